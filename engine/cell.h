@@ -1,0 +1,35 @@
+// The 32-bit cell of a dictionary and the transition rule. Every walk goes through here;
+// no other file repeats a mask or a shift.
+//
+// Cell bits: 0-7 label (0 = free cell), 8 ignored, 9 END_OF_WORD, 10-31 child base.
+#pragma once
+
+#include <cstdint>
+
+namespace velk {
+
+using Cell = std::uint32_t;
+
+inline constexpr std::uint32_t DICT_MAGIC = 0x54525157;  // "WQRT" read little-endian
+inline constexpr std::uint32_t NO_NODE = 0x3FFFFF;       // child base of a node without transitions
+inline constexpr Cell END_OF_WORD = 0x200;
+inline constexpr int CHILD_SHIFT = 10;
+inline constexpr std::uint32_t kHeaderBytes = 12;
+
+inline constexpr unsigned CellLabel(Cell cell) { return cell & 0xFF; }
+inline constexpr bool CellEndsWord(Cell cell) { return (cell & END_OF_WORD) != 0; }
+inline constexpr std::uint32_t CellChild(Cell cell) { return cell >> CHILD_SHIFT; }
+
+// The transition of the node with this base on byte c (1-255): the cell when there is one,
+// else 0 (a transition's cell is never 0, since its label is c). The sum is taken in 64 bits
+// so that a wild root base cannot wrap around into the array.
+inline Cell Transition(const Cell* cells, std::uint32_t cellCount, std::uint32_t base,
+                       unsigned c) {
+  if (base == NO_NODE) return 0;
+  const std::uint64_t index = std::uint64_t{base} + c;
+  if (index >= cellCount) return 0;
+  const Cell cell = cells[index];
+  return (c != 0 && CellLabel(cell) == c) ? cell : 0;
+}
+
+}  // namespace velk

@@ -1,0 +1,141 @@
+// Windows-1252 and its letter cases, from one table.
+#include "platform/code_page.h"
+
+#include <array>
+
+namespace velk {
+namespace {
+
+// Unicode of bytes 0x80-0x9F; the undefined bytes keep their C1 control value.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+struct ByteInfo {
+  char32_t unicode;
+  unsigned char lower;  // the byte itself when it has no lower-case form
+  unsigned char upper;  // the byte itself when it has no upper-case form
+};
+
+constexpr std::array<ByteInfo, 256> MakeTable() {
+  std::array<ByteInfo, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<unsigned char>(b);
+    t[b] = {b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b), c, c};
+  }
+  auto pair = [&t](int upper, int lower) {
+    t[upper].lower = static_cast<unsigned char>(lower);
+    t[lower].upper = static_cast<unsigned char>(upper);
+  };
+  for (int b = 'A'; b <= 'Z'; ++b) pair(b, b + 0x20);
+  for (int b = 0xC0; b <= 0xDE; ++b) {
+    if (b != 0xD7) pair(b, b + 0x20);
+  }
+  pair(0x8A, 0x9A);
+  pair(0x8C, 0x9C);
+  pair(0x8E, 0x9E);
+  pair(0x9F, 0xFF);
+  return t;
+}
+
+constexpr std::array<ByteInfo, 256> kTable = MakeTable();
+
+// Appends one Unicode scalar value as UTF-8.
+void AppendUtf8(char32_t u, std::string& out) {
+  if (u < 0x80) {
+    out.push_back(static_cast<char>(u));
+  } else if (u < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  }
+}
+
+// Decodes one UTF-8 sequence at s[i]; advances i. Returns U+FFFFFFFF for malformed input,
+// having consumed one byte.
+char32_t DecodeUtf8(std::string_view s, size_t& i) {
+  constexpr char32_t kBad = 0xFFFFFFFF;
+  const auto b0 = static_cast<unsigned char>(s[i++]);
+  if (b0 < 0x80) return b0;
+  int extra;
+  char32_t u;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    extra = 1, u = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    extra = 2, u = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    extra = 3, u = b0 & 0x07;
+  } else {
+    return kBad;
+  }
+  if (i + extra > s.size()) return kBad;
+  for (int k = 0; k < extra; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return kBad;
+    u = (u << 6) | (b & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are malformed.
+  static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+  if (u < kMin[extra] || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return kBad;
+  i += extra;
+  return u;
+}
+
+}  // namespace
+
+bool IsUpperByte(unsigned char c) { return kTable[c].lower != c; }
+unsigned char ToLowerByte(unsigned char c) { return kTable[c].lower; }
+unsigned char ToUpperByte(unsigned char c) { return kTable[c].upper; }
+unsigned char OtherCaseByte(unsigned char c) {
+  return IsUpperByte(c) ? kTable[c].lower : kTable[c].upper;
+}
+
+char32_t ByteToUnicode(unsigned char c) { return kTable[c].unicode; }
+
+unsigned char UnicodeToByte(char32_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+  for (int b = 0x80; b < 0xA0; ++b) {
+    if (kTable[b].unicode == u) return static_cast<unsigned char>(b);
+  }
+  return kSubstituteByte;
+}
+
+std::string Utf8ToCodePage(std::string_view utf8, bool* lossless) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool ok = true;
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t u = DecodeUtf8(utf8, i);
+    const unsigned char b = UnicodeToByte(u);
+    if (b == kSubstituteByte && u != kSubstituteByte) ok = false;
+    out.push_back(static_cast<char>(b));
+  }
+  if (lossless) *lossless = ok;
+  return out;
+}
+
+void AppendCodePageAsUtf8(std::string_view bytes, std::string& out) {
+  for (const char ch : bytes) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out.push_back(ch);
+    } else {
+      AppendUtf8(kTable[c].unicode, out);
+    }
+  }
+}
+
+std::string CodePageToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  AppendCodePageAsUtf8(bytes, out);
+  return out;
+}
+
+}  // namespace velk

@@ -1,0 +1,96 @@
+// POSIX implementation of file_map.h.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_map.h"
+
+namespace velk {
+namespace {
+
+void SetError(std::string* error, const char* reason) {
+  if (error) *error = reason;
+}
+
+// Opens path for reading and makes sure it is a regular file; -1 on failure.
+int OpenRegularFile(const char* path, struct stat* st, std::string* error) {
+  if (path == nullptr || *path == '\0') {
+    SetError(error, "empty path");
+    return -1;
+  }
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, std::strerror(errno));
+    return -1;
+  }
+  if (::fstat(fd, st) != 0) {
+    SetError(error, std::strerror(errno));
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st->st_mode)) {
+    SetError(error, S_ISDIR(st->st_mode) ? std::strerror(EISDIR) : "not a regular file");
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+bool MapFileReadOnly(const char* path, MappedFile* file, std::string* error) {
+  *file = MappedFile{};
+  struct stat st;
+  const int fd = OpenRegularFile(path, &st, error);
+  if (fd < 0) return false;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  if (size == 0) {
+    ::close(fd);
+    return true;
+  }
+  void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  const int mapErrno = errno;
+  // The mapping keeps its own reference to the file.
+  ::close(fd);
+  if (view == MAP_FAILED) {
+    SetError(error, std::strerror(mapErrno));
+    return false;
+  }
+  file->data = static_cast<const unsigned char*>(view);
+  file->size = size;
+  return true;
+}
+
+void UnmapFile(MappedFile* file) {
+  if (file->data != nullptr) {
+    ::munmap(const_cast<unsigned char*>(file->data), file->size);
+  }
+  *file = MappedFile{};
+}
+
+long ReadFileStart(const char* path, void* buffer, std::size_t size, std::string* error) {
+  struct stat st;
+  const int fd = OpenRegularFile(path, &st, error);
+  if (fd < 0) return -1;
+  std::size_t got = 0;
+  auto* out = static_cast<unsigned char*>(buffer);
+  while (got < size) {
+    const ssize_t n = ::read(fd, out + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      SetError(error, std::strerror(errno));
+      ::close(fd);
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return static_cast<long>(got);
+}
+
+}  // namespace velk

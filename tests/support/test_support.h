@@ -1,0 +1,57 @@
+// Shared helpers of the test suites.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velk::test {
+
+// A fresh folder under the system's temporary folder, removed with its contents at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // Writes bytes to a file in the folder and returns its path.
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The file image (header + cells) of a dictionary of these code-page words, by our compiler.
+std::vector<std::uint32_t> ImageOfWords(const std::vector<std::string>& words);
+
+// An image laid out by hand: header with the given root base, then the cells.
+std::vector<std::uint32_t> ImageOfCells(std::uint32_t rootBase, const std::vector<std::uint32_t>& cells);
+
+// Unloads whatever is loaded and attaches image (which must outlive the use).
+void AttachImage(const std::vector<std::uint32_t>& image);
+
+// The image as the bytes of a file.
+std::string ImageBytes(const std::vector<std::uint32_t>& image);
+
+// Words of a Debian word list under /usr/share/dict, converted to the code page, or empty
+// when the list is not installed.
+std::vector<std::string> SystemWordList(const std::string& name);
+
+struct ProcessResult {
+  int exitCode = -1;  // 128 + signal number when killed by a signal
+  std::string out;
+  std::string err;
+};
+
+// Runs a program (argv[0] is its path) with stdinText on its standard input and the given
+// extra environment entries ("NAME=value"), and waits for it.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& stdinText = "",
+                         const std::vector<std::string>& env = {});
+
+// Runs velk-cli with these arguments.
+ProcessResult RunCli(const std::vector<std::string>& args, const std::string& stdinText = "",
+                     const std::vector<std::string>& env = {});
+
+}  // namespace velk::test
