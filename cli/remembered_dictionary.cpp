@@ -1,0 +1,136 @@
+#include "cli/remembered_dictionary.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace velk::cli {
+namespace {
+
+void AppendUtf8(unsigned long u, std::string& out) {
+  if (u < 0x80) {
+    out.push_back(static_cast<char>(u));
+  } else if (u < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else if (u < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  }
+}
+
+int HexValue(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+// Undoes the settings file's quoting and escapes: "..." runs, \\ \" \n \t \r \xHHHH.
+std::string Unescape(std::string_view raw) {
+  std::string out;
+  bool quoted = false;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char ch = raw[i];
+    if (ch == '"') {
+      quoted = !quoted;
+    } else if (ch == '\\' && i + 1 < raw.size()) {
+      const char e = raw[++i];
+      switch (e) {
+        case 'n': out.push_back('\n'); break;
+        case 't': out.push_back('\t'); break;
+        case 'r': out.push_back('\r'); break;
+        case 'x': {
+          unsigned long u = 0;
+          size_t k = i + 1;
+          for (; k < raw.size() && k < i + 5 && HexValue(raw[k]) >= 0; ++k) {
+            u = u * 16 + static_cast<unsigned long>(HexValue(raw[k]));
+          }
+          i = k - 1;
+          AppendUtf8(u, out);
+          break;
+        }
+        default: out.push_back(e);
+      }
+    } else if (!quoted && (ch == ';' || ch == '#')) {
+      break;  // a comment
+    } else {
+      out.push_back(ch);
+    }
+  }
+  // Unquoted text loses its surrounding blanks, as in any INI reader.
+  if (out.find_first_not_of(" \t") == std::string::npos) return {};
+  const bool hadQuotes = raw.find('"') != std::string_view::npos;
+  if (!hadQuotes) {
+    out.erase(0, out.find_first_not_of(" \t"));
+    out.erase(out.find_last_not_of(" \t") + 1);
+  }
+  if (out.rfind("@@", 0) == 0) out.erase(0, 1);  // a leading '@' is doubled when written
+  return out;
+}
+
+std::string ValueInFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return {};
+  std::stringstream text;
+  text << in.rdbuf();
+  return IniGeneralValue(text.str(), "dicname");
+}
+
+std::vector<std::string> SplitColons(const std::string& s) {
+  std::vector<std::string> parts;
+  std::stringstream stream(s);
+  std::string part;
+  while (std::getline(stream, part, ':')) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string IniGeneralValue(std::string_view ini, std::string_view key) {
+  bool inGeneral = true;  // keys before any section header belong to [General]
+  size_t start = 0;
+  while (start < ini.size()) {
+    size_t end = ini.find('\n', start);
+    if (end == std::string_view::npos) end = ini.size();
+    std::string_view line = ini.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) continue;
+    line.remove_prefix(first);
+    if (line.front() == '[') {
+      inGeneral = line.substr(0, 9) == "[General]";
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!inGeneral || eq == std::string_view::npos) continue;
+    std::string_view name = line.substr(0, eq);
+    name.remove_suffix(name.size() - (name.find_last_not_of(" \t") + 1));
+    if (name == key) return Unescape(line.substr(eq + 1));
+  }
+  return {};
+}
+
+std::string RememberedDictionaryPath() {
+  std::string userDir;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    userDir = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    userDir = std::string(home) + "/.config";
+  }
+  if (!userDir.empty()) {
+    if (std::string path = ValueInFile(userDir + "/Velk/Velk.conf"); !path.empty()) return path;
+  }
+  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+  for (const auto& dir : SplitColons(dirs && *dirs ? dirs : "/etc/xdg")) {
+    if (std::string path = ValueInFile(dir + "/Velk/Velk.conf"); !path.empty()) return path;
+  }
+  return {};
+}
+
+}  // namespace velk::cli
