@@ -30,6 +30,10 @@ int HexValue(char ch) {
 
 // Undoes the settings file's quoting and escapes: "..." runs, \\ \" \n \t \r \xHHHH.
 std::string Unescape(std::string_view raw) {
+  // Blanks around the value are not part of it; blanks inside quotes are.
+  const size_t first = raw.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  raw = raw.substr(first, raw.find_last_not_of(" \t") + 1 - first);
   std::string out;
   bool quoted = false;
   for (size_t i = 0; i < raw.size(); ++i) {
@@ -54,18 +58,9 @@ std::string Unescape(std::string_view raw) {
         }
         default: out.push_back(e);
       }
-    } else if (!quoted && (ch == ';' || ch == '#')) {
-      break;  // a comment
     } else {
       out.push_back(ch);
     }
-  }
-  // Unquoted text loses its surrounding blanks, as in any INI reader.
-  if (out.find_first_not_of(" \t") == std::string::npos) return {};
-  const bool hadQuotes = raw.find('"') != std::string_view::npos;
-  if (!hadQuotes) {
-    out.erase(0, out.find_first_not_of(" \t"));
-    out.erase(out.find_last_not_of(" \t") + 1);
   }
   if (out.rfind("@@", 0) == 0) out.erase(0, 1);  // a leading '@' is doubled when written
   return out;

@@ -49,7 +49,7 @@ TEST(CodePage, CasePairsOfTheWesternPage) {
     EXPECT_EQ(ToLowerByte(up), low);
     EXPECT_EQ(ToUpperByte(low), up);
   }
-  for (int b : {0xD7, 0xF7, 0xDF, 0xB5, '1', '?', 0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+  for (int b : {0xD7, 0xF7, 0xDF, 0xB5, int{'1'}, int{'?'}, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
     EXPECT_EQ(OtherCaseByte(b), b) << b;
   }
 }
