@@ -35,11 +35,10 @@ std::string Unescape(std::string_view raw) {
   if (first == std::string_view::npos) return {};
   raw = raw.substr(first, raw.find_last_not_of(" \t") + 1 - first);
   std::string out;
-  bool quoted = false;
   for (size_t i = 0; i < raw.size(); ++i) {
     const char ch = raw[i];
     if (ch == '"') {
-      quoted = !quoted;
+      continue;  // quotes only keep blanks and commas in
     } else if (ch == '\\' && i + 1 < raw.size()) {
       const char e = raw[++i];
       switch (e) {
