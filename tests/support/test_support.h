@@ -39,6 +39,9 @@ std::string ImageBytes(const std::vector<std::uint32_t>& image);
 // when the list is not installed.
 std::vector<std::string> SystemWordList(const std::string& name);
 
+// A byte string with non-printable bytes as \xHH, for failure messages.
+std::string Printable(const std::string& bytes);
+
 struct ProcessResult {
   int exitCode = -1;  // 128 + signal number when killed by a signal
   std::string out;
