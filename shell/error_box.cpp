@@ -1,0 +1,28 @@
+#include "shell/error_box.h"
+
+#include <QMessageBox>
+
+#include "shell/main_window.h"
+
+namespace velk {
+
+namespace {
+
+void ShowErrorBox(QWidget* owner, const QString& title, const QString& text,
+                  const QString& detail) {
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, owner);
+  box.setInformativeText(detail);
+  box.exec();
+}
+
+}  // namespace
+
+void ShowError(const QString& text, const QString& detail) {
+  ShowErrorBox(mainWindow, QStringLiteral("Error"), text, detail);
+}
+
+void ReportInternalError(const QString& text) {
+  ShowErrorBox(nullptr, QStringLiteral("Error - Please report"), text, QString());
+}
+
+}  // namespace velk
