@@ -57,10 +57,10 @@ void AppendUtf8(char32_t u, std::string& out) {
   }
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns U+FFFFFFFF for malformed input,
-// having consumed one byte.
+}  // namespace
+
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
-  constexpr char32_t kBad = 0xFFFFFFFF;
+  constexpr char32_t kBad = kMalformedUtf8;
   const auto b0 = static_cast<unsigned char>(s[i++]);
   if (b0 < 0x80) return b0;
   int extra;
@@ -86,8 +86,6 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
   i += extra;
   return u;
 }
-
-}  // namespace
 
 bool IsUpperByte(unsigned char c) { return kTable[c].lower != c; }
 unsigned char ToLowerByte(unsigned char c) { return kTable[c].lower; }

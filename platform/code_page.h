@@ -2,6 +2,7 @@
 // One 256-entry table is the only source for every function here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ unsigned char OtherCaseByte(unsigned char c);
 char32_t ByteToUnicode(unsigned char c);
 // The byte of Unicode character u, or kSubstituteByte when the code page has none.
 unsigned char UnicodeToByte(char32_t u);
+
+// What DecodeUtf8 returns for a malformed sequence.
+inline constexpr char32_t kMalformedUtf8 = 0xFFFFFFFF;
+// Decodes the UTF-8 sequence at utf8[i] and moves i past it; kMalformedUtf8, having moved one
+// byte, when the sequence is malformed (overlong, surrogate, past U+10FFFF, cut short).
+char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
 
 // UTF-8 text to code-page bytes. Characters without a byte, and malformed UTF-8, become
 // kSubstituteByte; *lossless (when given) tells whether that happened.

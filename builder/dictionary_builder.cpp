@@ -1,0 +1,39 @@
+#include "builder/dictionary_builder.h"
+
+#include <cstring>
+
+#include "builder/cell_packing.h"
+#include "builder/word_graph.h"
+#include "builder/word_sort.h"
+#include "engine/cell.h"
+
+namespace velk {
+
+bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
+                          BuildStats* stats, std::string* error) {
+  for (const std::string& word : words) {
+    if (word.empty() || word.size() > kMaxWordBytes || std::memchr(word.data(), 0, word.size())) {
+      *error = "a word must hold 1 to 255 bytes and no NUL";
+      return false;
+    }
+  }
+  const std::vector<std::string_view> distinct = SortedDistinctWords(words);
+  const WordGraph graph = BuildWordGraph(distinct);
+  PackedCells packed;
+  if (!PackCells(graph, &packed, error)) return false;
+
+  image->clear();
+  image->reserve(kHeaderBytes / 4 + packed.cells.size());
+  image->push_back(DICT_MAGIC);
+  image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
+  image->push_back(packed.rootBase);
+  image->insert(image->end(), packed.cells.begin(), packed.cells.end());
+
+  stats->words = distinct.size();
+  stats->nodes = graph.NodeCount() - 1;
+  stats->transitions = graph.transitions.size();
+  stats->cells = packed.cells.size();
+  return true;
+}
+
+}  // namespace velk

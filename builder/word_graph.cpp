@@ -1,0 +1,121 @@
+// Incremental construction of the minimal acyclic automaton from sorted words: the nodes on
+// the last word's path stay open; when the next word leaves that path, the nodes below the
+// fork are final and are either found in the register of nodes already built or added to it.
+#include "builder/word_graph.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+
+namespace velk {
+namespace {
+
+// The nodes of the graph, found by their transitions (open addressing over node ids).
+class NodeRegister {
+ public:
+  // expectedNodes sizes the table; more nodes only make it grow.
+  NodeRegister(WordGraph* graph, std::size_t expectedNodes)
+      : graph_(graph), slots_(std::bit_ceil(2 * expectedNodes + 2), 0) {}
+
+  // The id of the node with these transitions, adding the node to the graph when it is new.
+  std::uint32_t Intern(const GraphTransition* transitions, std::size_t count) {
+    if (count == 0) return 0;
+    const std::uint64_t hash = Hash(transitions, count);
+    std::size_t slot = hash & (slots_.size() - 1);
+    for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
+      if (Holds(slots_[slot], transitions, count)) return slots_[slot];
+    }
+    graph_->transitions.insert(graph_->transitions.end(), transitions, transitions + count);
+    graph_->firstTransition.push_back(static_cast<std::uint32_t>(graph_->transitions.size()));
+    const std::uint32_t id = graph_->NodeCount() - 1;
+    slots_[slot] = id;
+    if (++registered_ * 2 > slots_.size()) Grow();
+    return id;
+  }
+
+ private:
+  static std::uint64_t Hash(const GraphTransition* transitions, std::size_t count) {
+    std::uint64_t hash = count;
+    for (std::size_t i = 0; i < count; ++i) {
+      const GraphTransition& t = transitions[i];
+      const std::uint64_t key =
+          t.label | (std::uint64_t{t.endsWord} << 8) | (std::uint64_t{t.child} << 9);
+      hash = (hash ^ key) * 0x9E3779B97F4A7C15ull;
+      hash ^= hash >> 29;
+    }
+    return hash;
+  }
+
+  bool Holds(std::uint32_t node, const GraphTransition* transitions, std::size_t count) const {
+    if (graph_->TransitionCount(node) != count) return false;
+    const GraphTransition* own = graph_->transitions.data() + graph_->firstTransition[node];
+    return std::equal(own, own + count, transitions, [](const auto& a, const auto& b) {
+      return a.label == b.label && a.endsWord == b.endsWord && a.child == b.child;
+    });
+  }
+
+  void Grow() {
+    std::vector<std::uint32_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    for (const std::uint32_t node : old) {
+      if (node == 0) continue;
+      const GraphTransition* own = graph_->transitions.data() + graph_->firstTransition[node];
+      std::size_t slot = Hash(own, graph_->TransitionCount(node)) & (slots_.size() - 1);
+      while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = node;
+    }
+  }
+
+  WordGraph* graph_;
+  std::vector<std::uint32_t> slots_;  // node ids; 0 marks a free slot (node 0 is never held)
+  std::size_t registered_ = 0;
+};
+
+std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
+  const std::size_t limit = std::min(a.size(), b.size());
+  std::size_t n = 0;
+  while (n < limit && a[n] == b[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+WordGraph BuildWordGraph(const std::vector<std::string_view>& words) {
+  WordGraph graph;
+  graph.firstTransition = {0, 0};  // node 0, without transitions
+  // Word lists have about one node for every three words.
+  NodeRegister nodes(&graph, words.size() / 2);
+
+  // The open nodes, root first, are the nodes on the last word's path. Their transitions lie
+  // one after the other in `open`; only a deeper node's closing makes room for more.
+  std::vector<GraphTransition> open;
+  std::vector<std::uint32_t> openStart = {0};  // where each open node's transitions begin
+
+  // Closes the open nodes deeper than depth; each one's parent then points at its id.
+  const auto closeBelow = [&](std::size_t depth) {
+    while (openStart.size() > depth + 1) {
+      const std::uint32_t start = openStart.back();
+      const std::uint32_t id = nodes.Intern(open.data() + start, open.size() - start);
+      open.resize(start);
+      openStart.pop_back();
+      open.back().child = id;
+    }
+  };
+
+  std::string_view previous;
+  for (const std::string_view word : words) {
+    const std::size_t shared = CommonPrefixLength(previous, word);
+    closeBelow(shared);
+    for (std::size_t depth = shared; depth < word.size(); ++depth) {
+      open.push_back({static_cast<unsigned char>(word[depth]), false, 0});
+      openStart.push_back(static_cast<std::uint32_t>(open.size()));
+    }
+    open.back().endsWord = true;
+    previous = word;
+  }
+  closeBelow(0);
+  graph.root = nodes.Intern(open.data(), open.size());
+  return graph;
+}
+
+}  // namespace velk
