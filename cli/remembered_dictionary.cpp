@@ -5,21 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/code_page.h"
+
 namespace velk::cli {
 namespace {
-
-void AppendUtf8(unsigned long u, std::string& out) {
-  if (u < 0x80) {
-    out.push_back(static_cast<char>(u));
-  } else if (u < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else if (u < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  }
-}
 
 int HexValue(char ch) {
   if (ch >= '0' && ch <= '9') return ch - '0';
@@ -46,10 +35,10 @@ std::string Unescape(std::string_view raw) {
         case 't': out.push_back('\t'); break;
         case 'r': out.push_back('\r'); break;
         case 'x': {
-          unsigned long u = 0;
+          char32_t u = 0;
           size_t k = i + 1;
           for (; k < raw.size() && k < i + 5 && HexValue(raw[k]) >= 0; ++k) {
-            u = u * 16 + static_cast<unsigned long>(HexValue(raw[k]));
+            u = u * 16 + static_cast<char32_t>(HexValue(raw[k]));
           }
           i = k - 1;
           AppendUtf8(u, out);

@@ -43,21 +43,25 @@ constexpr std::array<ByteInfo, 256> MakeTable() {
 
 constexpr std::array<ByteInfo, 256> kTable = MakeTable();
 
-// Appends one Unicode scalar value as UTF-8.
+}  // namespace
+
 void AppendUtf8(char32_t u, std::string& out) {
   if (u < 0x80) {
     out.push_back(static_cast<char>(u));
   } else if (u < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (u >> 6)));
     out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else {
+  } else if (u < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (u >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
   }
 }
-
-}  // namespace
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
   constexpr char32_t kBad = kMalformedUtf8;

@@ -36,6 +36,9 @@ char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
 std::string Utf8ToCodePage(std::string_view utf8, bool* lossless = nullptr);
 // Code-page bytes to UTF-8; always lossless.
 std::string CodePageToUtf8(std::string_view bytes);
+// Appends Unicode scalar value u (at most U+10FFFF) to out as UTF-8.
+void AppendUtf8(char32_t u, std::string& out);
+
 // Appends the UTF-8 form of bytes to out (no allocation when out has room).
 void AppendCodePageAsUtf8(std::string_view bytes, std::string& out);
 
