@@ -68,8 +68,8 @@ void RunBusyDialog(const std::atomic<bool>& workerFinished) {
 
 void CloseBusyDialog() {
   if (QDialog* dialog = openBusyDialog.load()) {
-    QMetaObject::invokeMethod(dialog, [dialog] { dialog->done(QDialog::Accepted); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        dialog, [dialog] { dialog->done(QDialog::Accepted); }, Qt::QueuedConnection);
   }
 }
 

@@ -21,7 +21,8 @@ constexpr double kMagnification = 1.6;
 // goes left over the first half of the frames and back over the second, slowing at the ends.
 double SweepPosition(int index) {
   const int half = kBusyFrameCount / 2;
-  const double linear = index <= half ? double(index) / half : double(kBusyFrameCount - index) / half;
+  const double linear =
+      index <= half ? double(index) / half : double(kBusyFrameCount - index) / half;
   return linear * linear * (3 - 2 * linear);
 }
 

@@ -15,8 +15,9 @@ void CheckExistence() {
   EnableCommands(false);
   ReadWord();
   resultsGroup->setTitle(QStringLiteral("Results"));
-  resultsBox->setPlainText(WordExists(queryBuffer.c_str()) ? QStringLiteral("This word exists")
-                                                           : QStringLiteral("This word does not exist"));
+  resultsBox->setPlainText(WordExists(queryBuffer.c_str())
+                               ? QStringLiteral("This word exists")
+                               : QStringLiteral("This word does not exist"));
   EnableCommands(true);
 }
 

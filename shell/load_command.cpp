@@ -27,9 +27,9 @@ QString StartingPoint() {
 }  // namespace
 
 void LoadDictionaryCommand() {
-  const QString chosen = QFileDialog::getOpenFileName(
-      mainWindow, QStringLiteral("Load dictionary"), StartingPoint(),
-      QStringLiteral("Dictionaries (*.bin);;All Documents (*.*)"));
+  const QString chosen =
+      QFileDialog::getOpenFileName(mainWindow, QStringLiteral("Load dictionary"), StartingPoint(),
+                                   QStringLiteral("Dictionaries (*.bin);;All Documents (*.*)"));
   if (chosen.isEmpty()) return;
   const QByteArray path = QFile::encodeName(chosen);
   if (!ValidateDictionaryFile(path.constData())) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/code_page.h"
+#include "shell/single_line_validator.h"
 
 namespace velk {
 
@@ -36,6 +37,7 @@ QWidget* CreateSearchForm(QWidget* parent) {
   wordBox = new QLineEdit(form);
   wordBox->setObjectName(QStringLiteral("wordBox"));
   wordBox->setMaxLength(kMaxWordLength);
+  wordBox->setValidator(new SingleLineValidator(wordBox));
   resultsBox = new QPlainTextEdit(form);
   resultsBox->setObjectName(QStringLiteral("resultsBox"));
   resultsBox->setTabChangesFocus(true);

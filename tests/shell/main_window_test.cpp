@@ -1,0 +1,256 @@
+// The main window as a user meets it: the form, the tool bar, the keys, and the commands
+// that run at once (check, case switch, copy, paste, help).
+#include "shell/main_window.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "engine/dictionary.h"
+#include "shell/bundled_files.h"
+#include "shell/command_bar.h"
+#include "shell/search_form.h"
+#include "shell/velk_app.h"
+#include "tests/shell/modal_script.h"
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+// Receives the URLs that the program asks the desktop to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+};
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString dictionaryFile;
+
+ private slots:
+  void initTestCase() {
+    dictionaryFile = WriteDictionary(
+        FilesDir() + "/table.bin",
+        {"table", "Table", "tables", "tablet", "cable", "able", "stable", "tale", "tabel"});
+  }
+
+  void init() {
+    ForgetSettings();
+    RememberDictionary(dictionaryFile);
+    QVERIFY(StartShell());
+  }
+
+  void cleanup() { StopVelk(); }
+
+  void windowShowsTheFormTopToBottom() {
+    QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Velk 1.2"));
+    QVERIFY(!QApplication::windowIcon().pixmap(32).isNull());
+    QList<QGroupBox*> groups = mainWindow->findChildren<QGroupBox*>();
+    std::sort(groups.begin(), groups.end(),
+              [](QGroupBox* a, QGroupBox* b) { return a->y() < b->y(); });
+    QStringList titles;
+    for (QGroupBox* group : groups) titles << group->title();
+    QCOMPARE(titles, (QStringList{"Dictionary", "Word", "Results"}));
+    QCOMPARE(dictionaryLabel->text(), dictionaryFile);
+    QVERIFY(groups[0]->isAncestorOf(dictionaryLabel));
+    QVERIFY(groups[1]->isAncestorOf(wordBox));
+    QVERIFY(groups[2]->isAncestorOf(resultsBox));
+    QCOMPARE(QApplication::focusWidget(), wordBox);
+    QVERIFY(!resultsBox->isReadOnly());
+  }
+
+  void wordBoxTakesAtMost255Characters() {
+    TypeText(QString(300, 'a'));
+    QCOMPARE(wordBox->text(), QString(255, 'a'));
+    ReadWord();
+    QCOMPARE(queryBuffer, std::string(255, 'a'));
+  }
+
+  void resultsBoxTakesTheExtraRoom() {
+    const int wordBoxHeight = wordBox->height();
+    const int resultsHeight = resultsBox->height();
+    mainWindow->resize(mainWindow->width(), mainWindow->height() + 200);
+    QTRY_COMPARE(resultsBox->height(), resultsHeight + 200);
+    QCOMPARE(wordBox->height(), wordBoxHeight);
+  }
+
+  void toolBarHoldsTheCommandsInOrder() {
+    QStringList entries;
+    for (QAction* action : commandBar->actions()) {
+      if (action->isSeparator()) {
+        entries << "|";
+        continue;
+      }
+      entries << action->text();
+      QCOMPARE(action->toolTip(), action->text());
+      QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(action->text()));
+      QVERIFY2(commandBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+    }
+    QCOMPARE(entries, (QStringList{"Load dictionary", "|", "Check existence", "Close spellings",
+                                   "Match pattern", "|", "Switch case sensitivity", "|",
+                                   "Copy to clipboard", "Paste from clipboard", "|", "Help"}));
+  }
+
+  void ownIconsRender() {
+    for (const char* name :
+         {"check", "close-spellings", "match-pattern", "load", "case", "copy", "paste", "help"}) {
+      const QImage image = QIcon(QStringLiteral(":/icons/%1.svg").arg(name)).pixmap(24).toImage();
+      QVERIFY2(!image.isNull(), name);
+      // Something is drawn: not every pixel is the same.
+      bool drawn = false;
+      for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x)
+          drawn = image.pixel(x, y) != image.pixel(0, 0);
+      }
+      QVERIFY2(drawn, name);
+    }
+  }
+
+  void checkExistence_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("caseMatters");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const QString yes = "This word exists", no = "This word does not exist";
+    QTest::newRow("word, Return") << "table" << false << "Return" << yes;
+    QTest::newRow("other case matches, Ctrl+1") << "TABLE" << false << "Ctrl+1" << yes;
+    QTest::newRow("mixed case, tool bar") << "tAbLe" << false << "button" << yes;
+    QTest::newRow("case matters, other case") << "TABLE" << true << "Return" << no;
+    QTest::newRow("case matters, listed case") << "Table" << true << "Return" << yes;
+    QTest::newRow("prefix of a word") << "tabl" << false << "Return" << no;
+    QTest::newRow("empty word box") << "" << false << "Return" << no;
+    QTest::newRow("character outside the code page")
+        << QString::fromUtf8("tabl\u20ACe") << false << "Return" << no;
+    QTest::newRow("pattern characters are plain here") << "tab?e" << false << "Return" << no;
+  }
+
+  void checkExistence() {
+    QFETCH(QString, word);
+    QFETCH(bool, caseMatters);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    if (caseMatters) ClickToolButton(caseAction);
+    resultsGroup->setTitle("Results (9)");  // as a search would have left it
+    TypeText(word);
+    if (key == "Return") PressKey(Qt::Key_Return);
+    if (key == "Ctrl+1") PressKey(Qt::Key_1, Qt::ControlModifier);
+    if (key == "button") ClickToolButton(checkAction);
+    QCOMPARE(resultsBox->toPlainText(), expected);
+    QCOMPARE(resultsGroup->title(), QStringLiteral("Results"));
+    QVERIFY(wordBox->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), wordBox);
+  }
+
+  void caseSwitchFlipsWithEachTap() {
+    QToolButton* button = qobject_cast<QToolButton*>(commandBar->widgetForAction(caseAction));
+    QVERIFY(button->isChecked());
+    QCOMPARE(caseSensitive, 0);
+    ClickToolButton(caseAction);
+    QVERIFY(!button->isChecked());
+    QCOMPARE(caseSensitive, 1);
+    TypeText("TABLE");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
+    ClickToolButton(caseAction);
+    QVERIFY(button->isChecked());
+    QCOMPARE(caseSensitive, 0);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+  }
+
+  void copyTakesTheResultsSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    resultsBox->setPlainText("alpha\nbeta\n");
+    ClickToolButton(copyAction);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));  // nothing selected
+    QTextCursor cursor = resultsBox->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    resultsBox->setTextCursor(cursor);
+    ClickToolButton(copyAction);
+    QCOMPARE(clipboard->text(), QStringLiteral("beta"));
+  }
+
+  void pasteReplacesTheWordBoxSelection_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("boxKey");  // the word box's own Ctrl+V instead of the tool bar
+    QTest::newRow("selection replaced") << "stable" << 0 << 2 << "unst"
+                                        << "unstable" << false;
+    QTest::newRow("inserted at the cursor") << "table" << 5 << 0 << "s"
+                                            << "tables" << false;
+    QTest::newRow("whole text replaced") << "cable" << 0 << 5 << "tale"
+                                         << "tale" << false;
+    QTest::newRow("cut at 255 characters")
+        << "ab" << 1 << 0 << QString(300, 'x') << "a" + QString(253, 'x') + "b" << false;
+    QTest::newRow("a results line with its break") << "" << 0 << 0 << "table\n"
+                                                   << "table" << false;
+    QTest::newRow("first of several lines") << "ab" << 1 << 0 << "one\r\ntwo\nthree"
+                                            << "aoneb" << false;
+    QTest::newRow("the box's own key") << "stable" << 0 << 2 << "un\nx"
+                                       << "unable" << true;
+  }
+
+  void pasteReplacesTheWordBoxSelection() {
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+    QFETCH(bool, boxKey);
+    wordBox->setText(text);
+    wordBox->setSelection(selectionStart, selectionLength);
+    if (selectionLength == 0) wordBox->setCursorPosition(selectionStart);
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (boxKey) {
+      PressKey(Qt::Key_V, Qt::ControlModifier);
+    } else {
+      ClickToolButton(pasteAction);
+    }
+    QCOMPARE(wordBox->text(), expected);
+  }
+
+  void tabMovesBetweenTheBoxes() {
+    resultsBox->setPlainText("able\n");
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), resultsBox);
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), wordBox);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), resultsBox);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), wordBox);
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("able\n"));
+  }
+
+  void helpOpensTheHelpFile() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    ClickToolButton(helpAction);
+    PressKey(Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler("file");
+    const QUrl help = QUrl::fromLocalFile(HelpFilePath());
+    QCOMPARE(catcher.urls, (QList<QUrl>{help, help}));
+    QVERIFY(help.path().endsWith("/Velk.htm"));
+  }
+
+  void quitKeyClosesTheWindow() {
+    PressKey(Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!mainWindow->isVisible());
+  }
+};
+
+VELK_SHELL_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,132 @@
+#include "tests/shell/shell_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QToolBar>
+#include <memory>
+
+#include "builder/dictionary_builder.h"
+#include "shell/command_bar.h"
+#include "shell/main_window.h"
+#include "shell/search_form.h"
+#include "shell/velk_app.h"
+
+namespace velk::test {
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> testRoot;
+
+QString Folder(const char* name) { return testRoot->filePath(QString::fromLatin1(name)); }
+
+QString MakeFolder(const char* name) {
+  QDir().mkpath(Folder(name));
+  return Folder(name);
+}
+
+void MakeParentFolder(const QString& path) { QDir().mkpath(QFileInfo(path).absolutePath()); }
+
+void WriteSetting(const QString& file, const QString& path) {
+  QSettings settings(file, QSettings::IniFormat);
+  settings.setValue(QStringLiteral("dicname"), path);
+}
+
+}  // namespace
+
+ShellTestFolders::ShellTestFolders() {
+  testRoot = std::make_unique<QTemporaryDir>();
+  qputenv("XDG_CONFIG_HOME", MakeFolder("config").toLocal8Bit());
+  qputenv("XDG_CONFIG_DIRS", MakeFolder("xdg").toLocal8Bit());
+  const QString runtime = MakeFolder("runtime");
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  qputenv("HOME", MakeFolder("home").toLocal8Bit());
+  qputenv("TMPDIR", MakeFolder("tmp").toLocal8Bit());
+  MakeFolder("files");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+ShellTestFolders::~ShellTestFolders() { testRoot.reset(); }
+
+QString FilesDir() { return Folder("files"); }
+
+QString UserSettingsFile() { return Folder("config") + QStringLiteral("/Velk/Velk.conf"); }
+
+QString SystemSettingsFile() { return Folder("xdg") + QStringLiteral("/Velk/Velk.conf"); }
+
+void ForgetSettings() {
+  QFile::remove(UserSettingsFile());
+  QFile::remove(SystemSettingsFile());
+}
+
+void RememberDictionary(const QString& path) { WriteSetting(UserSettingsFile(), path); }
+
+void SetSystemDefaultDictionary(const QString& path) { WriteSetting(SystemSettingsFile(), path); }
+
+QString RememberedDictionary() {
+  if (!QFile::exists(UserSettingsFile())) return {};
+  const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+  return settings.value(QStringLiteral("dicname")).toString();
+}
+
+QString WriteDictionary(const QString& path, const std::vector<std::string>& words) {
+  std::vector<std::uint32_t> image;
+  BuildStats stats;
+  std::string error;
+  if (!BuildDictionaryImage(words, &image, &stats, &error)) {
+    qFatal("cannot build a test dictionary: %s", error.c_str());
+  }
+  return WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
+                                    static_cast<qsizetype>(image.size() * sizeof image[0])));
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+  MakeParentFolder(path);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    qFatal("cannot write %s", qPrintable(path));
+  }
+  return path;
+}
+
+bool StartShell() {
+  if (!StartVelk()) return false;
+  mainWindow->activateWindow();
+  return QTest::qWaitForWindowActive(mainWindow);
+}
+
+void ClickToolButton(QAction* action) {
+  QTest::mouseClick(commandBar->widgetForAction(action), Qt::LeftButton);
+}
+
+void TypeText(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(c));
+      QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    }
+  }
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QStringList ResultLines() {
+  QStringList lines = resultsBox->toPlainText().split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  return lines;
+}
+
+QString SelectedResult() { return resultsBox->textCursor().selectedText(); }
+
+}  // namespace velk::test
