@@ -10,7 +10,9 @@
 namespace velk {
 namespace {
 
-// The nodes of the graph, found by their transitions (open addressing over node ids).
+// The nodes of the graph, found by their transitions. Open addressing; each slot holds a
+// node id and the high half of its hash, which also picks the slot: most probes, and growing
+// the table, never touch the nodes themselves.
 class NodeRegister {
  public:
   // expectedNodes sizes the table; more nodes only make it grow.
@@ -21,19 +23,25 @@ class NodeRegister {
   std::uint32_t Intern(const GraphTransition* transitions, std::size_t count) {
     if (count == 0) return 0;
     const std::uint64_t hash = Hash(transitions, count);
-    std::size_t slot = hash & (slots_.size() - 1);
+    const std::uint64_t tag = hash & kTagMask;
+    std::size_t slot = HomeSlot(tag);
     for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-      if (Holds(slots_[slot], transitions, count)) return slots_[slot];
+      const auto node = static_cast<std::uint32_t>(slots_[slot]);
+      if ((slots_[slot] & kTagMask) == tag && Holds(node, transitions, count)) return node;
     }
     graph_->transitions.insert(graph_->transitions.end(), transitions, transitions + count);
     graph_->firstTransition.push_back(static_cast<std::uint32_t>(graph_->transitions.size()));
     const std::uint32_t id = graph_->NodeCount() - 1;
-    slots_[slot] = id;
+    slots_[slot] = tag | id;
     if (++registered_ * 2 > slots_.size()) Grow();
     return id;
   }
 
  private:
+  static constexpr std::uint64_t kTagMask = ~std::uint64_t{0} << 32;
+
+  std::size_t HomeSlot(std::uint64_t entry) const { return (entry >> 32) & (slots_.size() - 1); }
+
   static std::uint64_t Hash(const GraphTransition* transitions, std::size_t count) {
     std::uint64_t hash = count;
     for (std::size_t i = 0; i < count; ++i) {
@@ -43,7 +51,10 @@ class NodeRegister {
       hash = (hash ^ key) * 0x9E3779B97F4A7C15ull;
       hash ^= hash >> 29;
     }
-    return hash;
+    // The final mix of MurmurHash3: every bit of the hash depends on every bit of the key.
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 33);
   }
 
   bool Holds(std::uint32_t node, const GraphTransition* transitions, std::size_t count) const {
@@ -55,19 +66,18 @@ class NodeRegister {
   }
 
   void Grow() {
-    std::vector<std::uint32_t> old(slots_.size() * 2, 0);
+    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
     old.swap(slots_);
-    for (const std::uint32_t node : old) {
-      if (node == 0) continue;
-      const GraphTransition* own = graph_->transitions.data() + graph_->firstTransition[node];
-      std::size_t slot = Hash(own, graph_->TransitionCount(node)) & (slots_.size() - 1);
+    for (const std::uint64_t entry : old) {
+      if (entry == 0) continue;
+      std::size_t slot = HomeSlot(entry);
       while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
-      slots_[slot] = node;
+      slots_[slot] = entry;
     }
   }
 
   WordGraph* graph_;
-  std::vector<std::uint32_t> slots_;  // node ids; 0 marks a free slot (node 0 is never held)
+  std::vector<std::uint64_t> slots_;  // tag | node id; 0 marks a free slot (node 0 is never held)
   std::size_t registered_ = 0;
 };
 

@@ -1,0 +1,194 @@
+// velk-cli build run as a process: what it writes, what it says, and that a failed build
+// leaves no file and never clobbers the old one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/dictionary.h"
+#include "engine/word_enumeration.h"
+#include "tests/builder/folder_contents.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunCli;
+using Words = std::vector<std::string>;
+
+// The words of the dictionary file, in the order the engine gives them.
+Words WordsOfFile(const fs::path& file) {
+  UnloadDictionary();
+  std::string reason;
+  EXPECT_EQ(LoadDictionary(file.c_str(), &reason), 1) << reason;
+  Words words;
+  ForEachWord([&words](std::string_view word) { words.emplace_back(word); });
+  UnloadDictionary();
+  return words;
+}
+
+class BuildCommandTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
+  test::TempDir dir_;
+};
+
+TEST_F(BuildCommandTest, CompilesFilesAndStandardInput) {
+  const std::string first = dir_.Write("first.txt", "table\r\nTable\n\ncaf\xC3\xA9\n").string();
+  const std::string second = dir_.Write("second.txt", "tab\ntable\n").string();
+  const struct {
+    Words args;
+    std::string in;
+    Words words;
+  } cases[] = {
+      {{first}, "", {"Table", "caf\xE9", "table"}},
+      {{first, second}, "", {"Table", "caf\xE9", "tab", "table"}},
+      {{}, "zebra\nant\n", {"ant", "zebra"}},
+      {{"-"}, "zebra\n", {"zebra"}},
+      {{second, "-"}, "ant\n", {"ant", "tab", "table"}},
+      {{"--input-encoding", "cp1252", "--", "-"}, "caf\xE9\r\n", {"caf\xE9"}},
+      {{"--input-encoding=utf8", "-"}, "caf\xC3\xA9\n", {"caf\xE9"}},
+  };
+  for (const auto& c : cases) {
+    const std::string out = Path("out.bin");
+    Words args = {"build", "-o", out};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunCli(args, c.in);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(WordsOfFile(out), c.words);
+  }
+}
+
+TEST_F(BuildCommandTest, SummaryTellsWhatWasWritten) {
+  const std::string out = Path("out.bin");
+  const auto r = RunCli({"build", "--output", out}, "ab\nb\nab\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The root, and the node after "a", are the two nodes with transitions.
+  const std::string expected = "velk-cli: wrote " + out + ": 2 words, 2 nodes, " +
+                               std::to_string((fs::file_size(out) - 12) / 4) + " cells, " +
+                               std::to_string(fs::file_size(out)) + " bytes, fill ";
+  EXPECT_EQ(r.err.substr(0, expected.size()), expected) << r.err;
+  EXPECT_NE(r.err.find("%, "), std::string::npos) << r.err;
+  EXPECT_TRUE(r.err.ends_with(" s\n")) << r.err;
+}
+
+TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCounts) {
+  const std::string out = Path("out.bin");
+  const auto r =
+      RunCli({"build", "-o", out, "--skip-invalid"}, "good\n\xE4\xB8\xAD\nbad\xFF\nfine\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.err.starts_with("velk-cli: skipped 2 invalid words\nvelk-cli: wrote ")) << r.err;
+  EXPECT_EQ(WordsOfFile(out), (Words{"fine", "good"}));
+}
+
+TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
+  const std::string out = Path("out.bin");
+  const std::string old = test::ImageBytes(test::ImageOfWords({"old"}));
+  const std::string list = dir_.Write("list.txt", "fine\n\nna\xC3\xAFve\nbad\xE9\n").string();
+  const struct {
+    Words args;
+    std::string in;
+    std::string err;
+  } cases[] = {
+      {{list}, "", "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
+      {{},
+       "ok\n" + std::string(256, 'x') + "\n",
+       "velk-cli: (standard input):2: word of 256 bytes; a word holds at most 255\n"},
+      {{"-", list}, "ok\n", "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
+      {{"--input-encoding", "cp1252", "-"},
+       std::string("a\0b\n", 4),
+       "velk-cli: (standard input):1: holds a NUL byte\n"},
+      {{Path("missing.txt")},
+       "",
+       "velk-cli: " + Path("missing.txt") + ": cannot open: No such file or directory\n"},
+      {{dir_.path().string()},
+       "",
+       "velk-cli: " + dir_.path().string() + ": cannot read: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    dir_.Write("out.bin", old);
+    Words args = {"build", "-o", out};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunCli(args, c.in);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(test::FileContents(out), old);
+    EXPECT_EQ(test::EntryNames(dir_.path()), (Words{"list.txt", "out.bin"}));
+  }
+}
+
+TEST_F(BuildCommandTest, TargetThatCannotBeWrittenIsAnError) {
+  dir_.Write("file", "");
+  fs::create_directories(dir_.path() / "folder" / "inside");
+  const struct {
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {Path("missing/out.bin"),
+       "velk-cli: cannot create a file in " + Path("missing") + ": No such file or directory\n"},
+      {Path("file/out.bin"),
+       "velk-cli: cannot create a file in " + Path("file") + ": Not a directory\n"},
+      {Path("folder"), "velk-cli: cannot replace " + Path("folder") + ": Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunCli({"build", "-o", c.out}, "word\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.err);
+  }
+  EXPECT_EQ(test::EntryNames(dir_.path()), (Words{"file", "folder"}));
+  EXPECT_EQ(test::EntryNames(dir_.path() / "folder"), Words{"inside"});
+}
+
+TEST_F(BuildCommandTest, UnwritableFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const fs::path locked = dir_.path() / "locked";
+  fs::create_directory(locked);
+  const std::string old = test::ImageBytes(test::ImageOfWords({"old"}));
+  const std::string out = dir_.Write("locked/out.bin", old).string();
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto r = RunCli({"build", "-o", out}, "word\n");
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err,
+            "velk-cli: cannot create a file in " + locked.string() + ": Permission denied\n");
+  EXPECT_EQ(test::FileContents(out), old);
+}
+
+TEST_F(BuildCommandTest, UsageErrors) {
+  const struct {
+    Words args;
+    std::string firstLine;
+  } cases[] = {
+      {{"build", "words.txt"}, "velk-cli: build needs -o OUT, the dictionary file to write\n"},
+      {{"build", "-o"}, "velk-cli: option -o needs a value\n"},
+      {{"build", "-o", Path("x.bin"), "--input-encoding", "latin1"},
+       "velk-cli: unknown input encoding 'latin1' (use utf8 or cp1252)\n"},
+      {{"build", "-o", Path("x.bin"), "--skip"}, "velk-cli: unknown option --skip\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunCli(c.args, "word\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.firstLine);
+    EXPECT_NE(r.err.find("usage: velk-cli"), std::string::npos);
+  }
+  EXPECT_TRUE(test::EntryNames(dir_.path()).empty());
+}
+
+TEST_F(BuildCommandTest, AmericanEnglishListCompilesToTheWordsOfTheList) {
+  const fs::path list = "/usr/share/dict/american-english";
+  if (!fs::exists(list)) GTEST_SKIP() << "wamerican is not installed";
+  const std::string out = Path("english.bin");
+  const auto r = RunCli({"build", "-o", out, list.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  Words expected = test::SystemWordList("american-english");
+  std::sort(expected.begin(), expected.end());
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  EXPECT_EQ(WordsOfFile(out), expected);
+  EXPECT_EQ(test::FileContents(out), test::ImageBytes(test::ImageOfWords(expected)));
+}
+
+}  // namespace
+}  // namespace velk
