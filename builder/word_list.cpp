@@ -35,25 +35,28 @@ std::string Utf8Problem(std::string_view line) {
   return "not valid UTF-8";
 }
 
-// ASCII is the same in UTF-8 and in the code page.
-bool IsAscii(std::string_view line) {
-  unsigned char any = 0;
-  for (const char c : line) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
-// The code-page bytes of one line in *word, or why the line cannot be a word.
+// The code-page bytes of one line in *word, or why the line cannot be a word. NUL and 0x1A
+// are ASCII, so the line holds them exactly when its code-page form does.
 std::string ConvertLine(std::string_view line, WordListEncoding encoding, std::string* word) {
-  if (encoding == WordListEncoding::kUtf8 && !IsAscii(line)) {
+  unsigned char any = 0;
+  bool control = false;
+  for (const char ch : line) {
+    const auto c = static_cast<unsigned char>(ch);
+    any |= c;
+    control |= c == 0 || c == kSubstituteByte;
+  }
+  if (control) {
+    return line.find('\0') != std::string_view::npos
+               ? "holds a NUL byte"
+               : "holds byte 0x1A, which stands for characters the code page lacks";
+  }
+  // ASCII is the same in UTF-8 and in the code page.
+  if (encoding == WordListEncoding::kUtf8 && any >= 0x80) {
     bool lossless = false;
     *word = Utf8ToCodePage(line, &lossless);
     if (!lossless) return Utf8Problem(line);
   } else {
     word->assign(line);
-  }
-  if (word->find('\0') != std::string::npos) return "holds a NUL byte";
-  if (word->find(static_cast<char>(kSubstituteByte)) != std::string::npos) {
-    return "holds byte 0x1A, which stands for characters the code page lacks";
   }
   if (word->size() > kMaxWordBytes) {
     return "word of " + std::to_string(word->size()) + " bytes; a word holds at most " +
