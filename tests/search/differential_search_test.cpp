@@ -1,0 +1,214 @@
+// Both searches against brute force over the word list, for thousands of random queries on
+// random dictionaries (bytes from the whole code page, wildcard bytes in words, words of 254
+// and 255 bytes) and on a real word list, with and without case sensitivity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "engine/close_spellings.h"
+#include "engine/dictionary.h"
+#include "engine/pattern_search.h"
+#include "engine/suggestion_list.h"
+#include "platform/code_page.h"
+#include "tests/search/search_listing.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+using test::Listing;
+
+// Bytes that make dictionaries interesting: case pairs (ASCII and from 0x80 up), bytes
+// without another case, the wildcard bytes, a digit.
+const std::string kBusyBytes = "aAbBc*?+1\x8A\x9A\x9F\xFF\xC9\xE9\xD7\xF7\xDF";
+
+char OtherCase(char c) { return static_cast<char>(OtherCaseByte(static_cast<unsigned char>(c))); }
+
+class RandomText {
+ public:
+  explicit RandomText(unsigned seed) : random_(seed) {}
+
+  int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+
+  // Mostly busy bytes, so that words lie close to each other; sometimes any byte 1-255.
+  char Byte() {
+    if (Below(8) == 0) return static_cast<char>(1 + Below(255));
+    return kBusyBytes[Below(static_cast<int>(kBusyBytes.size()))];
+  }
+
+  std::string Word(int length) {
+    std::string word;
+    for (int i = 0; i < length; ++i) word += Byte();
+    return word;
+  }
+
+  // A few random edits of word (or of nothing), at most 255 bytes.
+  std::string Mutate(std::string word) {
+    for (int edits = Below(4); edits > 0; --edits) {
+      const int at = Below(static_cast<int>(word.size()) + 1);
+      switch (Below(4)) {
+        case 0:
+          word.insert(word.begin() + at, Byte());
+          break;
+        case 1:
+          if (at < static_cast<int>(word.size())) word.erase(at, 1);
+          break;
+        case 2:
+          if (at < static_cast<int>(word.size())) word[at] = Byte();
+          break;
+        default:
+          if (at < static_cast<int>(word.size())) word[at] = OtherCase(word[at]);
+      }
+    }
+    if (word.size() > 255) word.resize(255);
+    return word;
+  }
+
+  // A pattern made from word: runs replaced by "*" or "+", bytes by "?", others kept.
+  std::string PatternFrom(const std::string& word) {
+    std::string pattern;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      switch (Below(8)) {
+        case 0:
+          pattern += '*';
+          i += Below(3);
+          break;
+        case 1:
+          pattern += '+';
+          i += Below(3);
+          break;
+        case 2:
+          pattern += '?';
+          break;
+        case 3:
+          pattern += OtherCase(word[i]);
+          break;
+        default:
+          pattern += word[i];
+      }
+    }
+    if (Below(6) == 0)
+      pattern.insert(pattern.begin() + Below(static_cast<int>(pattern.size()) + 1), '*');
+    if (pattern.size() > 255) pattern.resize(255);
+    return pattern;
+  }
+
+  std::vector<std::string> Dictionary() {
+    std::set<std::string> words;
+    const int count = 1 + Below(300);
+    while (static_cast<int>(words.size()) < count) words.insert(Word(1 + Below(9)));
+    // Long words, and words sharing long beginnings with them.
+    if (Below(3) == 0) {
+      const std::string longest = Word(255);
+      words.insert(longest);
+      words.insert(longest.substr(0, 254));
+      words.insert(Mutate(longest));
+    }
+    return {words.begin(), words.end()};
+  }
+
+  const std::string& Pick(const std::vector<std::string>& words) {
+    return words[static_cast<std::size_t>(Below(static_cast<int>(words.size())))];
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+void ExpectCloseSpellings(const std::vector<std::string>& words, const std::string& query) {
+  for (const int sensitive : {0, 1}) {
+    ASSERT_EQ(test::CloseSpellingsOf(query, sensitive),
+              test::CloseSpellingsByBruteForce(words, query, sensitive == 1))
+        << "query " << ::testing::PrintToString(query) << ", caseSensitive " << sensitive;
+  }
+}
+
+void ExpectMatches(const std::vector<std::string>& words, const std::string& pattern) {
+  for (const int sensitive : {0, 1}) {
+    ASSERT_EQ(test::MatchesOf(pattern, sensitive),
+              test::MatchesByBruteForce(words, pattern, sensitive == 1))
+        << "pattern " << ::testing::PrintToString(pattern) << ", caseSensitive " << sensitive;
+  }
+}
+
+TEST(DifferentialSearch, RandomDictionaries) {
+  RandomText text(20240611);
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<std::string> words = text.Dictionary();
+    const auto image = test::ImageOfWords(words);
+    test::AttachImage(image);
+    for (int q = 0; q < 40; ++q) {
+      const std::string& word = text.Pick(words);
+      // Long queries are slow for brute force; a few suffice.
+      if (word.size() > 9 && q % 8 != 0) continue;
+      ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(words, text.Mutate(word)));
+      ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, text.PatternFrom(text.Mutate(word))));
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(words, text.Word(text.Below(9))));
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, text.Word(1 + text.Below(4))));
+  }
+  UnloadDictionary();
+}
+
+// Bit 8 of a cell is ignored by every reader: setting it on every cell changes no listing.
+TEST(DifferentialSearch, Bit8ChangesNothing) {
+  RandomText text(99);
+  const std::vector<std::string> words = text.Dictionary();
+  auto image = test::ImageOfWords(words);
+  for (std::size_t i = 3; i < image.size(); ++i) image[i] |= 0x100;
+  test::AttachImage(image);
+  for (int q = 0; q < 100; ++q) {
+    const std::string& word = text.Pick(words);
+    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(words, text.Mutate(word)));
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, text.PatternFrom(word)));
+  }
+  UnloadDictionary();
+}
+
+class AmericanEnglishTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::vector<std::string> words = test::SystemWordList("american-english");
+    const std::set<std::string> distinct(words.begin(), words.end());
+    list_ = new std::vector<std::string>(distinct.begin(), distinct.end());
+    image_ = new std::vector<std::uint32_t>(test::ImageOfWords(*list_));
+  }
+  static void TearDownTestSuite() {
+    delete list_;
+    delete image_;
+  }
+  void SetUp() override {
+    if (list_->empty()) GTEST_SKIP() << "/usr/share/dict/american-english is not installed";
+    test::AttachImage(*image_);
+  }
+  void TearDown() override { UnloadDictionary(); }
+
+  static std::vector<std::string>* list_;
+  static std::vector<std::uint32_t>* image_;
+};
+
+std::vector<std::string>* AmericanEnglishTest::list_;
+std::vector<std::uint32_t>* AmericanEnglishTest::image_;
+
+TEST_F(AmericanEnglishTest, CloseSpellings) {
+  RandomText text(42);
+  for (int q = 0; q < 1000; ++q) {
+    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(*list_, text.Mutate(text.Pick(*list_))));
+  }
+}
+
+TEST_F(AmericanEnglishTest, Patterns) {
+  // Most patterns walk much of the trie: fewer of them.
+  RandomText text(43);
+  for (int q = 0; q < 25; ++q) {
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(*list_, text.PatternFrom(text.Pick(*list_))));
+  }
+  for (const char* pattern : {"*a*e*i*", "b?t", "c+t", "*tion", "?", "*'s", "*"}) {
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(*list_, pattern));
+  }
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,89 @@
+// Both searches on dictionaries laid out by hand: a childless cell without END_OF_WORD (a
+// word for close spellings only), and loops, on which both searches must still end.
+#include <gtest/gtest.h>
+
+#include "engine/close_spellings.h"
+#include "engine/dictionary.h"
+#include "engine/pattern_search.h"
+#include "engine/suggestion_list.h"
+#include "tests/search/hand_packed_cells.h"
+#include "tests/search/search_listing.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+using test::Listing;
+
+using test::MakeCell;
+
+// Root at base 0: 'a' (a word) -> node at base 32: 'n' (a word, no children) and 't'
+// (no children, but no END_OF_WORD either). So "at" ends a word for close spellings only.
+std::vector<std::uint32_t> ChildlessCellImage() {
+  std::vector<std::uint32_t> cells(32 + 't' + 1, 0);
+  cells['a'] = MakeCell('a', true, 32);
+  cells[32 + 'n'] = MakeCell('n', true, NO_NODE);
+  cells[32 + 't'] = MakeCell('t', false, NO_NODE);
+  return test::ImageOfCells(0, cells);
+}
+
+TEST(HandPackedSearch, ChildlessCellEndsAWordForCloseSpellingsOnly) {
+  const auto image = ChildlessCellImage();
+  test::AttachImage(image);
+  const std::vector<std::string> closeWords = {"a", "an", "at"};
+  for (const char* query : {"at", "an", "a", "ax", "tat", "AT"}) {
+    EXPECT_EQ(test::CloseSpellingsOf(query),
+              test::CloseSpellingsByBruteForce(closeWords, query, false))
+        << query;
+  }
+  EXPECT_EQ(test::CloseSpellingsOf("at"), (Listing{{"at", 0}, {"a", 1}, {"an", 1}}));
+  EXPECT_EQ(test::MatchesOf("*"), (Listing{{"a", 0}, {"an", 0}}));
+  EXPECT_EQ(test::MatchesOf("a?"), (Listing{{"an", 0}}));
+  UnloadDictionary();
+}
+
+// Root at base 0: 'a' (a word) leads back to the root: a, aa, aaa, ... without end.
+TEST(HandPackedSearch, BothSearchesEndOnALoop) {
+  std::vector<std::uint32_t> cells('a' + 1, 0);
+  cells['a'] = MakeCell('a', true, 0);
+  const auto image = test::ImageOfCells(0, cells);
+  test::AttachImage(image);
+  // Paths are followed to 255 bytes: those are the words the searches see.
+  std::vector<std::string> words;
+  for (int n = 1; n <= 255; ++n) words.push_back(std::string(n, 'a'));
+  for (const std::string& query : {std::string("aaa"), std::string(7, 'a'), std::string(254, 'a'),
+                                   std::string(255, 'a'), std::string("b")}) {
+    EXPECT_EQ(test::CloseSpellingsOf(query), test::CloseSpellingsByBruteForce(words, query, false))
+        << query;
+  }
+  EXPECT_EQ(test::CloseSpellingsOf(std::string(255, 'a')), (Listing{{std::string(255, 'a'), 0},
+                                                                    {std::string(254, 'a'), 1},
+                                                                    {std::string(253, 'a'), 2}}));
+  for (const char* pattern : {"*", "a*", "*a", "+", "*b"}) {
+    EXPECT_EQ(test::MatchesOf(pattern), test::MatchesByBruteForce(words, pattern, false))
+        << pattern;
+  }
+  EXPECT_EQ(test::MatchesOf("*").size(), 255u);
+  UnloadDictionary();
+}
+
+// The root is its own child on "a" and "b" (no words) and has the word "c": every path the
+// walk tries exists, so its work grows with the cube of the query's length.
+TEST(HandPackedSearch, CloseSpellingsEndOnATwoWayLoop) {
+  std::vector<std::uint32_t> cells('c' + 1, 0);
+  cells['a'] = MakeCell('a', false, 0);
+  cells['b'] = MakeCell('b', false, 0);
+  cells['c'] = MakeCell('c', true, NO_NODE);
+  const auto image = test::ImageOfCells(0, cells);
+  test::AttachImage(image);
+  const std::string query = std::string(20, 'a') + std::string(20, 'b') + "c";
+  const Listing listed = test::CloseSpellingsOf(query);
+  EXPECT_EQ(listed.front(), (test::Listed{query, 0}));
+  for (const auto& entry : listed) {
+    EXPECT_EQ(test::CloseDistance(query, entry.word, false), entry.distance);
+  }
+  UnloadDictionary();
+}
+
+}  // namespace
+}  // namespace velk

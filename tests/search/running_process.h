@@ -1,0 +1,38 @@
+// A program started without waiting for it, so that a test can signal it while it runs.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_support.h"
+
+namespace velk::test {
+
+class RunningProcess {
+ public:
+  // Starts argv (argv[0] is the path) with the extra environment entries ("NAME=value"); its
+  // standard input is empty and its output goes to files, read when it ends.
+  RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  ~RunningProcess();  // kills and reaps the process if it still runs
+  RunningProcess(const RunningProcess&) = delete;
+  RunningProcess& operator=(const RunningProcess&) = delete;
+
+  // True once the process has a handler for signal; false if it ends or timeout passes first.
+  bool WaitUntilCatching(int signal, std::chrono::milliseconds timeout);
+  // True once the process has had cpuTime of processor time (a measure of work done, the
+  // same on a slow machine); false if it ends or timeout passes first.
+  bool WaitUntilWorked(std::chrono::milliseconds cpuTime, std::chrono::milliseconds timeout);
+  void Send(int signal);
+  // Waits for the end (killing the process once timeout has passed) and returns its status
+  // and output. exitedNormally tells an exit status of 130 from death by SIGINT.
+  ProcessResult Wait(std::chrono::milliseconds timeout, bool* exitedNormally);
+
+ private:
+  TempDir dir_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace velk::test

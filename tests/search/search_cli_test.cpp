@@ -1,0 +1,182 @@
+// velk-cli close and match run as processes: output in the results box's order, options,
+// exit statuses, errors, and Ctrl-C during a search that would not end on its own.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+
+#include "platform/code_page.h"
+#include "tests/search/hand_packed_cells.h"
+#include "tests/search/running_process.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+class SearchCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dict_ = dir_.Write("words.bin",
+                       test::ImageBytes(test::ImageOfWords(
+                           {"table", "Table", "tables", "tablet", "cable", "able", "stable", "tale",
+                            "tabel", "bat", "Bat", "bot", "caf\xE9", "CAF\xC9", "do", "dog"})))
+                .string();
+    // Settings of this test only, so the user's remembered dictionary plays no part.
+    env_ = {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(), "VELK_DICTIONARY="};
+  }
+  test::ProcessResult Run(const std::vector<std::string>& args) {
+    return test::RunCli(args, "", env_);
+  }
+
+  test::TempDir dir_;
+  std::string dict_;
+  std::vector<std::string> env_;
+};
+
+TEST_F(SearchCliTest, PrintsResultsInTheResultsBoxOrder) {
+  const std::string cafe = "CAF\xC3\x89\ncaf\xC3\xA9\n";  // CAFÉ, café in UTF-8
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+  } cases[] = {
+      {{"close", "-d", dict_, "table"}, "Table\ntable\nable\ncable\nstable\ntale\n", 0},
+      {{"close", "-d", dict_, "--distance", "table"},
+       "Table\t0\ntable\t0\nable\t1\ncable\t1\nstable\t1\ntale\t1\n",
+       0},
+      {{"close", "-d", dict_, "-s", "table"}, "table\nTable\nable\ncable\nstable\ntale\n", 0},
+      {{"close", "-d", dict_, "caf\xC3\xA9"}, cafe, 0},
+      {{"close", "-d", dict_, "xyzzy"}, "", 1},
+      {{"close", "-d", dict_, ""}, "", 1},
+      {{"match", "-d", dict_, "b?t"}, "Bat\nbat\nbot\n", 0},
+      {{"match", "-d", dict_, "-s", "b?t"}, "bat\nbot\n", 0},
+      {{"match", "--case-sensitive", "--dict", dict_, "B*"}, "Bat\n", 0},
+      {{"match", "-d", dict_, "c+e"}, "cable\n", 0},
+      {{"match", "-d", dict_, "CAF?"}, cafe, 0},
+      {{"match", "-d", dict_, "*\xC3\x89"}, cafe, 0},
+      {{"match", "-d", dict_, "do*"}, "do\ndog\n", 0},
+      {{"match", "-d", dict_, "zz*"}, "", 1},
+      {{"match", "-d", dict_, "--", "-s"}, "", 1},
+      // The limit counts code-page bytes: 255 of them, or 200 letters of two UTF-8 bytes.
+      {{"close", "-d", dict_, std::string(255, 'a')}, "", 1},
+      {{"match", "-d", dict_, std::string(255, '+')}, "", 1},
+      {{"match", "-d", dict_,
+        [] {
+          std::string s;
+          for (int i = 0; i < 200; ++i) s += "\xC3\xA9";
+          return s;
+        }()},
+       "",
+       1},
+  };
+  for (const auto& c : cases) {
+    const auto r = Run(c.args);
+    const std::string what = c.args[0] + " " + c.args.back().substr(0, 20);
+    EXPECT_EQ(r.out, c.out) << what;
+    EXPECT_EQ(r.exitCode, c.status) << what;
+    EXPECT_EQ(r.err, "") << what;
+  }
+  EXPECT_EQ(Run({"match", "b?t"}).exitCode, 2);  // no dictionary anywhere
+  env_.back() = "VELK_DICTIONARY=" + dict_;
+  EXPECT_EQ(Run({"match", "b?t"}).out, "Bat\nbat\nbot\n");
+}
+
+TEST_F(SearchCliTest, ErrorsExitWith2AndSayWhy) {
+  const std::string missing = (dir_.path() / "missing.bin").string();
+  std::string tooLong;
+  for (int i = 0; i < 128; ++i)
+    tooLong +=
+        "\xC3\xA9"
+        "a";  // 256 code-page bytes
+  const struct {
+    std::vector<std::string> args;
+    std::string err;  // the first line of standard error
+  } cases[] = {
+      {{"close", "-d", dict_, std::string(256, 'a')},
+       "velk-cli: the query has 256 bytes in the code page; at most 255 are allowed"},
+      {{"match", "-d", dict_, tooLong},
+       "velk-cli: the pattern has 256 bytes in the code page; at most 255 are allowed"},
+      {{"close", "-d", dict_}, "velk-cli: close needs exactly one query"},
+      {{"match", "-d", dict_, "a", "b"}, "velk-cli: match needs exactly one pattern"},
+      {{"match", "-d", dict_, "--distance", "a"}, "velk-cli: unknown option --distance"},
+      {{"close", "-x", "-d", dict_, "a"}, "velk-cli: unknown option -x"},
+      {{"close", "-d", missing, "a"},
+       "velk-cli: " + missing + ": cannot open: No such file or directory"},
+      {{"match", "a*"}, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// The lines of text, each split at its TAB into word (back in the code page) and distance.
+std::vector<std::pair<int, std::string>> ParseLines(const std::string& text) {
+  std::vector<std::pair<int, std::string>> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto tab = line.find('\t');
+    const int distance = tab == std::string::npos ? 0 : std::stoi(line.substr(tab + 1));
+    lines.emplace_back(distance, Utf8ToCodePage(line.substr(0, tab)));
+  }
+  return lines;
+}
+
+class SearchInterruptTest : public SearchCliTest {
+ protected:
+  // Starts velk-cli with args, sends SIGINT once it catches it and has searched a while, and
+  // checks that it stops by itself with 130 and prints what it found, sorted.
+  test::ProcessResult Interrupt(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {VELK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    test::RunningProcess cli(argv, env_);
+    EXPECT_TRUE(cli.WaitUntilCatching(SIGINT, std::chrono::seconds(60)));
+    EXPECT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(50), std::chrono::seconds(60)));
+    cli.Send(SIGINT);
+    bool exitedNormally = false;
+    const auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
+    EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
+    EXPECT_EQ(r.exitCode, 130);
+    EXPECT_EQ(r.err, "");
+    const auto lines = ParseLines(r.out);
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << r.out;
+    return r;
+  }
+};
+
+using test::MakeCell;
+
+// Root at base 3 has the words "0" and "1", and "a" into a node at base 0 that is its own
+// child on "a" and "b" and holds no word: "*" finds 0 and 1, then walks 2^254 paths.
+TEST_F(SearchInterruptTest, CtrlCStopsAPatternSearchAndPrintsWhatItFound) {
+  std::vector<std::uint32_t> cells(0x65, 0);
+  cells['a'] = MakeCell('a', false, 0);
+  cells['b'] = MakeCell('b', false, 0);
+  cells[3 + '0'] = MakeCell('0', true, NO_NODE);
+  cells[3 + '1'] = MakeCell('1', true, NO_NODE);
+  cells[3 + 'a'] = MakeCell('a', false, 0);
+  const std::string loop =
+      dir_.Write("loop.bin", test::ImageBytes(test::ImageOfCells(3, cells))).string();
+  EXPECT_EQ(Interrupt({"match", "-d", loop, "*"}).out, "0\n1\n");
+}
+
+// Every path is a word: close spellings of a 255-byte query would take years, and find
+// words in no particular order.
+TEST_F(SearchInterruptTest, CtrlCStopsCloseSpellingsAndPrintsThemSorted) {
+  const std::string endless =
+      dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage(1, 255))).string();
+  const auto r = Interrupt({"close", "-d", endless, "--distance", std::string(255, 'a')});
+  const auto lines = ParseLines(r.out);
+  EXPECT_FALSE(lines.empty());
+  for (const auto& [distance, word] : lines) {
+    EXPECT_LE(distance, 2);
+    EXPECT_GE(word.size(), 253u);
+  }
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,108 @@
+// The suggestion list: one entry per word at its smallest distance, the count, the order of
+// the results box, and emptying.
+#include "engine/suggestion_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <random>
+
+#include "tests/search/search_listing.h"
+
+namespace velk {
+namespace {
+
+using test::Listing;
+
+class SuggestionListTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ClearSuggestions(); }
+};
+
+TEST_F(SuggestionListTest, ListsEachWordOnceAtItsSmallestDistanceInResultsOrder) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, int>> additions;
+    Listing listed;
+  } cases[] = {
+      {"lowered, never raised", {{"cat", 2}, {"cat", 1}, {"cat", 2}}, {{"cat", 1}}},
+      {"first addition smallest", {{"cat", 0}, {"cat", 2}}, {{"cat", 0}}},
+      {"case makes two words, upper first", {{"cat", 0}, {"Cat", 0}}, {{"Cat", 0}, {"cat", 0}}},
+      {"a word before its extensions", {{"dog", 0}, {"do", 0}}, {{"do", 0}, {"dog", 0}}},
+      {"distance before bytes",
+       {{"apple", 1}, {"zebra", 0}, {"Zed", 1}, {"\xE9t\xE9", 0}},
+       {{"zebra", 0}, {"\xE9t\xE9", 0}, {"Zed", 1}, {"apple", 1}}},
+      {"bytes from 0x80 up after ASCII",
+       {{"\x80", 0}, {"\x7F", 0}, {"\xFF", 0}},
+       {{"\x7F", 0}, {"\x80", 0}, {"\xFF", 0}}},
+      {"nothing added", {}, {}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [word, distance] : c.additions) AddSuggestion(word.c_str(), distance);
+    EXPECT_EQ(suggestionList.number_suggestions, static_cast<int>(c.listed.size())) << c.name;
+    EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions) << c.name;
+    EXPECT_EQ(test::TakeListing(), c.listed) << c.name;
+  }
+}
+
+TEST_F(SuggestionListTest, CopiesTheWordSoTheCallerMayReuseItsBuffer) {
+  char buffer[8] = "cat";
+  AddSuggestion(buffer, 1);
+  std::strcpy(buffer, "dog");
+  AddSuggestion(buffer, 0);
+  EXPECT_EQ(test::TakeListing(), (Listing{{"dog", 0}, {"cat", 1}}));
+}
+
+TEST_F(SuggestionListTest, ClearingEmptiesListAndIndex) {
+  ClearSuggestions();  // on an empty list: nothing happens
+  EXPECT_EQ(suggestionList.head, nullptr);
+  EXPECT_EQ(suggestionList.number_suggestions, 0);
+  AddSuggestion("cat", 2);
+  AddSuggestion("dog", 1);
+  ClearSuggestions();
+  EXPECT_EQ(suggestionList.head, nullptr);
+  EXPECT_EQ(suggestionList.number_suggestions, 0);
+  EXPECT_TRUE(OrderSuggestions().entries.empty());
+  // A word of the last search is new again, at whatever distance it now has.
+  AddSuggestion("cat", 2);
+  EXPECT_EQ(test::TakeListing(), (Listing{{"cat", 2}}));
+}
+
+TEST_F(SuggestionListTest, ConsistencyCheckComparesCountWithChain) {
+  AddSuggestion("cat", 0);
+  AddSuggestion("dog", 0);
+  EXPECT_TRUE(OrderSuggestions().Consistent());
+  ++suggestionList.number_suggestions;
+  const OrderedSuggestions ordered = OrderSuggestions();
+  EXPECT_FALSE(ordered.Consistent());
+  EXPECT_EQ(ordered.number_suggestions, 3);
+  EXPECT_EQ(ordered.entries.size(), 2u);  // the chain decides what is listed
+  --suggestionList.number_suggestions;
+}
+
+// Many words, many repeats, in random order: the list agrees with a map kept beside it.
+TEST_F(SuggestionListTest, AgreesWithAMapOverManyAdditions) {
+  std::mt19937 random(7);
+  std::map<std::string, int> smallest;
+  for (int i = 0; i < 200000; ++i) {
+    std::string word(1 + random() % 4, 'a');
+    for (char& ch : word) ch = static_cast<char>(1 + random() % 20);
+    const int distance = static_cast<int>(random() % 3);
+    AddSuggestion(word.c_str(), distance);
+    auto [it, fresh] = smallest.emplace(word, distance);
+    if (!fresh) it->second = std::min(it->second, distance);
+  }
+  Listing expected;
+  for (int distance = 0; distance <= 2; ++distance) {
+    for (const auto& [word, d] : smallest) {
+      if (d == distance) expected.push_back({word, d});
+    }
+  }
+  EXPECT_EQ(suggestionList.number_suggestions, static_cast<int>(smallest.size()));
+  EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions);
+  EXPECT_EQ(test::TakeListing(), expected);
+}
+
+}  // namespace
+}  // namespace velk
