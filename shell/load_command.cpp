@@ -27,9 +27,10 @@ QString StartingPoint() {
 }  // namespace
 
 void LoadDictionaryCommand() {
+  // "*", not "*.*": here "*.*" would hide every file without a dot in its name.
   const QString chosen =
       QFileDialog::getOpenFileName(mainWindow, QStringLiteral("Load dictionary"), StartingPoint(),
-                                   QStringLiteral("Dictionaries (*.bin);;All Documents (*.*)"));
+                                   QStringLiteral("Dictionaries (*.bin);;All Documents (*)"));
   if (chosen.isEmpty()) return;
   const QByteArray path = QFile::encodeName(chosen);
   if (!ValidateDictionaryFile(path.constData())) {

@@ -1,2 +1,296 @@
-#include <QObject>
-int main() { return 0; }
+// "Close spellings" and "Match pattern": the busy dialog, the lock, Abort, and the listed
+// results.
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+
+#include "engine/cell.h"
+#include "engine/dictionary.h"
+#include "engine/suggestion_list.h"
+#include "shell/busy_frames.h"
+#include "shell/command_bar.h"
+#include "shell/main_window.h"
+#include "shell/search_form.h"
+#include "shell/show_suggestions.h"
+#include "shell/velk_app.h"
+#include "tests/shell/modal_script.h"
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+// A file whose every path of letters is a word: the root's transitions on a to z lead back
+// to the root, so a pattern search for "*" runs until it is aborted.
+QByteArray LoopingDictionary() {
+  std::vector<std::uint32_t> words = {DICT_MAGIC, 'z' + 1, 0};
+  for (std::uint32_t c = 0; c <= 'z'; ++c) words.push_back(c < 'a' ? 0 : c | END_OF_WORD);
+  return QByteArray(reinterpret_cast<const char*>(words.data()),
+                    static_cast<qsizetype>(words.size() * 4));
+}
+
+QList<QAction*> LockedActions() {
+  return {loadAction, checkAction, closeSpellingsAction, matchPatternAction,
+          caseAction, copyAction,  pasteAction};
+}
+
+bool CommandsEnabled(bool enabled) {
+  for (QAction* action : LockedActions()) {
+    if (action->isEnabled() != enabled) return false;
+  }
+  return wordBox->isEnabled() == enabled && helpAction->isEnabled();
+}
+
+void RunSearch(const QString& command, const QString& trigger) {
+  QVERIFY(ActivateMainWindow());
+  QAction* action = command == "close" ? closeSpellingsAction : matchPatternAction;
+  if (trigger == "button") {
+    ClickToolButton(action);
+  } else {
+    PressKey(command == "close" ? Qt::Key_2 : Qt::Key_3, Qt::ControlModifier);
+  }
+}
+
+bool ByteOrdered(const QStringList& lines) {
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (lines[i - 1].toLatin1() >= lines[i].toLatin1()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class BackgroundSearchTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString tableFile, loopingFile;
+
+  void Restart(const QString& dictionary) {
+    StopVelk();
+    RememberDictionary(dictionary);
+    QVERIFY(StartShell());
+  }
+
+ private slots:
+  void initTestCase() {
+    tableFile = WriteDictionary(
+        FilesDir() + "/table.bin",
+        {"table", "Table", "tables", "tablet", "cable", "able", "stable", "tale", "tabel"});
+    loopingFile = WriteFile(FilesDir() + "/looping.bin", LoopingDictionary());
+  }
+
+  void init() {
+    ForgetSettings();
+    RememberDictionary(tableFile);
+    QVERIFY(StartShell());
+  }
+
+  void cleanup() { StopVelk(); }
+
+  void searchListsSortedResults_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("caseMatters");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList closeToTable = {"Table", "table", "able", "cable", "stable", "tale"};
+    QTest::newRow("close spellings, tool bar") << "close"
+                                               << "button"
+                                               << "table" << false << closeToTable;
+    QTest::newRow("close spellings, Ctrl+2") << "close"
+                                             << "key"
+                                             << "table" << false << closeToTable;
+    QTest::newRow("close spellings, case matters")
+        << "close"
+        << "key"
+        << "table" << true << QStringList{"table", "Table", "able", "cable", "stable", "tale"};
+    QTest::newRow("match pattern, Ctrl+3")
+        << "match"
+        << "key"
+        << "ta*" << false << QStringList{"Table", "tabel", "table", "tables", "tablet", "tale"};
+    QTest::newRow("match pattern, tool bar")
+        << "match"
+        << "button"
+        << "?able" << false << QStringList{"Table", "cable", "table"};
+    QTest::newRow("match pattern, plus")
+        << "match"
+        << "key"
+        << "tabl+" << false << QStringList{"Table", "table", "tables", "tablet"};
+    QTest::newRow("match pattern, case matters") << "match"
+                                                 << "key"
+                                                 << "T*" << true << QStringList{"Table"};
+  }
+
+  void searchListsSortedResults() {
+    QFETCH(QString, command);
+    QFETCH(QString, trigger);
+    QFETCH(QString, query);
+    QFETCH(bool, caseMatters);
+    QFETCH(QStringList, expected);
+    if (caseMatters) ClickToolButton(caseAction);
+    TypeText(query);
+    const QString failure = RunWithModals([&] { RunSearch(command, trigger); });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (%1)").arg(expected.size()));
+    QCOMPARE(ResultLines(), expected);
+    QCOMPARE(SelectedResult(), expected.front());
+    ClickToolButton(copyAction);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected.front());
+    QVERIFY(CommandsEnabled(true));
+    QCOMPARE(mainWindow->focusWidget(), wordBox);
+  }
+
+  void searchFindingNothingListsNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("dictionaryLoaded");
+    QTest::newRow("no close spelling") << "close"
+                                       << "xyzzy" << true;
+    QTest::newRow("no match") << "match"
+                              << "q*" << true;
+    QTest::newRow("empty word box") << "match"
+                                    << "" << true;
+    QTest::newRow("no dictionary, close spellings") << "close"
+                                                    << "table" << false;
+    QTest::newRow("no dictionary, match pattern") << "match"
+                                                  << "*" << false;
+  }
+
+  void searchFindingNothingListsNothing() {
+    QFETCH(QString, command);
+    QFETCH(QString, query);
+    QFETCH(bool, dictionaryLoaded);
+    if (!dictionaryLoaded) Restart(FilesDir() + "/missing.bin");
+    resultsBox->setPlainText("earlier text");
+    TypeText(query);
+    const QString failure = RunWithModals([&] { RunSearch(command, "key"); });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (0)"));
+    QCOMPARE(resultsBox->toPlainText(), QString());
+    QCOMPARE(SelectedResult(), QString());
+    QVERIFY(CommandsEnabled(true));
+  }
+
+  // Searches that end before, while or just after their dialog comes up each close it by
+  // themselves, and leave no close behind for the next dialog.
+  void quickSearchesCloseTheirDialogs() {
+    Restart(FilesDir() + "/missing.bin");
+    for (int run = 0; run < 30; ++run) {
+      resultsGroup->setTitle("Results");
+      const QString failure =
+          RunWithModals([run] { RunSearch(run % 2 ? "close" : "match", "key"); }, {}, 60);
+      QVERIFY2(failure.isEmpty(), qPrintable(failure));
+      QCOMPARE(resultsGroup->title(), QStringLiteral("Results (0)"));
+    }
+    Restart(loopingFile);
+    TypeText("*");
+    bool stillUp = false;
+    const QString failure = RunWithModals([] { RunSearch("match", "key"); },
+                                          {{"busyDialog", [&](QWidget* dialog) {
+                                              QTest::qWait(300);
+                                              stillUp = dialog->isVisible();
+                                              qobject_cast<QDialog*>(dialog)->reject();
+                                            }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(stillUp);
+  }
+
+  void abortListsWhatWasFound_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("framesToSee");  // before aborting; each search adds words quickly
+    QTest::newRow("Abort button, animation running") << "button" << 3;
+    QTest::newRow("Return: Abort is the default") << "Return" << 1;
+    QTest::newRow("Escape") << "Escape" << 1;
+  }
+
+  void abortListsWhatWasFound() {
+    QFETCH(QString, how);
+    QFETCH(int, framesToSee);
+    Restart(loopingFile);
+    TypeText("ab");
+    PressKey(Qt::Key_Return);  // a check: the heading reads "Results", the box has its answer
+    wordBox->setText("*");
+    QVERIFY(ActivateMainWindow());
+    QString seen;
+    QSet<qint64> framesShown;
+    const QString failure =
+        RunWithModals([] { RunSearch("match", "key"); },
+                      {{"busyDialog", [&](QWidget* dialog) {
+                          auto* abort = dialog->findChild<QPushButton*>("abortButton");
+                          seen = dialog->windowTitle() + " | " + abort->text() +
+                                 (abort->isDefault() ? " | default" : "") +
+                                 (CommandsEnabled(false) ? " | locked" : " | not locked") + " | " +
+                                 resultsGroup->title() + " | '" + resultsBox->toPlainText() + "'";
+                          ClickToolButton(checkAction);  // locked: no effect
+                          const auto* animation = dialog->findChild<QLabel*>("busyAnimation");
+                          QTest::qWaitFor(
+                              [&] {
+                                framesShown.insert(animation->pixmap().cacheKey());
+                                return framesShown.size() >= framesToSee;
+                              },
+                              30000);
+                          if (how == "button") QTest::mouseClick(abort, Qt::LeftButton);
+                          if (how == "Return") QTest::keyClick(dialog, Qt::Key_Return);
+                          if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+                        }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(seen, QStringLiteral("Working... | Abort | default | locked | Results | ''"));
+    QCOMPARE(framesShown.size(), framesToSee);
+    const QStringList lines = ResultLines();
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (%1)").arg(lines.size()));
+    QVERIFY(ByteOrdered(lines));  // sorted, and each word once
+    QCOMPARE(lines.front(), QStringLiteral("a"));
+    QCOMPARE(SelectedResult(), QStringLiteral("a"));
+    QVERIFY(CommandsEnabled(true));
+    QCOMPARE(mainWindow->focusWidget(), wordBox);
+  }
+
+  void busyFramesShowTheGlassOverTheWord() {
+    QList<QImage> frames;
+    for (int index = 0; index < kBusyFrameCount; ++index) {
+      const QPixmap& frame = BusyFrame(index);
+      QCOMPARE(frame.deviceIndependentSize().toSize(), QSize(64, 32));
+      frames << frame.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    for (int index = 0; index < kBusyFrameCount; ++index) {
+      const QImage& image = frames[index];
+      QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::white));
+      int blue = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c(image.pixel(x, y));
+          blue += c.blue() > 150 && c.red() < 60 && c.green() < 100;
+        }
+      }
+      QVERIFY2(blue > 40, qPrintable(QString::number(index)));  // the blue letters
+      QVERIFY2(image != frames[(index + 1) % kBusyFrameCount], qPrintable(QString::number(index)));
+    }
+  }
+
+  void countMismatchIsReported() {
+    AddSuggestion("beta", 0);
+    AddSuggestion("alpha", 1);
+    suggestionList.number_suggestions = 3;
+    QString seen;
+    const QString failure =
+        RunWithModals(ShowSuggestions, {{"QMessageBox", [&](QWidget* dialog) {
+                                           auto* box = qobject_cast<QMessageBox*>(dialog);
+                                           seen = box->windowTitle() + " | " + box->text() +
+                                                  (box->parentWidget() ? " | owned" : "");
+                                           box->accept();
+                                         }}});
+    ClearSuggestions();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(seen, QStringLiteral("Error - Please report | number_suggestions != inserted_count"));
+    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (3)"));
+    QCOMPARE(ResultLines(), (QStringList{"beta", "alpha"}));
+  }
+};
+
+VELK_SHELL_TEST_MAIN(BackgroundSearchTest)
+#include "background_search_test.moc"

@@ -1,2 +1,243 @@
-#include <QObject>
-int main() { return 0; }
+// "Load dictionary" through the file dialog: cancelled, rejected, failing after the check,
+// succeeding; and what the setting holds afterwards.
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "engine/cell.h"
+#include "engine/dictionary.h"
+#include "shell/command_bar.h"
+#include "shell/main_window.h"
+#include "shell/search_form.h"
+#include "shell/settings.h"
+#include "shell/velk_app.h"
+#include "tests/shell/modal_script.h"
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+const QString kNotADictionary =
+    "Unable to load this file as a valid dictionary. Current dictionary remains unchanged.";
+const QString kCannotLoad = "Unable to load the dictionary.";
+
+QByteArray Words32(std::initializer_list<std::uint32_t> words) {
+  QByteArray bytes;
+  for (std::uint32_t word : words) bytes.append(reinterpret_cast<const char*>(&word), 4);
+  return bytes;
+}
+
+// Chooses path in the file dialog.
+ModalStep Choose(const QString& path) {
+  return {"QFileDialog", [path](QWidget* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+          }};
+}
+
+ModalStep Cancel() {
+  return {"QFileDialog", [](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); }};
+}
+
+// Expects the "Error" box with text and the file named below it, and dismisses it.
+ModalStep ExpectError(const QString& text, const QString& file, QString* seen) {
+  return {"QMessageBox", [=](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            *seen = box->windowTitle() + " | " + box->text() +
+                    (box->icon() == QMessageBox::Critical ? " | critical" : " | not critical") +
+                    (box->parentWidget() == mainWindow ? " | owned" : " | not owned") +
+                    (box->informativeText().contains(file) ? " | names the file" : "");
+            box->accept();
+          }};
+}
+
+}  // namespace
+
+class LoadDictionaryTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString tableFile, zebraFile;
+
+  void CheckWord(const QString& word) {
+    wordBox->setText(word);
+    ClickToolButton(checkAction);
+  }
+
+  // The table dictionary is loaded and answers.
+  void VerifyTableDictionaryStays() {
+    QCOMPARE(dictionaryLabel->text(), tableFile);
+    QCOMPARE(dictionaryPath, tableFile);
+    CheckWord("table");
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+  }
+
+ private slots:
+  void initTestCase() {
+    tableFile = WriteDictionary(FilesDir() + "/current/table.bin", {"table", "cable", "able"});
+    zebraFile = WriteDictionary(FilesDir() + "/other/zebra.bin", {"zebra", "zebu"});
+  }
+
+  void init() {
+    ForgetSettings();
+    RememberDictionary(tableFile);
+    QVERIFY(StartShell());
+  }
+
+  void cleanup() { StopVelk(); }
+
+  void dialogOffersDictionariesAndAllDocumentsInTheCurrentFolder() {
+    QStringList filters;
+    QString folder;
+    const QString failure = RunWithModals([] { PressKey(Qt::Key_O, Qt::ControlModifier); },
+                                          {{"QFileDialog", [&](QWidget* dialog) {
+                                              auto* files = qobject_cast<QFileDialog*>(dialog);
+                                              filters = files->nameFilters();
+                                              folder = files->directory().absolutePath();
+                                              files->reject();
+                                            }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(filters, (QStringList{"Dictionaries (*.bin)", "All Documents (*)"}));
+    QCOMPARE(folder, FilesDir() + "/current");
+  }
+
+  void eachFilterShowsItsFiles_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("dictionaries") << "Dictionaries (*.bin)" << QStringList{"table.bin"};
+    QTest::newRow("all documents, with or without a dot")
+        << "All Documents (*)" << QStringList{"notes.txt", "plain", "table.bin"};
+  }
+
+  void eachFilterShowsItsFiles() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    WriteFile(FilesDir() + "/current/plain", "x");
+    WriteFile(FilesDir() + "/current/notes.txt", "x");
+    QStringList listed;
+    const QString failure = RunWithModals(
+        [] { ClickToolButton(loadAction); },
+        {{"QFileDialog", [&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            files->selectNameFilter(filter);
+            const auto* view = dialog->findChild<QAbstractItemView*>("listView");
+            const auto Listed = [view] {
+              QStringList names;
+              for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+              }
+              names.sort();
+              return names;
+            };
+            // The dialog reads the folder in the background.
+            QTest::qWaitFor([&] { return Listed().size() >= shown.size(); }, 30000);
+            QTest::qWait(100);
+            listed = Listed();
+            files->reject();
+          }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(listed, shown);
+  }
+
+  void dialogStartsInTheBundledFolderWithoutADictionary() {
+    StopVelk();
+    ForgetSettings();
+    SetSystemDefaultDictionary(zebraFile);
+    RememberDictionary(FilesDir() + "/gone/missing.bin");
+    QVERIFY(StartShell());
+    QString folder;
+    const QString failure = RunWithModals([] { ClickToolButton(loadAction); },
+                                          {{"QFileDialog", [&](QWidget* dialog) {
+                                              auto* files = qobject_cast<QFileDialog*>(dialog);
+                                              folder = files->directory().absolutePath();
+                                              files->reject();
+                                            }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(folder, FilesDir() + "/other");
+  }
+
+  void loadSucceeds_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("tool bar") << false;
+    QTest::newRow("Ctrl+O") << true;
+  }
+
+  void loadSucceeds() {
+    QFETCH(bool, byKey);
+    const QString failure = RunWithModals(
+        [byKey] {
+          if (byKey) {
+            PressKey(Qt::Key_O, Qt::ControlModifier);
+          } else {
+            ClickToolButton(loadAction);
+          }
+        },
+        {Choose(zebraFile)});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(dictionaryLabel->text(), zebraFile);
+    CheckWord("zebu");
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    CheckWord("table");
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
+    StopVelk();
+    QCOMPARE(RememberedDictionary(), zebraFile);
+    QVERIFY(StartShell());
+    QCOMPARE(dictionaryLabel->text(), zebraFile);
+  }
+
+  void loadCancelledChangesNothing() {
+    const QString failure = RunWithModals([] { ClickToolButton(loadAction); }, {Cancel()});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    VerifyTableDictionaryStays();
+  }
+
+  void fileThatIsNoDictionaryIsRejected_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text") << QByteArray("zebra\nzebu\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("shorter than the header") << Words32({DICT_MAGIC});
+    QTest::newRow("wrong magic") << Words32({0x12345678, 1, 0, 0});
+    QTest::newRow("no cells") << Words32({DICT_MAGIC, 0, NO_NODE});
+  }
+
+  void fileThatIsNoDictionaryIsRejected() {
+    QFETCH(QByteArray, bytes);
+    const QString file = WriteFile(FilesDir() + "/bad/" + QTest::currentDataTag() + ".bin", bytes);
+    QString seen;
+    const QString failure =
+        RunWithModals([] { ClickToolButton(loadAction); },
+                      {Choose(file), ExpectError(kNotADictionary, file, &seen)});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(seen, "Error | " + kNotADictionary + " | critical | owned | names the file");
+    VerifyTableDictionaryStays();
+    StopVelk();
+    QCOMPARE(RememberedDictionary(), tableFile);
+    QVERIFY(StartShell());
+  }
+
+  void fileThatFailsAfterTheCheckLeavesNoDictionary() {
+    // Good magic and count, but the cells the header announces are not there.
+    const QString file =
+        WriteFile(FilesDir() + "/bad/truncated.bin", Words32({DICT_MAGIC, 1000, 0, 0, 0}));
+    QString seen;
+    const QString failure = RunWithModals([] { ClickToolButton(loadAction); },
+                                          {Choose(file), ExpectError(kCannotLoad, file, &seen)});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(seen, "Error | " + kCannotLoad + " | critical | owned | names the file");
+    QCOMPARE(dictionaryLabel->text(), QString());
+    QCOMPARE(dictionaryPath, QString());
+    CheckWord("table");
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
+    StopVelk();
+    QCOMPARE(RememberedDictionary(), QString(""));
+    QVERIFY(StartShell());
+    QCOMPARE(dictionaryLabel->text(), QStringLiteral("No loaded dictionary"));
+  }
+};
+
+VELK_SHELL_TEST_MAIN(LoadDictionaryTest)
+#include "load_dictionary_test.moc"

@@ -95,10 +95,12 @@ QString WriteFile(const QString& path, const QByteArray& bytes) {
   return path;
 }
 
-bool StartShell() {
-  if (!StartVelk()) return false;
+bool StartShell() { return StartVelk() && ActivateMainWindow(); }
+
+bool ActivateMainWindow() {
   mainWindow->activateWindow();
-  return QTest::qWaitForWindowActive(mainWindow);
+  // Not qWaitForWindowActive: a window counts as active while a dialog of its own is.
+  return QTest::qWaitFor([] { return QApplication::activeWindow() == mainWindow; }, 30000);
 }
 
 void ClickToolButton(QAction* action) {

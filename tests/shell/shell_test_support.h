@@ -42,8 +42,12 @@ QString WriteDictionary(const QString& path, const std::vector<std::string>& wor
 // Writes bytes to path (made with its folders); returns it.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 
-// StartVelk, then waits until the window is active, so that its keys work. False on failure.
+// StartVelk, then ActivateMainWindow. False on failure.
 bool StartShell();
+
+// Activates the main window and waits until it is active, so that its keys work. (The
+// offscreen platform gives no window the focus back when a dialog closes.)
+bool ActivateMainWindow();
 
 // Clicks the action's tool-bar button.
 void ClickToolButton(QAction* action);
