@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 
 #include "shell/main_window.h"
 
@@ -47,22 +48,20 @@ void RaiseForEachConnection() {
 }  // namespace
 
 QString InstanceServerName() {
-  const QString name = QStringLiteral("Velk-") + UserId();
-  const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtimeDir.isEmpty() && QDir(runtimeDir).exists()) return runtimeDir + '/' + name;
-  return name;
+  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::tempPath();
+  return folder + QStringLiteral("/Velk-") + UserId();
 }
 
 bool ClaimSingleInstance() {
+  // Two programs starting at once take turns here, so only one of them becomes the instance.
+  QLockFile claim(InstanceServerName() + QStringLiteral(".lock"));
+  claim.lock();
   if (ReachRunningInstance()) return false;
   instanceServer = new QLocalServer;
   instanceServer->setSocketOptions(QLocalServer::UserAccessOption);
   if (!instanceServer->listen(InstanceServerName())) {
-    // Either an instance started since the first try, or a crashed one left its socket.
-    if (ReachRunningInstance()) {
-      ReleaseSingleInstance();
-      return false;
-    }
+    // A crashed instance left its socket behind.
     QLocalServer::removeServer(InstanceServerName());
     instanceServer->listen(InstanceServerName());
   }

@@ -6,7 +6,7 @@
 
 namespace velk {
 
-// The server's name: in XDG_RUNTIME_DIR when there is one, else in the temporary folder.
+// The server's path: in XDG_RUNTIME_DIR when there is one, else in the temporary folder.
 QString InstanceServerName();
 
 // Returns false when another instance runs: it has been asked to raise and activate its

@@ -1,2 +1,198 @@
-#include <QObject>
-int main() { return 0; }
+// Start-up and shutdown: the remembered dictionary and its setting, the system-wide and the
+// build tree's default, the end of the event loop, and the single instance.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+#include <QWindow>
+
+#include "engine/dictionary.h"
+#include "engine/word_lookup.h"
+#include "shell/bundled_files.h"
+#include "shell/main_window.h"
+#include "shell/search_form.h"
+#include "shell/single_instance.h"
+#include "shell/velk_app.h"
+#include "tests/shell/modal_script.h"
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+bool UserHasSetting() {
+  return QSettings(UserSettingsFile(), QSettings::IniFormat).contains("dicname");
+}
+
+bool InstanceAnswers() {
+  QLocalSocket socket;
+  socket.connectToServer(InstanceServerName());
+  return socket.waitForConnected(1000);
+}
+
+// Leaves a socket file at the instance's name that nobody listens on, as a crash does.
+void LeaveStaleSocket() {
+  const QByteArray path = QFile::encodeName(InstanceServerName());
+  QFile::remove(InstanceServerName());
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), path.size());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+  ::close(fd);
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString zebraFile;
+
+ private slots:
+  void initTestCase() { zebraFile = WriteDictionary(FilesDir() + "/zebra.bin", {"zebra"}); }
+
+  void init() { ForgetSettings(); }
+
+  void rememberedDictionaryComesBack_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("short path") << FilesDir() + "/short.bin";
+    QTest::newRow("over 255 characters")
+        << FilesDir() + "/" + QString(120, 'd') + "/" + QString(120, 'e') + "/long.bin";
+    QTest::newRow("blanks, commas and quotes") << FilesDir() + "/my \"words\", v2 ;=.bin";
+    QTest::newRow("beyond ASCII") << FilesDir() + QString::fromUtf8("/Wörter/словарь €.bin");
+  }
+
+  void rememberedDictionaryComesBack() {
+    QFETCH(QString, path);
+    QVERIFY(path.size() > 20);
+    WriteDictionary(path, {"zebra"});
+    RememberDictionary(path);
+    for (int start = 0; start < 2; ++start) {  // the second start reads what the first saved
+      QVERIFY(StartShell());
+      QCOMPARE(dictionaryLabel->text(), path);
+      QCOMPARE(WordExists("zebra"), 1);
+      StopVelk();
+      QCOMPARE(RememberedDictionary(), path);
+    }
+  }
+
+  void missingRememberedDictionaryIsKeptSilently() {
+    const QString gone = FilesDir() + "/gone/words.bin";
+    RememberDictionary(gone);
+    bool started = false;
+    const QString failure = RunWithModals([&] { started = StartShell(); });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));  // no message box
+    QVERIFY(started);
+    QCOMPARE(dictionaryLabel->text(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(dictionary.cellCount, 0u);
+    StopVelk();
+    QCOMPARE(RememberedDictionary(), gone);
+  }
+
+  void firstStartWithoutSettingsSavesAnEmptyPath() {
+    QVERIFY(StartShell());
+    QCOMPARE(dictionaryLabel->text(), QStringLiteral("No loaded dictionary"));
+    StopVelk();
+    QVERIFY(UserHasSetting());
+    QCOMPARE(RememberedDictionary(), QString(""));
+  }
+
+  void systemWideDefaultServesUntilTheUserHasADictionary() {
+    SetSystemDefaultDictionary(zebraFile);
+    QVERIFY(StartShell());
+    QCOMPARE(dictionaryLabel->text(), zebraFile);
+    StopVelk();
+    QCOMPARE(RememberedDictionary(), zebraFile);
+    const QString own = WriteDictionary(FilesDir() + "/own.bin", {"own"});
+    RememberDictionary(own);
+    QVERIFY(StartShell());
+    QCOMPARE(dictionaryLabel->text(), own);
+    StopVelk();
+  }
+
+  void buildTreeDefaultOpensEnglishWithItsHelp() {
+    const QString buildDir = VELK_BUILD_DIR;
+    QVERIFY(QFile::copy(buildDir + "/xdg/Velk/Velk.conf", SystemSettingsFile()));
+    QVERIFY(StartShell());
+    QCOMPARE(dictionaryLabel->text(), buildDir + "/dictionaries/english.bin");
+    TypeText("dictionary");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(HelpFilePath(), buildDir + "/dictionaries/Velk.htm");
+    QVERIFY(QFile::exists(HelpFilePath()));
+    StopVelk();
+  }
+
+  void closingTheWindowEndsTheProgram_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Ctrl+Q") << true;
+    QTest::newRow("the window manager's close") << false;
+  }
+
+  void closingTheWindowEndsTheProgram() {
+    QFETCH(bool, byKey);
+    SetSystemDefaultDictionary(zebraFile);
+    QTimer::singleShot(0, [byKey] {
+      QVERIFY(ActivateMainWindow());
+      if (byKey) {
+        PressKey(Qt::Key_Q, Qt::ControlModifier);
+      } else {
+        mainWindow->windowHandle()->close();
+      }
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(60000);
+    QCOMPARE(RunVelk(), 0);
+    QCOMPARE(RememberedDictionary(), zebraFile);  // saved at the end
+  }
+
+  void secondStartRaisesTheFirstAndEnds() {
+    QVERIFY(StartShell());
+    mainWindow->showMinimized();
+    QTRY_VERIFY(mainWindow->isMinimized());
+    QProcess second;
+    second.start(VELK_PROGRAM, {});
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY(!mainWindow->isMinimized());
+    QVERIFY(!QFile::exists(UserSettingsFile()));  // the second wrote nothing
+    StopVelk();
+  }
+
+  void secondProgramEndsWith0WhileTheFirstRuns() {
+    QProcess first;
+    first.start(VELK_PROGRAM, {});
+    QTRY_VERIFY_WITH_TIMEOUT(InstanceAnswers(), 60000);
+    QProcess second;
+    second.start(VELK_PROGRAM, {});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(!QFile::exists(UserSettingsFile()));
+    first.kill();
+    first.waitForFinished(60000);
+  }
+
+  void socketLeftByACrashIsReplaced() {
+    LeaveStaleSocket();
+    QVERIFY(!InstanceAnswers());
+    QVERIFY(StartShell());
+    QVERIFY(InstanceAnswers());
+    StopVelk();
+  }
+};
+
+VELK_SHELL_TEST_MAIN(StartupTest)
+#include "startup_test.moc"
