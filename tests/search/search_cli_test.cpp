@@ -138,7 +138,7 @@ class SearchInterruptTest : public SearchCliTest {
     EXPECT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(50), std::chrono::seconds(60)));
     cli.Send(SIGINT);
     bool exitedNormally = false;
-    const auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
+    auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
     EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
     EXPECT_EQ(r.exitCode, 130);
     EXPECT_EQ(r.err, "");

@@ -102,7 +102,7 @@ bool PatternMatches(const std::string& pattern, const std::string& word, bool ca
   for (const char p : pattern) expanded += p == '+' ? std::string("?*") : std::string(1, p);
   const std::size_t m = word.size();
   // row[j] after i rounds: the first i pattern bytes match the first j word bytes.
-  std::vector<char> row(m + 1, 0), next(m + 1);
+  std::vector<unsigned char> row(m + 1, 0), next(m + 1);
   row[0] = 1;
   for (const char ch : expanded) {
     const auto p = static_cast<unsigned char>(ch);
