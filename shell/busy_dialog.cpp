@@ -15,6 +15,7 @@ namespace velk {
 namespace {
 
 constexpr int kFrameMilliseconds = 70;
+constexpr int kMinimumWidth = 200;
 
 // The dialog, made at the first search and kept until shutdown, so that a close request
 // posted by a worker never meets a deleted object.
@@ -42,9 +43,11 @@ void CreateBusyDialog() {
   abort->setDefault(true);
   QObject::connect(abort, &QPushButton::clicked, busyDialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(busyDialog);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(busyAnimation, 0, Qt::AlignHCenter);
   layout->addWidget(abort, 0, Qt::AlignHCenter);
+  // Wide enough for the caption "Working..." in the window manager's title bar.
+  const QSize size = busyDialog->sizeHint();
+  busyDialog->setFixedSize(std::max(size.width(), kMinimumWidth), size.height());
   busyTimer = new QTimer(busyDialog);
   busyTimer->setInterval(kFrameMilliseconds);
   QObject::connect(busyTimer, &QTimer::timeout, ShowNextFrame);
