@@ -24,6 +24,7 @@ constexpr int kFormHeight = 300;
 
 void CreateMainWindow() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk.svg")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("velk"));  // the icon of velk.desktop
   mainWindow = new QMainWindow;
   mainWindow->setWindowTitle(QStringLiteral("Velk 1.2"));
   mainWindow->setCentralWidget(CreateSearchForm(mainWindow));
