@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QToolBar>
+#include <algorithm>
 
 #include "shell/command_bar.h"
 #include "shell/commands.h"
