@@ -71,6 +71,7 @@ int RunCheck(const Args& args) {
   const bool invert = options.Has("invert-match");
   if (options.operands.size() == 1 && options.operands[0] != "-" && !invert) {
     const bool exists = Exists(options.operands[0]);
+    if (!DictionaryUnchanged()) return kExitTrouble;
     std::puts(exists ? "This word exists" : "This word does not exist");
     return exists ? kExitFound : kExitNotFound;
   }
@@ -88,6 +89,7 @@ int RunCheck(const Args& args) {
       rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
   }
+  if (!DictionaryUnchanged()) return kExitTrouble;
   return filter.printed() > 0 ? kExitFound : kExitNotFound;
 }
 

@@ -16,6 +16,8 @@ namespace {
 // Set by the SIGINT handler; std::atomic<bool> is lock-free, so the handler may touch it.
 std::atomic<bool> interrupted{false};
 
+std::string openedPath;  // the dictionary that OpenDictionary loaded
+
 extern "C" void OnInterrupt(int) {
   interrupted.store(true);
   stopRequested.store(true);
@@ -77,8 +79,16 @@ bool OpenDictionary(const ParsedOptions& options) {
     Trouble(path + ": " + reason);
     return false;
   }
+  openedPath = path;
   caseSensitive = options.Has(kCaseOption.longName) ? 1 : 0;
   return true;
+}
+
+bool DictionaryUnchanged() {
+  std::string reason;
+  if (CheckLoadedDictionary(&reason)) return true;
+  Trouble(openedPath + ": " + reason);
+  return false;
 }
 
 void PrintWord(std::string_view word, std::string_view suffix) {

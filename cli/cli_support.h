@@ -33,6 +33,11 @@ std::string DictionaryPath(const ParsedOptions& options);
 // On failure prints "velk-cli: PATH: REASON" and returns false.
 bool OpenDictionary(const ParsedOptions& options);
 
+// After a command has read the dictionary: true while its file is as it was loaded; else
+// prints "velk-cli: PATH: changed on disk since it was loaded" and returns false, since what
+// was read from it may be wrong.
+bool DictionaryUnchanged();
+
 // Writes a code-page word as UTF-8 followed by suffix to standard output (buffered).
 void PrintWord(std::string_view word, std::string_view suffix = "\n");
 

@@ -13,7 +13,7 @@ int RunDump(const Args& args) {
   options.values[kDictOption.longName] = options.operands[0];
   if (!OpenDictionary(options)) return kExitTrouble;
   ForEachWord([](std::string_view word) { PrintWord(word); });
-  return kExitFound;
+  return DictionaryUnchanged() ? kExitFound : kExitTrouble;
 }
 
 }  // namespace velk::cli

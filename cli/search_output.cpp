@@ -39,6 +39,10 @@ int SearchAndPrint(void (*search)(const char*), const std::string& query, bool w
   }
   // Ctrl-C while printing ends the program at once, as it does grep.
   std::signal(SIGINT, SIG_DFL);
+  if (!DictionaryUnchanged()) {
+    ClearSuggestions();
+    return kExitTrouble;
+  }
   const bool interrupted = Interrupted();
   const OrderedSuggestions ordered = OrderSuggestions();
   PrintSuggestions(ordered, withDistance);

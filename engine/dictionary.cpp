@@ -75,6 +75,12 @@ int LoadDictionary(const char* path, std::string* reason) {
   return 1;
 }
 
+int CheckLoadedDictionary(std::string* reason) {
+  if (!MappedFileChanged(loadedFile)) return 1;
+  if (reason) *reason = "changed on disk since it was loaded";
+  return 0;
+}
+
 void UnloadDictionary() {
   UnmapFile(&loadedFile);
   dictionary = Dictionary{};

@@ -43,6 +43,12 @@ int AttachDictionaryImage(const void* data, std::size_t size, std::string* reaso
 // released whatever it obtained.
 int LoadDictionary(const char* path, std::string* reason = nullptr);
 
+// 1 while the loaded dictionary is the file as it was loaded (or an image in memory, or
+// nothing); 0 with the reason when another program has written to the file or cut it short
+// since. Its cells may then be wrong; pages cut off read as free cells, so walks still end
+// and stay in bounds. Check before a search, and after one to know whether to trust it.
+int CheckLoadedDictionary(std::string* reason);
+
 // Releases the loaded dictionary, if any. Safe in any state, any number of times.
 void UnloadDictionary();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace velk {
@@ -10,11 +11,22 @@ namespace velk {
 struct MappedFile {
   const unsigned char* data = nullptr;
   std::size_t size = 0;
+  int descriptor = -1;          // the file, kept open to tell later whether it changed
+  std::int64_t modifiedNs = 0;  // its modification time when mapped
 };
 
 // Maps the regular file at path (UTF-8) read-only, whole. On failure returns false, leaves
 // *file empty and, when error is given, stores the reason ("No such file or directory").
+//
+// Another program may cut the file short while it is mapped. Reading a page that the file
+// no longer holds then yields zeros instead of ending the process with SIGBUS, and
+// MappedFileChanged says so.
 bool MapFileReadOnly(const char* path, MappedFile* file, std::string* error);
+
+// True when the mapped file is no longer what was mapped: its size or modification time
+// differ (it was written or cut short in place), or a read found one of its pages gone.
+// A file replaced by rename is not changed: the mapping still holds the old one whole.
+bool MappedFileChanged(const MappedFile& file);
 
 // Releases a mapping made by MapFileReadOnly; does nothing for an empty MappedFile.
 // Leaves *file empty, so a second call releases nothing.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/file_map.h"
+#include "platform/lost_pages.h"
 
 namespace velk {
 namespace {
@@ -40,6 +41,10 @@ int OpenRegularFile(const char* path, struct stat* st, std::string* error) {
   return fd;
 }
 
+std::int64_t ModifiedNs(const struct stat& st) {
+  return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 }  // namespace
 
 bool MapFileReadOnly(const char* path, MappedFile* file, std::string* error) {
@@ -53,21 +58,32 @@ bool MapFileReadOnly(const char* path, MappedFile* file, std::string* error) {
     return true;
   }
   void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  const int mapErrno = errno;
-  // The mapping keeps its own reference to the file.
-  ::close(fd);
   if (view == MAP_FAILED) {
-    SetError(error, std::strerror(mapErrno));
+    SetError(error, std::strerror(errno));
+    ::close(fd);
     return false;
   }
+  GuardMapping(view, size);
   file->data = static_cast<const unsigned char*>(view);
   file->size = size;
+  file->descriptor = fd;
+  file->modifiedNs = ModifiedNs(st);
   return true;
+}
+
+bool MappedFileChanged(const MappedFile& file) {
+  if (file.data == nullptr) return false;
+  if (MappingLostPages(file.data)) return true;
+  struct stat st;
+  if (::fstat(file.descriptor, &st) != 0) return true;
+  return static_cast<std::size_t>(st.st_size) != file.size || ModifiedNs(st) != file.modifiedNs;
 }
 
 void UnmapFile(MappedFile* file) {
   if (file->data != nullptr) {
+    UnguardMapping(file->data);
     ::munmap(const_cast<unsigned char*>(file->data), file->size);
+    ::close(file->descriptor);
   }
   *file = MappedFile{};
 }

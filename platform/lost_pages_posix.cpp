@@ -1,0 +1,108 @@
+// POSIX implementation of lost_pages.h: a SIGBUS handler and a fixed table of guarded
+// mappings that the handler reads with lock-free atomics only.
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/lost_pages.h"
+
+namespace velk {
+namespace {
+
+// The engine maps one dictionary at a time; tests map a few.
+constexpr int kMaxGuardedMappings = 16;
+
+static_assert(std::atomic<std::uintptr_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the SIGBUS handler may touch only lock-free atomics");
+
+enum SlotState { kFree, kChanging, kGuarded };
+
+struct GuardedMapping {
+  std::atomic<int> state{kFree};
+  std::atomic<std::uintptr_t> begin{0};
+  std::atomic<std::uintptr_t> end{0};  // past the last mapped page
+  std::atomic<bool> lostPages{false};
+};
+
+GuardedMapping guarded[kMaxGuardedMappings];
+std::uintptr_t pageSize;             // set before the handler is installed
+struct sigaction previousBusAction;  // what SIGBUS did before the handler
+
+// Maps zero pages from the faulting page to the end of the mapping (every page behind a lost
+// one is past the file's end too). Only async-signal-safe calls: mmap and sigaction.
+extern "C" void OnBusError(int signal, siginfo_t* info, void* context) {
+  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+  for (GuardedMapping& mapping : guarded) {
+    if (mapping.state.load() != kGuarded) continue;
+    const std::uintptr_t end = mapping.end.load();
+    if (address < mapping.begin.load() || address >= end) continue;
+    const std::uintptr_t page = address & ~(pageSize - 1);
+    void* zeros = ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    if (zeros == MAP_FAILED) break;
+    mapping.lostPages.store(true);
+    return;  // the read runs again, on zeros
+  }
+  // Not a lost page of ours: what was there before decides. A fault repeats when the read
+  // runs again; a sent signal is sent once more.
+  ::sigaction(SIGBUS, &previousBusAction, nullptr);
+  if (info->si_code <= 0) ::raise(signal);
+  (void)context;
+}
+
+void InstallHandlerOnce() {
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    struct sigaction action = {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGBUS, &action, &previousBusAction);
+  });
+}
+
+GuardedMapping* Find(const void* begin) {
+  const auto address = reinterpret_cast<std::uintptr_t>(begin);
+  for (GuardedMapping& mapping : guarded) {
+    if (mapping.state.load() == kGuarded && mapping.begin.load() == address) return &mapping;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool GuardMapping(const void* begin, std::size_t size) {
+  InstallHandlerOnce();
+  for (GuardedMapping& mapping : guarded) {
+    int expected = kFree;
+    if (!mapping.state.compare_exchange_strong(expected, kChanging)) continue;
+    const auto address = reinterpret_cast<std::uintptr_t>(begin);
+    mapping.begin.store(address);
+    mapping.end.store(address + (size + pageSize - 1) / pageSize * pageSize);
+    mapping.lostPages.store(false);
+    mapping.state.store(kGuarded);
+    return true;
+  }
+  return false;
+}
+
+void UnguardMapping(const void* begin) {
+  if (GuardedMapping* mapping = Find(begin)) {
+    mapping->state.store(kChanging);
+    mapping->begin.store(0);
+    mapping->end.store(0);
+    mapping->state.store(kFree);
+  }
+}
+
+bool MappingLostPages(const void* begin) {
+  const GuardedMapping* mapping = Find(begin);
+  return mapping != nullptr && mapping->lostPages.load();
+}
+
+}  // namespace velk
