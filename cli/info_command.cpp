@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -12,41 +14,80 @@
 namespace velk::cli {
 namespace {
 
+constexpr std::uint64_t kCountLimit = UINT64_MAX;
+
 struct NodeSummary {
-  std::uint64_t words = 0;     // words spelled from this node
-  std::uint32_t longest = 0;   // bytes of the longest of them
+  std::uint64_t words = 0;    // words spelled from this node, kCountLimit when that many or more
+  std::uint32_t longest = 0;  // bytes of the longest of them
 };
 
 // Counts words per node once (the graph shares suffixes, so a plain walk would repeat
-// itself). A path that loops back makes the count unbounded; that is reported instead.
+// itself). A path that loops back makes the count unbounded; that is reported instead. The
+// walk keeps its own stack: a hostile file's paths can be millions of nodes long.
 class Summarizer {
  public:
-  NodeSummary Summarize(std::uint32_t base) {
-    if (base == NO_NODE) return {};
-    if (auto it = done_.find(base); it != done_.end()) return it->second;
-    if (!onPath_.emplace(base, true).second) {
-      loops_ = true;
-      return {};
-    }
+  NodeSummary Summarize(std::uint32_t root) {
+    if (root == NO_NODE) return {};
+    Enter(root, 0);
     NodeSummary summary;
-    for (unsigned c = 1; c < 256 && !loops_; ++c) {
-      const Cell cell = Transition(dictionary.cells, dictionary.cellCount, base, c);
+    while (!stack_.empty()) {
+      Frame& node = stack_.back();
+      if (loops_ || node.next == 256) {
+        summary = Leave();
+        continue;
+      }
+      const Cell cell = Transition(dictionary.cells, dictionary.cellCount, node.base, node.next++);
       if (cell == 0) continue;
-      const NodeSummary below = Summarize(CellChild(cell));
-      summary.words += below.words + (CellEndsWord(cell) ? 1 : 0);
-      if (below.words > 0 || CellEndsWord(cell)) {
-        summary.longest = std::max(summary.longest, below.longest + 1);
+      const std::uint32_t child = CellChild(cell);
+      if (child == NO_NODE) {
+        AddStep(&node.summary, cell, {});
+      } else if (auto it = done_.find(child); it != done_.end()) {
+        AddStep(&node.summary, cell, it->second);
+      } else if (onPath_.count(child) != 0) {
+        loops_ = true;
+      } else {
+        Enter(child, cell);
       }
     }
-    onPath_.erase(base);
-    done_[base] = summary;
     return summary;
   }
   bool loops() const { return loops_; }
 
  private:
+  struct Frame {
+    std::uint32_t base;   // the node
+    Cell via;             // the cell that led to it from the node below it on the stack
+    unsigned next = 1;    // the next byte to try
+    NodeSummary summary;  // of the bytes tried so far
+  };
+
+  // The words through cell: its own, if it ends one, and those below its child.
+  static void AddStep(NodeSummary* summary, Cell cell, const NodeSummary& below) {
+    const std::uint64_t words = below.words + (CellEndsWord(cell) ? 1 : 0);
+    summary->words = words < below.words || summary->words > kCountLimit - words
+                         ? kCountLimit
+                         : summary->words + words;
+    if (words > 0) summary->longest = std::max(summary->longest, below.longest + 1);
+  }
+
+  void Enter(std::uint32_t base, Cell via) {
+    onPath_.insert(base);
+    stack_.push_back({base, via});
+  }
+
+  // Ends the node on top of the stack and adds it to the one below; returns its summary.
+  NodeSummary Leave() {
+    const Frame node = stack_.back();
+    stack_.pop_back();
+    onPath_.erase(node.base);
+    done_[node.base] = node.summary;
+    if (!stack_.empty()) AddStep(&stack_.back().summary, node.via, node.summary);
+    return node.summary;
+  }
+
+  std::vector<Frame> stack_;
   std::unordered_map<std::uint32_t, NodeSummary> done_;
-  std::unordered_map<std::uint32_t, bool> onPath_;
+  std::unordered_set<std::uint32_t> onPath_;
   bool loops_ = false;
 };
 
@@ -63,6 +104,7 @@ int RunInfo(const Args& args) {
 
   Summarizer summarizer;
   const NodeSummary root = summarizer.Summarize(dictionary.rootBase);
+  if (!DictionaryUnchanged()) return kExitTrouble;
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   std::printf("file: %s\n", path.c_str());
@@ -72,7 +114,11 @@ int RunInfo(const Args& args) {
   if (summarizer.loops()) {
     std::printf("words: unbounded (paths loop back)\n");
   } else {
-    std::printf("words: %llu\n", static_cast<unsigned long long>(root.words));
+    if (root.words == kCountLimit) {
+      std::printf("words: %llu or more\n", static_cast<unsigned long long>(kCountLimit));
+    } else {
+      std::printf("words: %llu\n", static_cast<unsigned long long>(root.words));
+    }
     std::printf("longest word: %u bytes\n", root.longest);
   }
   return kExitFound;
