@@ -73,7 +73,8 @@ TEST(HandPacked, TransitionsAtTheEndOfTheArray) {
 TEST(HandPacked, LoopingPathsEnd) {
   std::vector<std::uint32_t> cells('a' + 1, 0);
   cells['a'] = MakeCell('a', true, 0);  // root base 0: 'a' leads back to the root
-  test::AttachImage(test::ImageOfCells(0, cells));
+  const auto image = test::ImageOfCells(0, cells);  // the dictionary reads it in place
+  test::AttachImage(image);
   EXPECT_EQ(WordExists(std::string(255, 'a').c_str()), 1);
   EXPECT_EQ(WordExists(std::string(256, 'a').c_str()), 1);
   EXPECT_EQ(WordExists(std::string(300, 'a').c_str()), 0);
@@ -88,7 +89,8 @@ TEST(HandPacked, WildRootBaseFindsNothing) {
   std::vector<std::uint32_t> cells(200, 0);
   cells['a' - 1] = MakeCell('a', true, NO_NODE);
   for (std::uint32_t root : {0xFFFFFFFFu, 0xFFFFFFFEu, NO_NODE, 0x3FFFFEu}) {
-    test::AttachImage(test::ImageOfCells(root, cells));
+    const auto image = test::ImageOfCells(root, cells);  // the dictionary reads it in place
+    test::AttachImage(image);
     EXPECT_EQ(WordExists("a"), 0) << root;
     EXPECT_TRUE(AllWords().empty()) << root;
   }
