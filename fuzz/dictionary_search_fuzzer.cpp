@@ -1,0 +1,146 @@
+// Fuzz target: arbitrary bytes attached as a dictionary image, then the word lookup and both
+// searches run on it with a fuzzed query and case setting.
+//
+// Input: byte 0 the settings (bit 0: letter case matters; bit 1: write a sound header over
+// the image's first 8 bytes, magic and the number of cells it holds, so that most inputs load
+// and the time goes into the walks), byte 1 the query's length L, the next L bytes the query
+// (up to its first NUL), then the image.
+//
+// Besides memory errors and hangs it checks what must hold on any image: a search leaves a
+// whole list, every entry well formed, and the three answers agree with each other.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/close_spellings.h"
+#include "engine/dictionary.h"
+#include "engine/pattern_search.h"
+#include "engine/suggestion_list.h"
+#include "engine/word_lookup.h"
+#include "fuzz/fuzz_require.h"
+#include "fuzz/search_watchdog.h"
+
+namespace velk::fuzz {
+namespace {
+
+// Long enough for every search on a small image, short enough for many inputs a second.
+constexpr std::chrono::milliseconds kSearchBudget{10};
+
+struct Entry {
+  std::string word;
+  int distance;
+};
+
+struct SearchResult {
+  std::vector<Entry> entries;  // in the results box's order
+  bool stopped = false;        // the watchdog ended the search early
+};
+
+// Runs one search under the watchdog and takes its list, which must be whole.
+SearchResult Search(void (*search)(const char*), const std::string& query) {
+  SearchResult result;
+  {
+    const SearchWatchdog watchdog(kSearchBudget);
+    search(query.c_str());
+    result.stopped = watchdog.Fired();
+  }
+  const OrderedSuggestions ordered = OrderSuggestions();
+  Require(ordered.Consistent(), "number_suggestions equals the chain's length");
+  std::set<std::string> seen;
+  for (const Suggestion* entry : ordered.entries) {
+    const std::size_t length = std::strlen(entry->word);
+    Require(length >= 1 && length <= 255, "a listed word has 1 to 255 bytes");
+    Require(seen.insert(entry->word).second, "no word is listed twice");
+    result.entries.push_back({entry->word, entry->distance});
+  }
+  ClearSuggestions();
+  return result;
+}
+
+bool HasWildcard(const std::string& pattern) {
+  return pattern.find_first_of("?*+") != std::string::npos;
+}
+
+// The exact bytes of word spell a word of the dictionary.
+bool ExistsExactly(const std::string& word) {
+  const int saved = caseSensitive;
+  caseSensitive = 1;
+  const bool exists = WordExists(word.c_str()) == 1;
+  caseSensitive = saved;
+  return exists;
+}
+
+void CheckCloseSpellings(const std::string& query, bool exists) {
+  const SearchResult close = Search(FindCloseSpellings, query);
+  const int limit = query.size() < 7 ? 1 : 2;
+  bool hasQuery = false;
+  for (const Entry& entry : close.entries) {
+    Require(entry.distance >= 0 && entry.distance <= limit, "a close spelling is within limit");
+    const long gap = static_cast<long>(entry.word.size()) - static_cast<long>(query.size());
+    Require(gap <= entry.distance && -gap <= entry.distance,
+            "a length difference is paid edit by edit");
+    hasQuery = hasQuery || entry.distance == 0;
+  }
+  if (!close.stopped && exists) Require(hasQuery, "an existing query is its own close spelling");
+}
+
+void CheckPattern(const std::string& pattern, bool exists) {
+  const SearchResult matched = Search(MatchPattern, pattern);
+  for (const Entry& entry : matched.entries) {
+    Require(entry.distance == 0, "a match has distance 0");
+    Require(ExistsExactly(entry.word), "a match is a word of the dictionary");
+  }
+  if (!matched.stopped && !HasWildcard(pattern)) {
+    Require(matched.entries.empty() != exists, "a plain pattern matches exactly when it exists");
+  }
+}
+
+// The image's bytes in a block of their own, so that a read past them leaves the block.
+struct ImageCopy {
+  ImageCopy(const std::uint8_t* data, std::size_t size, bool soundHeader)
+      : bytes(static_cast<std::uint8_t*>(std::malloc(size == 0 ? 1 : size))), size(size) {
+    if (size > 0) std::memcpy(bytes, data, size);
+    if (soundHeader && size >= 16) {
+      const std::uint32_t header[2] = {DICT_MAGIC, static_cast<std::uint32_t>((size - 12) / 4)};
+      std::memcpy(bytes, header, sizeof header);
+    }
+  }
+  ~ImageCopy() { std::free(bytes); }
+  ImageCopy(const ImageCopy&) = delete;
+  ImageCopy& operator=(const ImageCopy&) = delete;
+  std::uint8_t* bytes;
+  std::size_t size;
+};
+
+}  // namespace
+}  // namespace velk::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace velk;
+  if (size < 2) return 0;
+  const unsigned settings = data[0];
+  const std::size_t queryBytes = std::min<std::size_t>(data[1], size - 2);
+  const std::string query(reinterpret_cast<const char*>(data + 2),
+                          strnlen(reinterpret_cast<const char*>(data + 2), queryBytes));
+  const fuzz::ImageCopy image(data + 2 + queryBytes, size - 2 - queryBytes, settings & 2);
+
+  UnloadDictionary();
+  std::string reason;
+  if (!AttachDictionaryImage(image.bytes, image.size, &reason)) {
+    fuzz::Require(!reason.empty(), "a refused image comes with a reason");
+    return 0;
+  }
+  caseSensitive = settings & 1;
+  // The lookup has no stop request: it must end by itself on every image.
+  const bool exists = WordExists(query.c_str()) == 1;
+  fuzz::CheckCloseSpellings(query, exists);
+  fuzz::CheckPattern(query, exists);
+  UnloadDictionary();
+  caseSensitive = 0;
+  return 0;
+}
