@@ -1,0 +1,112 @@
+// Abort under stress: thousands of searches run on a worker and stopped from this thread at
+// random moments, as the busy dialog's Abort does. Each stop must leave a whole list: every
+// entry complete, counted once, and holding what the search really found.
+// VELK_STRESS_ROUNDS sets the number of searches (the sanitizer run asks for more).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/close_spellings.h"
+#include "engine/dictionary.h"
+#include "engine/pattern_search.h"
+#include "engine/stop_request.h"
+#include "engine/suggestion_list.h"
+#include "tests/search/hand_packed_cells.h"
+#include "tests/search/search_listing.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+int Rounds() {
+  const char* rounds = std::getenv("VELK_STRESS_ROUNDS");
+  return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 400;
+}
+
+struct StressSearch {
+  bool close;  // close spellings, else a pattern
+  std::string query;
+};
+
+const std::vector<StressSearch> kSearches = {
+    {true, "letters"}, {true, "cat"},    {true, "stable"}, {true, "abcdefghij"}, {false, "*"},
+    {false, "*e*"},    {false, "?????"}, {false, "a*s"},   {false, "+ing"},      {false, "b?t"},
+};
+
+// The list left by a stopped search: whole, each word once, each as the search defines it.
+void ExpectWholeList(const StressSearch& search, bool sensitive, int round) {
+  SCOPED_TRACE("round " + std::to_string(round) + ": " + search.query);
+  ASSERT_EQ(test::ChainLength(), suggestionList.number_suggestions);
+  const int limit = search.query.size() < 7 ? 1 : 2;
+  std::set<std::string> seen;
+  for (const test::Listed& entry : test::TakeListing()) {
+    ASSERT_TRUE(!entry.word.empty() && entry.word.size() <= 255);
+    ASSERT_TRUE(seen.insert(entry.word).second) << entry.word;
+    if (search.close) {
+      // Stopped early, a word may still carry a larger distance than it would at the end.
+      ASSERT_LE(entry.distance, limit) << entry.word;
+      ASSERT_LE(test::CloseDistance(search.query, entry.word, sensitive), entry.distance)
+          << entry.word;
+    } else {
+      ASSERT_EQ(entry.distance, 0) << entry.word;
+      ASSERT_TRUE(test::PatternMatches(search.query, entry.word, sensitive)) << entry.word;
+    }
+  }
+}
+
+// Runs rounds searches on the loaded dictionary, each stopped after a random time: often
+// at once, sometimes after it has ended by itself.
+void StopSearchesAtRandom(int rounds, unsigned seed) {
+  std::mt19937 random(seed);
+  for (int round = 0; round < rounds; ++round) {
+    const StressSearch& search = kSearches[random() % kSearches.size()];
+    const bool sensitive = random() % 2 == 0;
+    const auto delay = std::chrono::microseconds(random() % 8 == 0 ? 0 : random() % 3000);
+    caseSensitive = sensitive ? 1 : 0;
+    stopRequested.store(false);
+    std::thread worker([&search] {
+      if (search.close) {
+        FindCloseSpellings(search.query.c_str());
+      } else {
+        MatchPattern(search.query.c_str());
+      }
+    });
+    std::this_thread::sleep_for(delay);
+    stopRequested.store(true);
+    worker.join();
+    stopRequested.store(false);
+    caseSensitive = 0;
+    ExpectWholeList(search, sensitive, round);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// The English list compiled here and loaded from a file, as the program loads it.
+TEST(AbortUnderStress, StoppedSearchesOnEnglishLeaveWholeLists) {
+  const std::vector<std::string> words = test::SystemWordList("american-english");
+  ASSERT_FALSE(words.empty()) << "the word list of wamerican is not installed";
+  const test::TempDir dir;
+  const auto path = dir.Write("english.bin", test::ImageBytes(test::ImageOfWords(words)));
+  UnloadDictionary();
+  std::string reason;
+  ASSERT_EQ(LoadDictionary(path.c_str(), &reason), 1) << reason;
+  StopSearchesAtRandom(Rounds(), 6);
+  UnloadDictionary();
+}
+
+// Every path is a word and none ends: every stop falls in the middle of a walk.
+TEST(AbortUnderStress, StoppedSearchesOnAnEndlessFileLeaveWholeLists) {
+  const auto image = test::EndlessImage('a', 'z');
+  test::AttachImage(image);
+  StopSearchesAtRandom(Rounds(), 7);
+  UnloadDictionary();
+}
+
+}  // namespace
+}  // namespace velk

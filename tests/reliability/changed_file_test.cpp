@@ -1,0 +1,173 @@
+// A loaded dictionary whose file another program changes: cut short (touching its lost pages
+// would raise SIGBUS), rewritten in place, grown, or replaced by rename as our compiler does.
+// Searches must end without a crash, and the change must be reported.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/close_spellings.h"
+#include "engine/dictionary.h"
+#include "engine/pattern_search.h"
+#include "engine/suggestion_list.h"
+#include "engine/word_enumeration.h"
+#include "engine/word_lookup.h"
+#include "tests/search/hand_packed_cells.h"
+#include "tests/search/running_process.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Enough random words for a file of many pages, sorted, the same every run.
+std::vector<std::string> ManyWords() {
+  std::mt19937 random(6);
+  std::vector<std::string> words(4000);
+  for (std::string& word : words) {
+    for (int i = 0, n = 4 + random() % 6; i < n; ++i)
+      word += static_cast<char>('a' + random() % 26);
+  }
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+// Everything a reader can do: it must end, whatever it finds.
+void ReadEverything(const std::vector<std::string>& words) {
+  for (const std::string& word : words) WordExists(word.c_str());
+  FindCloseSpellings("abates");
+  MatchPattern("*");
+  ClearSuggestions();
+  std::size_t dumped = 0;
+  ForEachWord([&dumped](std::string_view) { ++dumped; });
+  EXPECT_LE(dumped, words.size());
+}
+
+class ChangedFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = dir_.Write("words.bin", test::ImageBytes(test::ImageOfWords(words_))).string();
+    UnloadDictionary();
+    std::string reason;
+    ASSERT_EQ(LoadDictionary(path_.c_str(), &reason), 1) << reason;
+    EXPECT_EQ(CheckLoadedDictionary(&reason), 1);
+    ReadEverything(words_);  // every page is in memory before the change
+    ASSERT_GT(std::filesystem::file_size(path_), 8u * 4096);
+  }
+  void TearDown() override { UnloadDictionary(); }
+
+  void ExpectChangeReported() {
+    std::string reason;
+    EXPECT_EQ(CheckLoadedDictionary(&reason), 0);
+    EXPECT_EQ(reason, "changed on disk since it was loaded");
+  }
+
+  const std::vector<std::string> words_ = ManyWords();
+  const test::TempDir dir_;
+  std::string path_;
+};
+
+TEST_F(ChangedFileTest, CutShortWhileLoadedReadsOnAndReportsIt) {
+  const auto size = std::filesystem::file_size(path_);
+  for (const std::uintmax_t cut : {size / 2, std::uintmax_t{4096}, std::uintmax_t{0}}) {
+    SCOPED_TRACE(cut);
+    std::filesystem::resize_file(path_, cut);
+    ReadEverything(words_);
+    ExpectChangeReported();
+  }
+  // The words in the pages kept are still there; those cut off read as free cells.
+  EXPECT_EQ(WordExists(words_.front().c_str()), 0);
+}
+
+TEST_F(ChangedFileTest, CutShortUnderASearchThreadEndsTheSearch) {
+  std::filesystem::resize_file(path_, 0);
+  std::thread worker([this] { ReadEverything(words_); });
+  worker.join();
+  ExpectChangeReported();
+}
+
+TEST_F(ChangedFileTest, RewrittenInPlaceOrGrownIsReported) {
+  // The same size, new bytes, a later modification time.
+  const int fd = ::open(path_.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, "\0\0\0\0", 4, 100), 4);
+  const timespec later[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 10, 0}};
+  ASSERT_EQ(::futimens(fd, later), 0);
+  ::close(fd);
+  ReadEverything(words_);
+  ExpectChangeReported();
+  UnloadDictionary();
+  ASSERT_EQ(LoadDictionary(path_.c_str()), 1);
+  std::filesystem::resize_file(path_, std::filesystem::file_size(path_) + 4);
+  ExpectChangeReported();
+}
+
+TEST_F(ChangedFileTest, ReplacedByRenameKeepsTheLoadedFileWhole) {
+  const auto other = dir_.Write("other.bin", test::ImageBytes(test::ImageOfWords({"other"})));
+  std::filesystem::rename(other, path_);
+  std::string reason;
+  EXPECT_EQ(CheckLoadedDictionary(&reason), 1);
+  for (const std::string& word : words_) ASSERT_EQ(WordExists(word.c_str()), 1) << word;
+  EXPECT_EQ(WordExists("other"), 0);
+}
+
+// A status that a process which carried on as if nothing had happened would not have.
+bool DidNotCarryOn(int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; }
+
+// The handler mends lost pages of dictionaries only: any other SIGBUS still ends the process
+// (or goes to whoever handled it before, such as a sanitizer).
+TEST_F(ChangedFileTest, OtherBusErrorsStillEndTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string mine = dir_.Write("mine.bin", std::string(3 * 4096, 'x')).string();
+  EXPECT_EXIT(
+      {
+        const int fd = ::open(mine.c_str(), O_RDONLY);
+        const auto* bytes = static_cast<const volatile char*>(
+            ::mmap(nullptr, 3 * 4096, PROT_READ, MAP_SHARED, fd, 0));
+        ::truncate(mine.c_str(), 0);
+        (void)bytes[2 * 4096];
+        std::exit(0);
+      },
+      DidNotCarryOn, "");
+  EXPECT_EXIT(
+      {
+        std::raise(SIGBUS);
+        std::exit(0);
+      },
+      DidNotCarryOn, "");
+}
+
+// Through velk-cli: the file is cut short while a search without end runs on it. The search
+// ends by itself, and the command says why its results cannot be trusted.
+TEST(ChangedFile, VelkCliReportsAFileCutShortDuringASearch) {
+  const test::TempDir dir;
+  std::vector<std::uint32_t> image = test::EndlessImage('a', 'b');
+  image.resize(16 * 1024, 0);  // many pages, all free cells but the first few
+  image[1] = static_cast<std::uint32_t>(image.size() - 3);
+  const std::string path = dir.Write("endless.bin", test::ImageBytes(image)).string();
+  test::RunningProcess cli({VELK_CLI_PATH, "match", "-d", path, "*"}, {});
+  ASSERT_TRUE(cli.WaitUntilCatching(SIGINT, 60s));
+  ASSERT_TRUE(cli.WaitUntilWorked(50ms, 60s));
+  std::filesystem::resize_file(path, 0);
+  bool exitedNormally = false;
+  const test::ProcessResult r = cli.Wait(60s, &exitedNormally);
+  EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "velk-cli: " + path + ": changed on disk since it was loaded\n");
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
+}  // namespace velk

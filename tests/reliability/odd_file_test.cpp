@@ -1,0 +1,295 @@
+// Files that load but that no sound compiler writes, through velk-cli as a process and
+// through the engine: what can end must end, with the right answer; the searches whose words
+// are without end stop on Ctrl-C and print what they found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/close_spellings.h"
+#include "engine/dictionary.h"
+#include "engine/pattern_search.h"
+#include "engine/word_enumeration.h"
+#include "engine/word_lookup.h"
+#include "tests/reliability/hostile_images.h"
+#include "tests/search/running_process.h"
+#include "tests/search/search_listing.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough that only a hang reaches it, on any machine.
+constexpr auto kGenerousTimeout = 60s;
+
+constexpr char kFile[] = "FILE";  // stands for the odd file's path in a command
+
+struct OddRun {
+  std::vector<std::string> args;  // kFile where the path goes
+  int exitCode;
+  std::string out;  // the whole standard output
+};
+
+struct OddFile {
+  const char* name;
+  test::Image image;
+  std::vector<OddRun> runs;
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// "cat", "catat", ...: every word of the ancestor loop up to 255 bytes, in byte order.
+std::vector<std::string> CatAtWords() {
+  std::vector<std::string> words;
+  for (std::string w = "cat"; w.size() <= 255; w += "at") words.push_back(w);
+  return words;
+}
+
+const std::string kNoWord = "This word does not exist\n";
+const std::string kWord = "This word exists\n";
+
+std::vector<OddFile> OddFiles() {
+  const std::string aaz = std::string(254, 'a') + "z";
+  const std::string ladder = std::string(80, 'a');
+  return {
+      {"ancestor-loop",
+       test::AncestorLoopImage(),
+       {{{"check", "-d", kFile, "catatat"}, 0, kWord},
+        {{"check", "-d", kFile, "cata"}, 1, kNoWord},
+        {{"close", "-d", kFile, "catat"}, 0, "catat\n"},
+        {{"match", "-d", kFile, "cat*"}, 0, Lines(CatAtWords())},
+        {{"dump", kFile}, 0, Lines(CatAtWords())}}},
+      {"case-loop",
+       test::CaseLoopImage(),
+       {{{"check", "-d", kFile, aaz}, 0, kWord},
+        {{"check", "-d", kFile, std::string(255, 'a')}, 1, kNoWord},
+        {{"check", "-s", "-d", kFile, "aAz"}, 0, kWord},
+        {{"close", "-d", kFile, "z"}, 0, "z\nAz\naz\n"}}},
+      {"case-ladder",
+       test::CaseLadderImage(80),
+       {{{"check", "-d", kFile, ladder + "y"}, 0, kWord},
+        {{"check", "-d", kFile, ladder + "z"}, 1, kNoWord},
+        {{"check", "-d", kFile, ladder + "yy"}, 1, kNoWord}}},
+      {"long-chain",
+       test::LongChainImage(1000000),
+       {{{"check", "-d", kFile, "aaa"}, 1, kNoWord},
+        {{"close", "-d", kFile, "aaaa"}, 1, ""},
+        {{"match", "-d", kFile, "a*"}, 1, ""},
+        {{"dump", kFile}, 0, ""}}},
+      {"top-base",
+       test::TopBaseImage(),
+       {{{"check", "-d", kFile, "ab"}, 0, kWord},
+        {{"check", "-d", kFile, "\xC3\xBF"}, 0, kWord},
+        {{"close", "-d", kFile, "ab"}, 0, "ab\n"},
+        {{"match", "-d", kFile, "*"}, 0, "ab\nz\n\xC3\xBF\n"},
+        {{"dump", kFile}, 0, "ab\nz\n\xC3\xBF\n"}}},
+      {"top-base-beyond-the-end",
+       test::TopBaseBeyondTheEndImage(),
+       {{{"check", "-d", kFile, "a"}, 1, kNoWord},
+        {{"close", "-d", kFile, "a"}, 1, ""},
+        {{"match", "-d", kFile, "*"}, 1, ""},
+        {{"dump", kFile}, 0, ""}}},
+      {"last-cell",
+       test::LastCellImage(false),
+       {{{"check", "-d", kFile, "q"}, 0, kWord}, {{"dump", kFile}, 0, "q\n"}}},
+      {"one-past-the-last-cell",
+       test::LastCellImage(true),
+       {{{"check", "-d", kFile, "q"}, 1, kNoWord}, {{"dump", kFile}, 0, ""}}},
+  };
+}
+
+std::vector<std::string> WithPath(const std::vector<std::string>& args, const std::string& path) {
+  std::vector<std::string> argv = {VELK_CLI_PATH};
+  for (const std::string& arg : args) argv.push_back(arg == kFile ? path : arg);
+  return argv;
+}
+
+// Runs velk-cli and waits for it; a run that outlives the timeout is killed and fails.
+test::ProcessResult RunToTheEnd(const std::vector<std::string>& argv) {
+  test::RunningProcess cli(argv, {});
+  bool exitedNormally = false;
+  test::ProcessResult r = cli.Wait(kGenerousTimeout, &exitedNormally);
+  EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
+  return r;
+}
+
+std::string Shown(const std::vector<std::string>& args) {
+  std::string shown;
+  for (const std::string& arg : args) shown += " " + test::Printable(arg.substr(0, 40));
+  return shown;
+}
+
+TEST(OddFile, CommandsEndWithTheRightAnswer) {
+  const test::TempDir dir;
+  for (const OddFile& file : OddFiles()) {
+    const std::string path =
+        dir.Write(std::string(file.name) + ".bin", test::ImageBytes(file.image)).string();
+    for (const OddRun& run : file.runs) {
+      SCOPED_TRACE(file.name + Shown(run.args));
+      const test::ProcessResult r = RunToTheEnd(WithPath(run.args, path));
+      EXPECT_EQ(r.exitCode, run.exitCode);
+      EXPECT_EQ(r.out, run.out);
+      EXPECT_EQ(r.err, "");
+    }
+  }
+}
+
+struct InfoCase {
+  const char* name;
+  test::Image image;
+  std::string words;    // the "words:" line's value
+  std::string longest;  // the "longest word:" line's value, "" where there is none
+};
+
+TEST(OddFile, InfoDescribesEveryShape) {
+  const std::vector<InfoCase> cases = {
+      {"ancestor-loop", test::AncestorLoopImage(), "unbounded (paths loop back)", ""},
+      {"case-loop", test::CaseLoopImage(), "unbounded (paths loop back)", ""},
+      {"case-ladder", test::CaseLadderImage(80), "18446744073709551615 or more", "81 bytes"},
+      {"long-chain", test::LongChainImage(1000000), "1", "1000000 bytes"},
+      {"top-base", test::TopBaseImage(), "3", "2 bytes"},
+      {"top-base-beyond-the-end", test::TopBaseBeyondTheEndImage(), "0", "0 bytes"},
+      {"random-dense", test::RandomDenseImage(6, 64), "unbounded (paths loop back)", ""},
+  };
+  const test::TempDir dir;
+  for (const InfoCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Write("odd.bin", test::ImageBytes(c.image)).string();
+    const test::ProcessResult r = RunToTheEnd({VELK_CLI_PATH, "info", path});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("\nwords: " + c.words + "\n"), std::string::npos) << r.out;
+    if (!c.longest.empty()) {
+      EXPECT_NE(r.out.find("\nlongest word: " + c.longest + "\n"), std::string::npos) << r.out;
+    }
+  }
+}
+
+// Random cells, every node with all 255 transitions and loops everywhere: lookups and close
+// spellings of short queries still end.
+TEST(OddFile, RandomCellsLookupsAndCloseSpellingsEnd) {
+  const test::TempDir dir;
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    const std::string path =
+        dir.Write("random.bin", test::ImageBytes(test::RandomDenseImage(seed, 64))).string();
+    for (const std::string& query : {std::string("abc"), std::string("stable"),
+                                     std::string(255, 'e'), std::string("\xC3\xA9t\xC3\xA9")}) {
+      SCOPED_TRACE(std::to_string(seed) + " " + test::Printable(query.substr(0, 12)));
+      const auto check = RunToTheEnd({VELK_CLI_PATH, "check", "-d", path, query});
+      EXPECT_TRUE(check.exitCode == 0 || check.exitCode == 1) << check.err;
+      if (query.size() > 6) continue;  // a longer query may have millions of close spellings
+      const auto close = RunToTheEnd({VELK_CLI_PATH, "close", "-d", path, query});
+      EXPECT_TRUE(close.exitCode == 0 || close.exitCode == 1) << close.err;
+    }
+  }
+}
+
+// Starts velk-cli on a search without end, lets it work, and sends SIGINT.
+test::ProcessResult Interrupt(const std::vector<std::string>& argv, bool catchesInterrupt,
+                              bool* exitedNormally) {
+  test::RunningProcess cli(argv, {});
+  if (catchesInterrupt) EXPECT_TRUE(cli.WaitUntilCatching(SIGINT, kGenerousTimeout));
+  EXPECT_TRUE(cli.WaitUntilWorked(50ms, kGenerousTimeout));
+  cli.Send(SIGINT);
+  return cli.Wait(kGenerousTimeout, exitedNormally);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// The case loop holds 2^n words of n + 1 bytes: a pattern search, close spellings of a long
+// query and a dump can only be stopped. The searches print what they found, sorted, each once.
+TEST(OddFile, CtrlCEndsWhatCannotEndOnACaseLoop) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("case-loop.bin", test::ImageBytes(test::CaseLoopImage()));
+  const std::regex word("[aA]*z");
+  struct Search {
+    std::vector<std::string> args;
+    std::string distances;  // the distances a line may show, "" without --distance
+  };
+  const std::vector<Search> searches = {
+      {{"match", "-d", path, "*z"}, ""},
+      {{"close", "-d", path, "--distance", std::string(254, 'a') + "z"}, "012"},
+  };
+  for (const Search& search : searches) {
+    SCOPED_TRACE(search.args[0]);
+    std::vector<std::string> argv = {VELK_CLI_PATH};
+    argv.insert(argv.end(), search.args.begin(), search.args.end());
+    bool exitedNormally = false;
+    const test::ProcessResult r = Interrupt(argv, true, &exitedNormally);
+    EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
+    EXPECT_EQ(r.exitCode, 130);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = SplitLines(r.out);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+    for (const std::string& line : lines) {
+      const std::string w = line.substr(0, line.find('\t'));
+      ASSERT_TRUE(std::regex_match(w, word)) << test::Printable(line);
+      if (!search.distances.empty()) {
+        ASSERT_NE(search.distances.find(line.substr(line.find('\t') + 1)), std::string::npos);
+      }
+    }
+  }
+  // dump does not catch Ctrl-C: it ends by it, as any filter does.
+  bool exitedNormally = true;
+  const test::ProcessResult r = Interrupt({VELK_CLI_PATH, "dump", path}, false, &exitedNormally);
+  EXPECT_FALSE(exitedNormally);
+  EXPECT_EQ(r.exitCode, 128 + SIGINT);
+}
+
+// The same shapes below velk-cli, on images in memory.
+TEST(OddFile, EngineEndsOnEveryShape) {
+  const auto ladder = test::CaseLadderImage(200);
+  test::AttachImage(ladder);
+  EXPECT_EQ(WordExists((std::string(200, 'A') + "y").c_str()), 1);
+  EXPECT_EQ(WordExists((std::string(200, 'a') + "z").c_str()), 0);
+  const auto trap = test::CaseTrapImage(200);
+  test::AttachImage(trap);
+  EXPECT_EQ(WordExists((std::string(201, 'a') + "y").c_str()), 1);
+  EXPECT_EQ(WordExists((std::string(201, 'a') + "z").c_str()), 0);
+  caseSensitive = 1;
+  EXPECT_EQ(WordExists(("A" + std::string(200, 'a') + "y").c_str()), 1);
+  EXPECT_EQ(WordExists((std::string(201, 'a') + "y").c_str()), 0);
+  caseSensitive = 0;
+  const auto loop = test::CaseLoopImage();
+  test::AttachImage(loop);
+  EXPECT_EQ(WordExists(std::string(256, 'a').c_str()), 0);
+  EXPECT_EQ(WordExists((std::string(255, 'a') + "z").c_str()), 1);
+  FindCloseSpellings("aAaAaz");
+  for (const test::Listed& listed : test::TakeListing()) {
+    EXPECT_LE(test::CloseDistance("aAaAaz", listed.word, false), listed.distance);
+  }
+  const auto chain = test::LongChainImage(1000000);
+  test::AttachImage(chain);
+  int words = 0;
+  ForEachWord([&words](std::string_view) { ++words; });
+  EXPECT_EQ(words, 0);  // its one word is longer than any walk goes
+  MatchPattern("a*");
+  EXPECT_EQ(test::TakeListing(), test::Listing{});
+  const auto top = test::TopBaseImage();
+  test::AttachImage(top);
+  MatchPattern("?");
+  EXPECT_EQ(test::TakeListing(), (test::Listing{{"z", 0}, {"\xFF", 0}}));
+  UnloadDictionary();
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,93 @@
+// Files that are no dictionary, through velk-cli as a user runs it: every command refuses
+// each with exit 2 and one line naming the file and the reason, and prints nothing else.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/cell.h"
+#include "engine/dictionary.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+std::string Words(std::initializer_list<std::uint32_t> words) {
+  return test::ImageBytes(std::vector<std::uint32_t>(words));
+}
+
+struct RefusedFile {
+  const char* name;
+  std::string bytes;   // the file's contents; ignored for the two without a file
+  const char* reason;  // what velk-cli says after the file's name
+};
+
+std::vector<RefusedFile> RefusedFiles() {
+  const std::string magic = Words({DICT_MAGIC});
+  return {
+      {"empty", "", "not a dictionary"},
+      {"four-bytes", magic, "not a dictionary"},
+      {"eight-bytes", Words({DICT_MAGIC, 1}), "truncated: header says 1 cells, file holds 0"},
+      {"eleven-bytes", Words({DICT_MAGIC, 1, NO_NODE}).substr(0, 11),
+       "truncated: header says 1 cells, file holds 0"},
+      {"zero-cells", Words({DICT_MAGIC, 0, 0, 'a' | END_OF_WORD}), "not a dictionary"},
+      {"magic-reversed", "TRQW" + Words({1, 0, 'a'}), "not a dictionary"},
+      {"magic-swapped", "QWTR" + Words({1, 0, 'a'}), "not a dictionary"},
+      {"count-all-ones", Words({DICT_MAGIC, 0xFFFFFFFF, 0, 'a', 'b'}),
+       "truncated: header says 4294967295 cells, file holds 2"},
+      {"count-past-end", Words({DICT_MAGIC, 4, 0, 'a', 'b', 'c'}) + "xyz",
+       "truncated: header says 4 cells, file holds 3"},
+      {"text-file", "cat\ndog\nWQRT is our magic\n", "not a dictionary"},
+  };
+}
+
+// Each command that opens a dictionary, given the file.
+std::vector<std::vector<std::string>> CommandsOn(const std::string& path) {
+  return {{"check", "-d", path, "cat"},
+          {"check", "-d", path, "-"},
+          {"close", "-d", path, "cat"},
+          {"match", "-d", path, "c*"},
+          {"info", path},
+          {"dump", path}};
+}
+
+void ExpectRefused(const std::string& path, const std::string& reason) {
+  for (const auto& args : CommandsOn(path)) {
+    const test::ProcessResult r = test::RunCli(args, "cat\n");
+    EXPECT_EQ(r.exitCode, 2) << args[0] << " " << path;
+    EXPECT_EQ(r.err, "velk-cli: " + path + ": " + reason + "\n") << args[0];
+    EXPECT_EQ(r.out, "") << args[0] << " " << path;
+  }
+}
+
+TEST(RefusedFile, EveryCommandRefusesWhatIsNoDictionary) {
+  const test::TempDir dir;
+  for (const RefusedFile& file : RefusedFiles()) {
+    SCOPED_TRACE(file.name);
+    ExpectRefused(dir.Write(std::string(file.name) + ".bin", file.bytes).string(), file.reason);
+  }
+}
+
+TEST(RefusedFile, EveryCommandRefusesAFolderAndAMissingPath) {
+  const test::TempDir dir;
+  ExpectRefused(dir.path().string(), "cannot open: Is a directory");
+  ExpectRefused((dir.path() / "missing.bin").string(), "cannot open: No such file or directory");
+}
+
+// The same files below velk-cli: nothing is left loaded, and a reason is always given.
+TEST(RefusedFile, LoaderRefusesWithTheSameReasons) {
+  const test::TempDir dir;
+  for (const RefusedFile& file : RefusedFiles()) {
+    const auto path = dir.Write(std::string(file.name) + ".bin", file.bytes);
+    std::string reason;
+    EXPECT_EQ(LoadDictionary(path.c_str(), &reason), 0) << file.name;
+    EXPECT_EQ(reason, file.reason) << file.name;
+    EXPECT_EQ(dictionary.cellCount, 0u) << file.name;
+    EXPECT_EQ(dictionary.cells, nullptr) << file.name;
+    EXPECT_EQ(dictionary.rootBase, NO_NODE) << file.name;
+    EXPECT_EQ(CheckLoadedDictionary(&reason), 1) << file.name;
+  }
+}
+
+}  // namespace
+}  // namespace velk
