@@ -40,7 +40,7 @@ QString RunWithModals(const std::function<void()>& trigger, std::vector<ModalSte
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || acting) return;
-    if (clock.elapsed() > guardSeconds * 1000) {
+    if (clock.elapsed() > qint64{guardSeconds} * 1000) {
       failure +=
           QStringLiteral("'%1' still up after %2 s; ").arg(modal->windowTitle()).arg(guardSeconds);
       Close(modal);
