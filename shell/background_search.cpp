@@ -1,5 +1,6 @@
 #include "shell/background_search.h"
 
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -19,11 +20,26 @@ std::atomic<bool> workerFinished{false};
 
 namespace {
 
+// Set by a worker whose search ran out of memory; the list it leaves is whole but partial.
+std::atomic<bool> workerOutOfMemory{false};
+
+// Runs the search, then tells the user-interface thread it is done, whatever happened.
+void RunWorker(void (*search)(const char*), const char* query) {
+  try {
+    search(query);
+  } catch (const std::bad_alloc&) {
+    workerOutOfMemory = true;
+  }
+  workerFinished = true;
+  CloseBusyDialog();
+}
+
 void RunBackgroundSearch(void (*threadProcedure)(const char*)) {
   EnableCommands(false);
   ReadWord();
   resultsBox->clear();
   workerFinished = false;
+  workerOutOfMemory = false;
   stopRequested = false;
   std::thread worker;
   try {
@@ -40,6 +56,10 @@ void RunBackgroundSearch(void (*threadProcedure)(const char*)) {
   ShowSuggestions();
   ClearSuggestions();
   SelectFirstResultLine();
+  if (workerOutOfMemory) {
+    ShowError(QStringLiteral("Out of memory: only the results found until then are listed."),
+              QString());
+  }
   EnableCommands(true);
 }
 
@@ -49,16 +69,8 @@ void RunCloseSpellings() { RunBackgroundSearch(CloseSpellingsThread); }
 
 void RunMatchPattern() { RunBackgroundSearch(MatchPatternThread); }
 
-void CloseSpellingsThread(const char* query) {
-  FindCloseSpellings(query);
-  workerFinished = true;
-  CloseBusyDialog();
-}
+void CloseSpellingsThread(const char* query) { RunWorker(FindCloseSpellings, query); }
 
-void MatchPatternThread(const char* query) {
-  MatchPattern(query);
-  workerFinished = true;
-  CloseBusyDialog();
-}
+void MatchPatternThread(const char* query) { RunWorker(MatchPattern, query); }
 
 }  // namespace velk
