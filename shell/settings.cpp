@@ -1,7 +1,10 @@
 // The settings, through QSettings.
 #include "shell/settings.h"
 
+#include <QFile>
 #include <QSettings>
+
+#include "engine/dictionary.h"
 
 namespace velk {
 
@@ -22,6 +25,9 @@ void LoadSettings() {
 
 void SaveSettings() {
   QSettings settings(kOrganisation, kApplication);
+  // Saving replaces the file a link points to: a settings file that links to a dictionary
+  // would lose the dictionary.
+  if (ValidateDictionaryFile(QFile::encodeName(settings.fileName()).constData())) return;
   settings.setValue(kDictionaryKey, dictionaryPath);
 }
 
