@@ -1,38 +1,18 @@
-// In-process benchmarks of the engine on the bundled dictionaries.
+// In-process benchmarks of loading, lookups and compiling on the bundled dictionaries.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "builder/dictionary_builder.h"
 #include "engine/dictionary.h"
 #include "engine/word_lookup.h"
-#include "platform/code_page.h"
 
+namespace velk::bench {
 namespace {
-
-std::vector<std::string> WordList(const std::string& name) {
-  std::ifstream in("/usr/share/dict/" + name);
-  std::vector<std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    bool lossless = false;
-    std::string word = velk::Utf8ToCodePage(line, &lossless);
-    if (lossless && !word.empty() && word.size() <= 255) words.push_back(std::move(word));
-  }
-  return words;
-}
-
-bool Load(benchmark::State& state, const std::string& file) {
-  velk::UnloadDictionary();
-  const std::string path = std::string(VELK_DICT_DIR) + "/" + file;
-  if (!velk::LoadDictionary(path.c_str())) {
-    state.SkipWithError(("cannot load " + path).c_str());
-    return false;
-  }
-  return true;
-}
 
 // Half the queries are words, half are words with one byte changed (mostly misses).
 std::vector<std::string> Queries(const std::vector<std::string>& words, size_t count) {
@@ -46,36 +26,49 @@ std::vector<std::string> Queries(const std::vector<std::string>& words, size_t c
   return queries;
 }
 
-void BM_WordExists(benchmark::State& state, const char* file, const char* list, int sensitive) {
-  if (!Load(state, file)) return;
+void BM_WordExists(benchmark::State& state, const char* name, const char* list, int sensitive) {
+  if (!LoadBundled(state, name)) return;
   const auto queries = Queries(WordList(list), 100000);
-  velk::caseSensitive = sensitive;
+  caseSensitive = sensitive;
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(velk::WordExists(queries[i].c_str()));
+    benchmark::DoNotOptimize(WordExists(queries[i].c_str()));
     if (++i == queries.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
-  velk::caseSensitive = 0;
+  caseSensitive = 0;
 }
-BENCHMARK_CAPTURE(BM_WordExists, english_either_case, "english.bin", "american-english", 0);
-BENCHMARK_CAPTURE(BM_WordExists, english_exact_case, "english.bin", "american-english", 1);
+BENCHMARK_CAPTURE(BM_WordExists, english_either_case, "english", "american-english", 0);
+BENCHMARK_CAPTURE(BM_WordExists, english_exact_case, "english", "american-english", 1);
 
-void BM_Load(benchmark::State& state, const char* file) {
+// Unloading the last dictionary and loading the file again: the same cost at any size.
+void BM_Load(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
-    if (!Load(state, file)) return;
+    if (!LoadFile(state, path)) return;
   }
+  UnloadDictionary();
 }
-BENCHMARK_CAPTURE(BM_Load, english, "english.bin");
-BENCHMARK_CAPTURE(BM_Load, english_huge, "english-huge.bin");
+
+// The bundled dictionaries, and a large one when VELK_BENCH_LARGE_DICTIONARY names it.
+int RegisterLoads() {
+  for (const char* name : {"english", "english-huge"}) {
+    benchmark::RegisterBenchmark((std::string("BM_Load/") + name).c_str(), BM_Load,
+                                 std::string(VELK_DICT_DIR) + "/" + name + ".bin");
+  }
+  if (const char* large = std::getenv("VELK_BENCH_LARGE_DICTIONARY"); large && *large) {
+    benchmark::RegisterBenchmark("BM_Load/large", BM_Load, std::string(large));
+  }
+  return 0;
+}
+const int loadsRegistered = RegisterLoads();
 
 void BM_Compile(benchmark::State& state, const char* list) {
   const auto words = WordList(list);
-  velk::BuildStats stats;
+  BuildStats stats;
   for (auto _ : state) {
     std::vector<std::uint32_t> image;
     std::string error;
-    if (!velk::BuildDictionaryImage(words, &image, &stats, &error)) {
+    if (!BuildDictionaryImage(words, &image, &stats, &error)) {
       state.SkipWithError(error.c_str());
       return;
     }
@@ -89,5 +82,4 @@ BENCHMARK_CAPTURE(BM_Compile, american_english_huge, "american-english-huge")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
+}  // namespace velk::bench

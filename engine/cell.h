@@ -20,16 +20,26 @@ inline constexpr unsigned CellLabel(Cell cell) { return cell & 0xFF; }
 inline constexpr bool CellEndsWord(Cell cell) { return (cell & END_OF_WORD) != 0; }
 inline constexpr std::uint32_t CellChild(Cell cell) { return cell >> CHILD_SHIFT; }
 
+// How many cells from base on lie in the array: the node at base can have a transition on
+// byte c only when c is below this. 0 for NO_NODE and for a (wild) base past the array.
+inline std::uint32_t NodeRoom(std::uint32_t cellCount, std::uint32_t base) {
+  return base == NO_NODE || base >= cellCount ? 0 : cellCount - base;
+}
+
+// Whether cell, the one at base + c of a node, is that node's transition on byte c.
+// REQUIRES: c is 1-255 (free cells have the label 0).
+inline constexpr bool IsTransitionOn(Cell cell, unsigned c) { return CellLabel(cell) == c; }
+
 // The transition of the node with this base on byte c (1-255): the cell when there is one,
-// else 0 (a transition's cell is never 0, since its label is c). The sum is taken in 64 bits
-// so that a wild root base cannot wrap around into the array.
-inline Cell Transition(const Cell* cells, std::uint32_t cellCount, std::uint32_t base,
-                       unsigned c) {
+// else 0 (a transition's cell is never 0, since its label is c). The bounds are those of
+// c < NodeRoom(cellCount, base), the sum taken in 64 bits so that a wild root base cannot
+// wrap around into the array.
+inline Cell Transition(const Cell* cells, std::uint32_t cellCount, std::uint32_t base, unsigned c) {
   if (base == NO_NODE) return 0;
   const std::uint64_t index = std::uint64_t{base} + c;
   if (index >= cellCount) return 0;
   const Cell cell = cells[index];
-  return (c != 0 && CellLabel(cell) == c) ? cell : 0;
+  return (c != 0 && IsTransitionOn(cell, c)) ? cell : 0;
 }
 
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/dictionary.h"
+#include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
 #include "engine/stop_request.h"
 #include "engine/suggestion_list.h"
@@ -27,23 +28,45 @@ int maxDistance;                         // 1 below 7 query bytes, else 2
 char closeCandidate[kMaxWordBytes + 1];  // the path from the root to the visited node
 
 // The matching rule: bytes match when their folded bytes are equal (the byte itself, or its
-// lower case when caseSensitive is 0). bytesByFold lists bytes 1-255 grouped by folded
-// byte, ascending within a group; the group of f starts at foldStart[f], ends at f + 1's.
+// lower case when caseSensitive is 0). bytesByFold lists the dictionary's labels grouped by
+// folded byte, ascending within a group (other bytes label no transition, so a match on them
+// is never probed); the group of f starts at foldStart[f], ends at f + 1's.
 unsigned char foldedByte[256];
 unsigned char bytesByFold[255];
 int foldStart[257];
 
 void PrepareMatchingRule() {
+  const DictionaryLabels& labels = LoadedDictionaryLabels();
   std::memset(foldStart, 0, sizeof foldStart);
   for (int b = 0; b < 256; ++b) {
     foldedByte[b] = caseSensitive ? b : ToLowerByte(static_cast<unsigned char>(b));
-    if (b != 0) ++foldStart[foldedByte[b] + 1];
+    if (labels.present.Has(b)) ++foldStart[foldedByte[b] + 1];
   }
   for (int f = 0; f < 256; ++f) foldStart[f + 1] += foldStart[f];
   int filled[256];
   std::memcpy(filled, foldStart, sizeof filled);
-  for (int b = 1; b < 256; ++b)
-    bytesByFold[filled[foldedByte[b]]++] = static_cast<unsigned char>(b);
+  for (int i = 0; i < labels.count; ++i) {
+    const unsigned char b = labels.bytes[i];
+    bytesByFold[filled[foldedByte[b]]++] = b;
+  }
+}
+
+// Whether the node at base has a transition on a byte that matches query byte queryPos.
+bool HasMatch(std::uint32_t base, int queryPos) {
+  const int fold = foldedByte[closeQuery[queryPos]];
+  for (int i = foldStart[fold]; i < foldStart[fold + 1]; ++i) {
+    if (Transition(dictionary.cells, dictionary.cellCount, base, bytesByFold[i]) != 0) return true;
+  }
+  return false;
+}
+
+// Whether a visit at the limit, reached through cell with queryPos query bytes used, can add
+// anything: the word that the cell ends, once the whole query is used, or a match further on.
+// Most cannot, and testing here spares them the visit.
+bool LimitVisitCanAdd(Cell cell, int queryPos) {
+  const std::uint32_t child = CellChild(cell);
+  if (queryPos == closeQueryLength) return CellEndsWord(cell) || child == NO_NODE;
+  return child != NO_NODE && HasMatch(child, queryPos);
 }
 
 void WalkCloseSpellings(std::uint32_t nodeBase, LastEdit lastEdit, int queryPos,
@@ -59,6 +82,7 @@ void Report(int queryPos, int candidateLength, int cost) {
 
 // Takes the transition on c (its cell is cell): c joins the candidate and the child is visited.
 void Take(unsigned c, Cell cell, LastEdit edit, int queryPos, int candidateLength, int cost) {
+  if (cost == maxDistance && !LimitVisitCanAdd(cell, queryPos)) return;
   closeCandidate[candidateLength] = static_cast<char>(c);
   WalkCloseSpellings(CellChild(cell), edit, queryPos, candidateLength + 1, CellEndsWord(cell),
                      cost);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/dictionary_labels.h"
 #include "platform/file_map.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -57,6 +58,7 @@ int AttachDictionaryImage(const void* data, std::size_t size, std::string* reaso
   dictionary.cellCount = WordAt(bytes + 4);
   dictionary.rootBase = WordAt(bytes + 8);
   dictionary.cells = reinterpret_cast<const Cell*>(bytes + kHeaderBytes);
+  ForgetDictionaryLabels();
   return 1;
 }
 
@@ -84,6 +86,7 @@ int CheckLoadedDictionary(std::string* reason) {
 void UnloadDictionary() {
   UnmapFile(&loadedFile);
   dictionary = Dictionary{};
+  ForgetDictionaryLabels();
 }
 
 }  // namespace velk

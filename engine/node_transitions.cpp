@@ -1,16 +1,25 @@
 #include "engine/node_transitions.h"
 
 #include "engine/dictionary.h"
+#include "engine/dictionary_labels.h"
 
 namespace velk {
 
 int TransitionBytes(std::uint32_t base, unsigned char labels[255]) {
-  // Locals, so that the stores into labels need not reload the dictionary.
-  const Cell* const cells = dictionary.cells;
-  const std::uint32_t cellCount = dictionary.cellCount;
+  // The rule of Transition, with the bounds taken once for the node; locals, so that the
+  // stores into labels need not reload anything.
+  const std::uint32_t room = NodeRoom(dictionary.cellCount, base);
+  if (room == 0) return 0;
+  const Cell* const node = dictionary.cells + base;
+  int probedCount;
+  const unsigned char* const probed = LoadedDictionaryLabels().ProbedBytes(base, &probedCount);
   int count = 0;
-  for (unsigned c = 1; c < 256; ++c) {
-    if (Transition(cells, cellCount, base, c) != 0) labels[count++] = static_cast<unsigned char>(c);
+  for (int i = 0; i < probedCount; ++i) {
+    const unsigned c = probed[i];
+    if (c >= room) break;
+    // Written whether or not it is a transition, kept only if it is: no branch to mispredict.
+    labels[count] = static_cast<unsigned char>(c);
+    count += IsTransitionOn(node[c], c);
   }
   return count;
 }

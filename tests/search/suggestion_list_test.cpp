@@ -81,27 +81,65 @@ TEST_F(SuggestionListTest, ConsistencyCheckComparesCountWithChain) {
   --suggestionList.number_suggestions;
 }
 
+// Additions to the list and to a map beside it, which says what the list must hold.
+class ListBesideAMap {
+ public:
+  void Add(const std::string& word, int distance) {
+    AddSuggestion(word.c_str(), distance);
+    auto [it, fresh] = smallest_.emplace(word, distance);
+    if (!fresh) it->second = std::min(it->second, distance);
+  }
+
+  // The list holds each word of the map once, at its smallest distance, in results order.
+  void ExpectAgreement() {
+    Listing expected;
+    for (int distance = 0; distance <= 2; ++distance) {
+      for (const auto& [word, d] : smallest_) {
+        if (d == distance) expected.push_back({word, d});
+      }
+    }
+    EXPECT_EQ(suggestionList.number_suggestions, static_cast<int>(smallest_.size()));
+    EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions);
+    EXPECT_EQ(test::TakeListing(), expected);
+  }
+
+ private:
+  std::map<std::string, int> smallest_;
+};
+
+// A long run of words in ascending order (as the pattern search adds them, many blocks'
+// worth, long words among them), then repeats of early and late words and words out of
+// order: each word stays one entry, at its smallest distance.
+TEST_F(SuggestionListTest, AscendingRunThenRepeatsAndWordsOutOfOrder) {
+  ListBesideAMap list;
+  std::vector<std::string> ascending;
+  for (int i = 0; i < 5000; ++i) {
+    std::string word = "w" + std::to_string(100000 + i);
+    if (i % 50 == 0) word += std::string(240, static_cast<char>('a' + i % 26));
+    ascending.push_back(word);
+  }
+  for (const std::string& word : ascending) list.Add(word, 2);
+  EXPECT_EQ(test::ChainLength(), 5000);
+  list.Add(ascending.back(), 1);  // equal to the newest: not greater, so no longer ascending
+  list.Add(ascending.front(), 1);
+  list.Add("a", 2);  // before all of them
+  list.Add("z", 2);  // after all of them, once no longer ascending
+  list.Add(ascending[2500], 0);
+  list.Add("z", 0);
+  list.Add("a", 2);
+  list.ExpectAgreement();
+}
+
 // Many words, many repeats, in random order: the list agrees with a map kept beside it.
 TEST_F(SuggestionListTest, AgreesWithAMapOverManyAdditions) {
   std::mt19937 random(7);
-  std::map<std::string, int> smallest;
+  ListBesideAMap list;
   for (int i = 0; i < 200000; ++i) {
     std::string word(1 + random() % 4, 'a');
     for (char& ch : word) ch = static_cast<char>(1 + random() % 20);
-    const int distance = static_cast<int>(random() % 3);
-    AddSuggestion(word.c_str(), distance);
-    auto [it, fresh] = smallest.emplace(word, distance);
-    if (!fresh) it->second = std::min(it->second, distance);
+    list.Add(word, static_cast<int>(random() % 3));
   }
-  Listing expected;
-  for (int distance = 0; distance <= 2; ++distance) {
-    for (const auto& [word, d] : smallest) {
-      if (d == distance) expected.push_back({word, d});
-    }
-  }
-  EXPECT_EQ(suggestionList.number_suggestions, static_cast<int>(smallest.size()));
-  EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions);
-  EXPECT_EQ(test::TakeListing(), expected);
+  list.ExpectAgreement();
 }
 
 }  // namespace

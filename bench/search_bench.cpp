@@ -1,0 +1,45 @@
+// In-process benchmarks of the two searches on the English dictionaries: the twenty common
+// misspellings (distance 1 below 7 bytes, 2 from 7) and the patterns users reach for.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/bench_support.h"
+#include "engine/close_spellings.h"
+#include "engine/pattern_search.h"
+
+namespace velk::bench {
+namespace {
+
+const char* const kMisspellings[] = {
+    "tabel",   "wierd",     "freind",    "thier",    "alot",       "peice",     "wich",
+    "untill",  "beleif",    "truely",    "recieve",  "definately", "acomodate", "seperate",
+    "occured", "goverment", "neccesary", "begining", "enviroment", "tommorow"};
+
+const char* const kPatterns[] = {"b?t", "c??e", "*ing", "a+b*", "*", "*a*e*i*"};
+
+void BM_Search(benchmark::State& state, const std::string& name, void (*search)(const char*),
+               const std::string& query) {
+  if (!LoadBundled(state, name)) return;
+  SearchEach(state, search, {query});
+}
+
+int RegisterSearches() {
+  for (const std::string name : {"english", "english-huge"}) {
+    for (const std::string query : kMisspellings) {
+      benchmark::RegisterBenchmark(("BM_Close/" + name + "/" + query).c_str(), BM_Search, name,
+                                   FindCloseSpellings, query)
+          ->Unit(benchmark::kMicrosecond);
+    }
+    for (const std::string pattern : kPatterns) {
+      benchmark::RegisterBenchmark(("BM_Match/" + name + "/" + pattern).c_str(), BM_Search, name,
+                                   MatchPattern, pattern)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  return 0;
+}
+const int searchesRegistered = RegisterSearches();
+
+}  // namespace
+}  // namespace velk::bench
