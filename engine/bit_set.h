@@ -15,6 +15,8 @@ struct BitSet {
   void Set(int n) { words[n / 64] |= std::uint64_t{1} << (n % 64); }
   bool Has(int n) const { return (words[n / 64] >> (n % 64)) & 1; }
 
+  bool operator==(const BitSet&) const = default;
+
   bool Any() const {
     std::uint64_t any = 0;
     for (const std::uint64_t w : words) any |= w;

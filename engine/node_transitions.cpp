@@ -13,10 +13,11 @@ int TransitionBytes(std::uint32_t base, unsigned char labels[255]) {
   const Cell* const node = dictionary.cells + base;
   int probedCount;
   const unsigned char* const probed = LoadedDictionaryLabels().ProbedBytes(base, &probedCount);
+  // Near the end of the array only the bytes below room can be transitions.
+  while (probedCount > 0 && probed[probedCount - 1] >= room) --probedCount;
   int count = 0;
   for (int i = 0; i < probedCount; ++i) {
     const unsigned c = probed[i];
-    if (c >= room) break;
     // Written whether or not it is a transition, kept only if it is: no branch to mispredict.
     labels[count] = static_cast<unsigned char>(c);
     count += IsTransitionOn(node[c], c);

@@ -1,10 +1,15 @@
 // Pattern search: a depth-first walk of the trie that carries the set of pattern positions
 // reachable along the path, so each path is walked once however many stars the pattern has.
+// The minimal word graph shares the ends of words, so one node is reached along many paths
+// with the same positions live; a visit that found nothing there is remembered, and the
+// node's other visits with those positions are skipped.
 #include "engine/pattern_search.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/dictionary.h"
+#include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
 #include "engine/stop_request.h"
@@ -16,38 +21,102 @@ namespace {
 constexpr int kMaxWordBytes = 255;
 
 char patternCandidate[kMaxWordBytes + 1];  // the path from the root to the visited node
+unsigned wordsReported;                    // the words this search has added so far
 
-void WalkPattern(std::uint32_t base, const PositionSet& reachable, int depth, bool endOfWord);
+// A node and the live positions a visit reached it with, where the visit added no word,
+// and the smallest depth at which that was found: a visit as deep or deeper can add none
+// either, as words may be at most 255 bytes long. A cache, one entry per slot: a collision
+// only forgets. Entries of earlier searches are told apart by their search number.
+template <int kWords>
+struct FruitlessVisit {
+  std::uint64_t search = 0;
+  std::uint32_t base = 0;
+  int depth = 0;
+  PositionSet<kWords> live;
+};
+constexpr std::size_t kFruitlessSlots = 4096;
+std::uint64_t searchNumber;  // this search's, from 1 on
+
+template <int kWords>
+std::vector<FruitlessVisit<kWords>>& FruitlessVisits() {
+  static std::vector<FruitlessVisit<kWords>> visits(kFruitlessSlots);
+  return visits;
+}
+
+template <int kWords>
+FruitlessVisit<kWords>& SlotOf(std::uint32_t base, const PositionSet<kWords>& live) {
+  std::uint64_t hash = base;
+  for (const std::uint64_t word : live.words) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return FruitlessVisits<kWords>()[(hash >> 32) % kFruitlessSlots];
+}
+
+template <int kWords>
+bool KnownFruitless(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
+  const FruitlessVisit<kWords>& slot = SlotOf<kWords>(base, live);
+  return slot.search == searchNumber && slot.base == base && slot.depth <= depth &&
+         slot.live == live;
+}
+
+template <int kWords>
+void RememberFruitless(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
+  SlotOf<kWords>(base, live) = {searchNumber, base, depth, live};
+}
+
+template <int kWords>
+void WalkPattern(std::uint32_t base, const PositionSet<kWords>& reachable, int depth,
+                 bool endOfWord);
 
 // Takes the transition on c, if the node has one and c leads on in the pattern.
-void FollowByte(std::uint32_t base, unsigned c, const PositionSet& live, int depth) {
+template <int kWords>
+void FollowByte(std::uint32_t base, unsigned c, const PositionSet<kWords>& live, int depth) {
   const Cell cell = Transition(dictionary.cells, dictionary.cellCount, base, c);
   if (cell == 0) return;
-  const PositionSet next = StepPositions(live, static_cast<unsigned char>(c));
+  const PositionSet<kWords> next = StepPositions<kWords>(live, static_cast<unsigned char>(c));
   if (!next.Any()) return;
   patternCandidate[depth] = static_cast<char>(c);
-  WalkPattern(CellChild(cell), next, depth + 1, CellEndsWord(cell));
+  WalkPattern<kWords>(CellChild(cell), next, depth + 1, CellEndsWord(cell));
+}
+
+// Every transition of the node that the live positions can take.
+template <int kWords>
+void FollowBytes(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
+  if (TakesAnyByte<kWords>(live)) {
+    unsigned char labels[255];
+    const int labelCount = TransitionBytes(base, labels);
+    for (int i = 0; i < labelCount; ++i) FollowByte<kWords>(base, labels[i], live, depth);
+  } else {
+    // Only the forms of a letter that some cell has can be a transition.
+    const ByteSet bytes = LiteralBytes<kWords>(live) & LoadedDictionaryLabels().present;
+    bytes.ForEach([&](int c) { FollowByte<kWords>(base, c, live, depth); });
+  }
 }
 
 // Visits the node at base, reached by the depth bytes of patternCandidate; reachable holds
 // the pattern positions that those bytes can reach.
-void WalkPattern(std::uint32_t base, const PositionSet& reachable, int depth, bool endOfWord) {
+template <int kWords>
+void WalkPattern(std::uint32_t base, const PositionSet<kWords>& reachable, int depth,
+                 bool endOfWord) {
   if (stopRequested.load(std::memory_order_relaxed)) return;
-  if (endOfWord && MatchesWhole(reachable)) {
+  if (endOfWord && MatchesWhole<kWords>(reachable)) {
     patternCandidate[depth] = '\0';
     AddSuggestion(patternCandidate, 0);
+    ++wordsReported;
   }
   // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
   if (base == NO_NODE || depth == kMaxWordBytes) return;
-  const PositionSet live = LivePositions(reachable);
-  if (!live.Any()) return;
-  if (TakesAnyByte(live)) {
-    unsigned char labels[255];
-    const int labelCount = TransitionBytes(base, labels);
-    for (int i = 0; i < labelCount; ++i) FollowByte(base, labels[i], live, depth);
-  } else {
-    LiteralBytes(live).ForEach([&](int c) { FollowByte(base, c, live, depth); });
+  const PositionSet<kWords> live = LivePositions<kWords>(reachable);
+  if (!live.Any() || KnownFruitless<kWords>(base, live, depth)) return;
+  const unsigned reportedBefore = wordsReported;
+  FollowBytes<kWords>(base, live, depth);
+  // A stopped visit may have missed words: it proves nothing.
+  if (wordsReported == reportedBefore && !stopRequested.load(std::memory_order_relaxed)) {
+    RememberFruitless<kWords>(base, live, depth);
   }
+}
+
+template <int kWords>
+void WalkFromRoot() {
+  WalkPattern<kWords>(dictionary.rootBase, StartPositions<kWords>(), 0, false);
 }
 
 }  // namespace
@@ -55,7 +124,17 @@ void WalkPattern(std::uint32_t base, const PositionSet& reachable, int depth, bo
 void MatchPattern(const char* query) {
   if (dictionary.rootBase == NO_NODE) return;
   CompilePattern(query);
-  WalkPattern(dictionary.rootBase, StartPositions(), 0, false);
+  ++searchNumber;
+  switch (PositionWords()) {
+    case 1:
+      return WalkFromRoot<1>();
+    case 2:
+      return WalkFromRoot<2>();
+    case 4:
+      return WalkFromRoot<4>();
+    default:
+      return WalkFromRoot<8>();
+  }
 }
 
 }  // namespace velk

@@ -29,6 +29,9 @@ struct IndexSlot {
 };
 std::vector<IndexSlot> indexSlots;
 std::size_t usedSlots;  // kept apart from number_suggestions, which the check compares
+// While the index is empty: whether every entry has the same distance, so that the chain,
+// newest first, is the results box's order backwards.
+bool oneDistance = true;
 
 // The blocks that hold the entries, each entry followed by its word; the last one is filled.
 constexpr std::size_t kBlockBytes = 64 * 1024;
@@ -126,6 +129,7 @@ void AddSuggestion(const char* word, int distance) {
   if (indexSlots.empty()) {
     const Suggestion* newest = suggestionList.head;
     if (newest == nullptr || std::strcmp(word, newest->word) > 0) {
+      oneDistance = newest == nullptr || (oneDistance && distance == newest->distance);
       Link(NewSuggestion(key, distance));
       return;
     }
@@ -151,6 +155,7 @@ void ClearSuggestions() {
   std::vector<void*>().swap(blocks);
   blockFree = nullptr;
   blockFreeBytes = 0;
+  oneDistance = true;
   suggestionList = SuggestionList{};
 }
 
@@ -164,7 +169,8 @@ OrderedSuggestions OrderSuggestions() {
   // The pattern search adds its words in the final order, newest first in the chain: then
   // reversing is enough.
   auto& entries = ordered.entries;
-  if (std::is_sorted(entries.rbegin(), entries.rend(), ListedBefore)) {
+  const bool addedInOrder = indexSlots.empty() && oneDistance;
+  if (addedInOrder || std::is_sorted(entries.rbegin(), entries.rend(), ListedBefore)) {
     std::reverse(entries.begin(), entries.end());
   } else {
     std::sort(entries.begin(), entries.end(), ListedBefore);

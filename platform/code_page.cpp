@@ -1,6 +1,7 @@
 // Windows-1252 and its letter cases, from one table.
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velk {
@@ -123,6 +124,12 @@ std::string Utf8ToCodePage(std::string_view utf8, bool* lossless) {
 }
 
 void AppendCodePageAsUtf8(std::string_view bytes, std::string& out) {
+  // Most words are ASCII, which is its own UTF-8: one append for the lot.
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    out.append(bytes);
+    return;
+  }
   for (const char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
     if (c < 0x80) {

@@ -152,6 +152,44 @@ TEST(DifferentialSearch, RandomDictionaries) {
   UnloadDictionary();
 }
 
+// Patterns whose expanded form ("+" counts two) needs sets of positions of each width the
+// walk has: up to 63 bytes, up to 127, up to 255 and up to 510.
+TEST(DifferentialSearch, PatternsOfEveryWidth) {
+  RandomText text(31);
+  const int widthEnds[] = {63, 127, 255, 510};
+  for (int round = 0; round < 12; ++round) {
+    std::vector<std::string> words = text.Dictionary();
+    for (const int length : {40, 70, 100, 130, 200, 255}) {
+      const std::string word = text.Word(length);
+      words.push_back(word);
+      words.push_back(text.Mutate(word));
+    }
+    const std::set<std::string> distinct(words.begin(), words.end());
+    words.assign(distinct.begin(), distinct.end());
+    const auto image = test::ImageOfWords(words);
+    test::AttachImage(image);
+    for (int width = 0; width < 4; ++width) {
+      const int shortest = width == 0 ? 1 : widthEnds[width - 1] + 1;
+      int found = 0;
+      for (int tries = 0; tries < 400 && found < 3; ++tries) {
+        std::string pattern = text.PatternFrom(text.Mutate(text.Pick(words)));
+        // Past 255 bytes only with many "+": a word with half its bytes made "+".
+        if (width == 3) {
+          pattern = text.Pick(words);
+          for (char& ch : pattern) ch = text.Below(2) == 0 ? '+' : ch;
+        }
+        const int expanded =
+            static_cast<int>(pattern.size() + std::count(pattern.begin(), pattern.end(), '+'));
+        if (expanded < shortest || expanded > widthEnds[width]) continue;
+        ++found;
+        ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, pattern));
+      }
+      EXPECT_GT(found, 0) << "no pattern up to " << widthEnds[width] << " bytes";
+    }
+  }
+  UnloadDictionary();
+}
+
 // Bit 8 of a cell is ignored by every reader: setting it on every cell changes no listing.
 TEST(DifferentialSearch, Bit8ChangesNothing) {
   RandomText text(99);

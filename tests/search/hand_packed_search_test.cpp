@@ -67,6 +67,51 @@ TEST(HandPackedSearch, BothSearchesEndOnALoop) {
   UnloadDictionary();
 }
 
+// Root at base 0: 'x' into a node at base 100 that is its own child on 'x' and leads on 'z' to
+// a node at base 300, from which a chain of nodes spells "abcdefgh", the end of a word. The
+// walk reaches the node at base 300 deepest first, where the 255-byte limit leaves it no
+// word, and then ever higher up, where it has one: what a deep visit found nothing below must
+// not hide the words a higher one finds.
+TEST(HandPackedSearch, ANodeBareDeepDownIsSearchedAgainHigherUp) {
+  std::vector<std::uint32_t> cells(480, 0);
+  cells['x'] = MakeCell('x', false, 100);
+  cells[100 + 'x'] = MakeCell('x', false, 100);
+  cells[100 + 'z'] = MakeCell('z', false, 300);
+  const std::string tail = "abcdefgh";
+  for (std::uint32_t i = 0; i < tail.size(); ++i) {
+    const bool last = i + 1 == tail.size();
+    const auto c = static_cast<unsigned char>(tail[i]);
+    cells[300 + 10 * i + c] = MakeCell(c, last, last ? NO_NODE : 310 + 10 * i);
+  }
+  const auto image = test::ImageOfCells(0, cells);
+  test::AttachImage(image);
+  std::vector<std::string> words;
+  for (int xs = 1; xs + 1 + 8 <= 255; ++xs) words.push_back(std::string(xs, 'x') + "z" + tail);
+  for (const char* pattern : {"*", "x*h", "*zabcdefgh", "?*", "*x*"}) {
+    EXPECT_EQ(test::MatchesOf(pattern), test::MatchesByBruteForce(words, pattern, false))
+        << pattern;
+  }
+  EXPECT_EQ(test::MatchesOf("*").size(), 246u);
+  UnloadDictionary();
+}
+
+// Root at base 3 has the words "0" and "1", and "a" into a node at base 0 that is its own
+// child on "a" and "b" and holds no word: "*" finds the two words and nothing in the loop,
+// whose 2^254 paths all lead into a node already found bare.
+TEST(HandPackedSearch, PatternSearchEndsOnABareTwoWayLoop) {
+  std::vector<std::uint32_t> cells(3 + 'a' + 1, 0);
+  cells['a'] = MakeCell('a', false, 0);
+  cells['b'] = MakeCell('b', false, 0);
+  cells[3 + '0'] = MakeCell('0', true, NO_NODE);
+  cells[3 + '1'] = MakeCell('1', true, NO_NODE);
+  cells[3 + 'a'] = MakeCell('a', false, 0);
+  const auto image = test::ImageOfCells(3, cells);
+  test::AttachImage(image);
+  EXPECT_EQ(test::MatchesOf("*"), (Listing{{"0", 0}, {"1", 0}}));
+  EXPECT_EQ(test::MatchesOf("*b*"), Listing{});
+  UnloadDictionary();
+}
+
 // The root is its own child on "a" and "b" (no words) and has the word "c": every path the
 // walk tries exists, so its work grows with the cube of the query's length.
 TEST(HandPackedSearch, CloseSpellingsEndOnATwoWayLoop) {

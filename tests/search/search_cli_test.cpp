@@ -150,18 +150,26 @@ class SearchInterruptTest : public SearchCliTest {
 
 using test::MakeCell;
 
-// Root at base 3 has the words "0" and "1", and "a" into a node at base 0 that is its own
-// child on "a" and "b" and holds no word: "*" finds 0 and 1, then walks 2^254 paths.
+// Root at base 3 has the words "0" and "1", "A" and twenty "0" (through a chain of nodes at
+// bases 200 to 219), and "a" into a node at base 0 that is its own child on "a" and "b" and
+// holds no word. The pattern "*a" and twenty "?" matches the A word at once; in the loop the
+// pattern positions left live depend on the last 21 bytes, so the walk meets too few visits
+// it has seen before to cut its 2^254 paths short: a search without end.
 TEST_F(SearchInterruptTest, CtrlCStopsAPatternSearchAndPrintsWhatItFound) {
-  std::vector<std::uint32_t> cells(0x65, 0);
+  std::vector<std::uint32_t> cells(300, 0);
   cells['a'] = MakeCell('a', false, 0);
   cells['b'] = MakeCell('b', false, 0);
   cells[3 + '0'] = MakeCell('0', true, NO_NODE);
   cells[3 + '1'] = MakeCell('1', true, NO_NODE);
+  cells[3 + 'A'] = MakeCell('A', false, 200);
+  for (std::uint32_t k = 0; k < 20; ++k) {
+    cells[200 + k + '0'] = MakeCell('0', k == 19, k == 19 ? NO_NODE : 201 + k);
+  }
   cells[3 + 'a'] = MakeCell('a', false, 0);
   const std::string loop =
       dir_.Write("loop.bin", test::ImageBytes(test::ImageOfCells(3, cells))).string();
-  EXPECT_EQ(Interrupt({"match", "-d", loop, "*"}).out, "0\n1\n");
+  EXPECT_EQ(Interrupt({"match", "-d", loop, "*a" + std::string(20, '?')}).out,
+            "A" + std::string(20, '0') + "\n");
 }
 
 // Every path is a word: close spellings of a 255-byte query would take years, and find

@@ -36,6 +36,12 @@ TEST_F(SuggestionListTest, ListsEachWordOnceAtItsSmallestDistanceInResultsOrder)
       {"bytes from 0x80 up after ASCII",
        {{"\x80", 0}, {"\x7F", 0}, {"\xFF", 0}},
        {{"\x7F", 0}, {"\x80", 0}, {"\xFF", 0}}},
+      {"in byte order at one distance",
+       {{"a", 1}, {"b", 1}, {"c", 1}},
+       {{"a", 1}, {"b", 1}, {"c", 1}}},
+      {"in byte order at distances apart",
+       {{"a", 2}, {"b", 1}, {"c", 2}, {"d", 0}},
+       {{"d", 0}, {"b", 1}, {"a", 2}, {"c", 2}}},
       {"nothing added", {}, {}},
   };
   for (const auto& c : cases) {
