@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,16 +30,21 @@ constexpr auto kGenerousTimeout = 60s;
 
 constexpr char kFile[] = "FILE";  // stands for the odd file's path in a command
 
-struct OddRun {
-  std::vector<std::string> args;  // kFile where the path goes
-  int exitCode;
-  std::string out;  // the whole standard output
-};
-
+// A file and how it is made.
 struct OddFile {
   const char* name;
-  test::Image image;
-  std::vector<OddRun> runs;
+  test::Image (*image)();
+};
+
+const std::vector<OddFile> kOddFiles = {
+    {"ancestor-loop", test::AncestorLoopImage},
+    {"case-loop", test::CaseLoopImage},
+    {"case-ladder", [] { return test::CaseLadderImage(80); }},
+    {"long-chain", [] { return test::LongChainImage(1000000); }},
+    {"top-base", test::TopBaseImage},
+    {"top-base-beyond-the-end", test::TopBaseBeyondTheEndImage},
+    {"last-cell", [] { return test::LastCellImage(false); }},
+    {"one-past-the-last-cell", [] { return test::LastCellImage(true); }},
 };
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -56,62 +60,58 @@ std::vector<std::string> CatAtWords() {
   return words;
 }
 
-const std::string kNoWord = "This word does not exist\n";
-const std::string kWord = "This word exists\n";
+const std::string kCatAtLines = Lines(CatAtWords());
+const std::string kAaz = std::string(254, 'a') + "z";
+const std::string kA255 = std::string(255, 'a');
+const std::string kLadderY = std::string(80, 'a') + "y";
+const std::string kLadderZ = std::string(80, 'a') + "z";
+const std::string kLadderYY = std::string(80, 'a') + "yy";
 
-std::vector<OddFile> OddFiles() {
-  const std::string aaz = std::string(254, 'a') + "z";
-  const std::string ladder = std::string(80, 'a');
-  return {
-      {"ancestor-loop",
-       test::AncestorLoopImage(),
-       {{{"check", "-d", kFile, "catatat"}, 0, kWord},
-        {{"check", "-d", kFile, "cata"}, 1, kNoWord},
-        {{"close", "-d", kFile, "catat"}, 0, "catat\n"},
-        {{"match", "-d", kFile, "cat*"}, 0, Lines(CatAtWords())},
-        {{"dump", kFile}, 0, Lines(CatAtWords())}}},
-      {"case-loop",
-       test::CaseLoopImage(),
-       {{{"check", "-d", kFile, aaz}, 0, kWord},
-        {{"check", "-d", kFile, std::string(255, 'a')}, 1, kNoWord},
-        {{"check", "-s", "-d", kFile, "aAz"}, 0, kWord},
-        {{"close", "-d", kFile, "z"}, 0, "z\nAz\naz\n"}}},
-      {"case-ladder",
-       test::CaseLadderImage(80),
-       {{{"check", "-d", kFile, ladder + "y"}, 0, kWord},
-        {{"check", "-d", kFile, ladder + "z"}, 1, kNoWord},
-        {{"check", "-d", kFile, ladder + "yy"}, 1, kNoWord}}},
-      {"long-chain",
-       test::LongChainImage(1000000),
-       {{{"check", "-d", kFile, "aaa"}, 1, kNoWord},
-        {{"close", "-d", kFile, "aaaa"}, 1, ""},
-        {{"match", "-d", kFile, "a*"}, 1, ""},
-        {{"dump", kFile}, 0, ""}}},
-      {"top-base",
-       test::TopBaseImage(),
-       {{{"check", "-d", kFile, "ab"}, 0, kWord},
-        {{"check", "-d", kFile, "\xC3\xBF"}, 0, kWord},
-        {{"close", "-d", kFile, "ab"}, 0, "ab\n"},
-        {{"match", "-d", kFile, "*"}, 0, "ab\nz\n\xC3\xBF\n"},
-        {{"dump", kFile}, 0, "ab\nz\n\xC3\xBF\n"}}},
-      {"top-base-beyond-the-end",
-       test::TopBaseBeyondTheEndImage(),
-       {{{"check", "-d", kFile, "a"}, 1, kNoWord},
-        {{"close", "-d", kFile, "a"}, 1, ""},
-        {{"match", "-d", kFile, "*"}, 1, ""},
-        {{"dump", kFile}, 0, ""}}},
-      {"last-cell",
-       test::LastCellImage(false),
-       {{{"check", "-d", kFile, "q"}, 0, kWord}, {{"dump", kFile}, 0, "q\n"}}},
-      {"one-past-the-last-cell",
-       test::LastCellImage(true),
-       {{{"check", "-d", kFile, "q"}, 1, kNoWord}, {{"dump", kFile}, 0, ""}}},
-  };
-}
+constexpr char kWord[] = "This word exists\n";
+constexpr char kNoWord[] = "This word does not exist\n";
 
-std::vector<std::string> WithPath(const std::vector<std::string>& args, const std::string& path) {
+struct OddRun {
+  const char* file;               // a name of kOddFiles
+  std::vector<const char*> args;  // kFile where the path goes
+  int exitCode;
+  const char* out;  // the whole standard output
+};
+
+const std::vector<OddRun> kOddRuns = {
+    {"ancestor-loop", {"check", "-d", kFile, "catatat"}, 0, kWord},
+    {"ancestor-loop", {"check", "-d", kFile, "cata"}, 1, kNoWord},
+    {"ancestor-loop", {"close", "-d", kFile, "catat"}, 0, "catat\n"},
+    {"ancestor-loop", {"match", "-d", kFile, "cat*"}, 0, kCatAtLines.c_str()},
+    {"ancestor-loop", {"dump", kFile}, 0, kCatAtLines.c_str()},
+    {"case-loop", {"check", "-d", kFile, kAaz.c_str()}, 0, kWord},
+    {"case-loop", {"check", "-d", kFile, kA255.c_str()}, 1, kNoWord},
+    {"case-loop", {"check", "-s", "-d", kFile, "aAz"}, 0, kWord},
+    {"case-loop", {"close", "-d", kFile, "z"}, 0, "z\nAz\naz\n"},
+    {"case-ladder", {"check", "-d", kFile, kLadderY.c_str()}, 0, kWord},
+    {"case-ladder", {"check", "-d", kFile, kLadderZ.c_str()}, 1, kNoWord},
+    {"case-ladder", {"check", "-d", kFile, kLadderYY.c_str()}, 1, kNoWord},
+    {"long-chain", {"check", "-d", kFile, "aaa"}, 1, kNoWord},
+    {"long-chain", {"close", "-d", kFile, "aaaa"}, 1, ""},
+    {"long-chain", {"match", "-d", kFile, "a*"}, 1, ""},
+    {"long-chain", {"dump", kFile}, 0, ""},
+    {"top-base", {"check", "-d", kFile, "ab"}, 0, kWord},
+    {"top-base", {"check", "-d", kFile, "\xC3\xBF"}, 0, kWord},
+    {"top-base", {"close", "-d", kFile, "ab"}, 0, "ab\n"},
+    {"top-base", {"match", "-d", kFile, "*"}, 0, "ab\nz\n\xC3\xBF\n"},
+    {"top-base", {"dump", kFile}, 0, "ab\nz\n\xC3\xBF\n"},
+    {"top-base-beyond-the-end", {"check", "-d", kFile, "a"}, 1, kNoWord},
+    {"top-base-beyond-the-end", {"close", "-d", kFile, "a"}, 1, ""},
+    {"top-base-beyond-the-end", {"match", "-d", kFile, "*"}, 1, ""},
+    {"top-base-beyond-the-end", {"dump", kFile}, 0, ""},
+    {"last-cell", {"check", "-d", kFile, "q"}, 0, kWord},
+    {"last-cell", {"dump", kFile}, 0, "q\n"},
+    {"one-past-the-last-cell", {"check", "-d", kFile, "q"}, 1, kNoWord},
+    {"one-past-the-last-cell", {"dump", kFile}, 0, ""},
+};
+
+std::vector<std::string> WithPath(const std::vector<const char*>& args, const std::string& path) {
   std::vector<std::string> argv = {VELK_CLI_PATH};
-  for (const std::string& arg : args) argv.push_back(arg == kFile ? path : arg);
+  for (const char* arg : args) argv.push_back(arg == kFile ? path : arg);
   return argv;
 }
 
@@ -124,53 +124,60 @@ test::ProcessResult RunToTheEnd(const std::vector<std::string>& argv) {
   return r;
 }
 
-std::string Shown(const std::vector<std::string>& args) {
+std::string Shown(const std::vector<const char*>& args) {
   std::string shown;
-  for (const std::string& arg : args) shown += " " + test::Printable(arg.substr(0, 40));
+  for (const char* arg : args) shown += " " + test::Printable(std::string(arg).substr(0, 40));
   return shown;
 }
 
 TEST(OddFile, CommandsEndWithTheRightAnswer) {
   const test::TempDir dir;
-  for (const OddFile& file : OddFiles()) {
-    const std::string path =
-        dir.Write(std::string(file.name) + ".bin", test::ImageBytes(file.image)).string();
-    for (const OddRun& run : file.runs) {
-      SCOPED_TRACE(file.name + Shown(run.args));
-      const test::ProcessResult r = RunToTheEnd(WithPath(run.args, path));
-      EXPECT_EQ(r.exitCode, run.exitCode);
-      EXPECT_EQ(r.out, run.out);
-      EXPECT_EQ(r.err, "");
-    }
+  for (const OddFile& file : kOddFiles) {
+    dir.Write(std::string(file.name) + ".bin", test::ImageBytes(file.image()));
+  }
+  for (const OddRun& run : kOddRuns) {
+    SCOPED_TRACE(run.file + Shown(run.args));
+    const std::string path = (dir.path() / (std::string(run.file) + ".bin")).string();
+    const test::ProcessResult r = RunToTheEnd(WithPath(run.args, path));
+    EXPECT_EQ(r.exitCode, run.exitCode);
+    EXPECT_EQ(r.out, run.out);
+    EXPECT_EQ(r.err, "");
   }
 }
 
 struct InfoCase {
-  const char* name;
-  test::Image image;
-  std::string words;    // the "words:" line's value
-  std::string longest;  // the "longest word:" line's value, "" where there is none
+  const char* file;     // a name of kOddFiles, or "random-dense"
+  const char* words;    // the "words:" line's value
+  const char* longest;  // the "longest word:" line's value, "" where there is none
 };
+
+test::Image ImageOf(const std::string& name) {
+  for (const OddFile& file : kOddFiles) {
+    if (name == file.name) return file.image();
+  }
+  return test::RandomDenseImage(6, 64);
+}
 
 TEST(OddFile, InfoDescribesEveryShape) {
   const std::vector<InfoCase> cases = {
-      {"ancestor-loop", test::AncestorLoopImage(), "unbounded (paths loop back)", ""},
-      {"case-loop", test::CaseLoopImage(), "unbounded (paths loop back)", ""},
-      {"case-ladder", test::CaseLadderImage(80), "18446744073709551615 or more", "81 bytes"},
-      {"long-chain", test::LongChainImage(1000000), "1", "1000000 bytes"},
-      {"top-base", test::TopBaseImage(), "3", "2 bytes"},
-      {"top-base-beyond-the-end", test::TopBaseBeyondTheEndImage(), "0", "0 bytes"},
-      {"random-dense", test::RandomDenseImage(6, 64), "unbounded (paths loop back)", ""},
+      {"ancestor-loop", "unbounded (paths loop back)", ""},
+      {"case-loop", "unbounded (paths loop back)", ""},
+      {"case-ladder", "18446744073709551615 or more", "81 bytes"},
+      {"long-chain", "1", "1000000 bytes"},
+      {"top-base", "3", "2 bytes"},
+      {"top-base-beyond-the-end", "0", "0 bytes"},
+      {"random-dense", "unbounded (paths loop back)", ""},
   };
   const test::TempDir dir;
   for (const InfoCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = dir.Write("odd.bin", test::ImageBytes(c.image)).string();
+    SCOPED_TRACE(c.file);
+    const std::string path = dir.Write("odd.bin", test::ImageBytes(ImageOf(c.file))).string();
     const test::ProcessResult r = RunToTheEnd({VELK_CLI_PATH, "info", path});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.out.find("\nwords: " + c.words + "\n"), std::string::npos) << r.out;
-    if (!c.longest.empty()) {
-      EXPECT_NE(r.out.find("\nlongest word: " + c.longest + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(std::string("\nwords: ") + c.words + "\n"), std::string::npos) << r.out;
+    if (*c.longest != '\0') {
+      EXPECT_NE(r.out.find(std::string("\nlongest word: ") + c.longest + "\n"), std::string::npos)
+          << r.out;
     }
   }
 }
@@ -214,12 +221,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// A word of the case loop: a and A, then z.
+bool IsCaseLoopWord(const std::string& word) {
+  return !word.empty() && word.back() == 'z' && word.find_first_not_of("aA") == word.size() - 1;
+}
+
 // The case loop holds 2^n words of n + 1 bytes: a pattern search, close spellings of a long
 // query and a dump can only be stopped. The searches print what they found, sorted, each once.
 TEST(OddFile, CtrlCEndsWhatCannotEndOnACaseLoop) {
   const test::TempDir dir;
   const std::string path = dir.Write("case-loop.bin", test::ImageBytes(test::CaseLoopImage()));
-  const std::regex word("[aA]*z");
   struct Search {
     std::vector<std::string> args;
     std::string distances;  // the distances a line may show, "" without --distance
@@ -242,7 +253,7 @@ TEST(OddFile, CtrlCEndsWhatCannotEndOnACaseLoop) {
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
     for (const std::string& line : lines) {
       const std::string w = line.substr(0, line.find('\t'));
-      ASSERT_TRUE(std::regex_match(w, word)) << test::Printable(line);
+      ASSERT_TRUE(IsCaseLoopWord(w)) << test::Printable(line);
       if (!search.distances.empty()) {
         ASSERT_NE(search.distances.find(line.substr(line.find('\t') + 1)), std::string::npos);
       }
