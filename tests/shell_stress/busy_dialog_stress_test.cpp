@@ -26,18 +26,23 @@ namespace {
 
 constexpr int kCycles = 300;
 
-// The root has the word "0"; on 'a' a node that is its own child on 'a' and 'b' and holds no
-// word (a walk there finds nothing, without end); on 'w' a node that is its own child on
-// every letter, each a word (a walk there finds words, without end).
+// The root has the word "0", and on 'w' a ring of 20 nodes: 19 'a's lead round it and the
+// last node leads back to the first on every letter, 'z' ending a word. A walk there finds
+// words without end (26^12 paths), but few enough that an aborted search lists a modest
+// number. (A loop without words would not do: the pattern search remembers where it
+// found nothing.)
 QByteArray EndlessDictionary() {
-  constexpr std::uint32_t kEmptyLoop = 200, kWordLoop = 400;
-  std::vector<std::uint32_t> cells(kWordLoop + 'z' + 1, 0);
+  constexpr int kRing = 20;
+  const auto base = [](int node) { return static_cast<std::uint32_t>(200 + 300 * node); };
+  std::vector<std::uint32_t> cells(base(kRing - 1) + 'z' + 1, 0);
   cells['0'] = MakeCell('0', true, NO_NODE);
-  cells['a'] = MakeCell('a', false, kEmptyLoop);
-  cells['w'] = MakeCell('w', true, kWordLoop);
-  cells[kEmptyLoop + 'a'] = MakeCell('a', false, kEmptyLoop);
-  cells[kEmptyLoop + 'b'] = MakeCell('b', false, kEmptyLoop);
-  for (unsigned c = 'a'; c <= 'z'; ++c) cells[kWordLoop + c] = MakeCell(c, true, kWordLoop);
+  cells['w'] = MakeCell('w', true, base(0));
+  for (int node = 0; node + 1 < kRing; ++node) {
+    cells[base(node) + 'a'] = MakeCell('a', false, base(node + 1));
+  }
+  for (unsigned c = 'a'; c <= 'z'; ++c) {
+    cells[base(kRing - 1) + c] = MakeCell(c, c == 'z', base(0));
+  }
   std::vector<std::uint32_t> words = {DICT_MAGIC, static_cast<std::uint32_t>(cells.size()), 0};
   words.insert(words.end(), cells.begin(), cells.end());
   return QByteArray(reinterpret_cast<const char*>(words.data()),
@@ -82,9 +87,7 @@ class BusyDialogStressTest : public QObject {
   void cleanupTestCase() { StopVelk(); }
 
   void searchesStartedAndAbortedAgainAndAgain() {
-    // The endless searches that list thousands of words cost the most to show: fewer of them.
     const std::vector<Search> searches = {
-        {matchPatternAction, "*", true},    {matchPatternAction, "a*", true},
         {matchPatternAction, "*", true},    {matchPatternAction, "w*", true},
         {closeSpellingsAction, "0", false}, {closeSpellingsAction, "wab", false},
         {matchPatternAction, "w?", false},  {matchPatternAction, "0", false},
