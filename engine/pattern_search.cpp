@@ -6,10 +6,11 @@
 #include "engine/pattern_search.h"
 
 #include <cstdint>
-#include <vector>
 
+#include "engine/bare_visits.h"
 #include "engine/dictionary.h"
 #include "engine/dictionary_labels.h"
+#include "engine/node_transition_cache.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
 #include "engine/stop_request.h"
@@ -23,44 +24,13 @@ constexpr int kMaxWordBytes = 255;
 char patternCandidate[kMaxWordBytes + 1];  // the path from the root to the visited node
 unsigned wordsReported;                    // the words this search has added so far
 
-// A node and the live positions a visit reached it with, where the visit added no word,
-// and the smallest depth at which that was found: a visit as deep or deeper can add none
-// either, as words may be at most 255 bytes long. A cache, one entry per slot: a collision
-// only forgets. Entries of earlier searches are told apart by their search number.
+// What this search has learnt: visits found bare, and the transitions of busy nodes.
 template <int kWords>
-struct FruitlessVisit {
-  std::uint64_t search = 0;
-  std::uint32_t base = 0;
-  int depth = 0;
-  PositionSet<kWords> live;
-};
-constexpr std::size_t kFruitlessSlots = 4096;
-std::uint64_t searchNumber;  // this search's, from 1 on
-
-template <int kWords>
-std::vector<FruitlessVisit<kWords>>& FruitlessVisits() {
-  static std::vector<FruitlessVisit<kWords>> visits(kFruitlessSlots);
+BareVisits<kWords>& BareVisitsOfWidth() {
+  static BareVisits<kWords> visits;
   return visits;
 }
-
-template <int kWords>
-FruitlessVisit<kWords>& SlotOf(std::uint32_t base, const PositionSet<kWords>& live) {
-  std::uint64_t hash = base;
-  for (const std::uint64_t word : live.words) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-  return FruitlessVisits<kWords>()[(hash >> 32) % kFruitlessSlots];
-}
-
-template <int kWords>
-bool KnownFruitless(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
-  const FruitlessVisit<kWords>& slot = SlotOf<kWords>(base, live);
-  return slot.search == searchNumber && slot.base == base && slot.depth <= depth &&
-         slot.live == live;
-}
-
-template <int kWords>
-void RememberFruitless(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
-  SlotOf<kWords>(base, live) = {searchNumber, base, depth, live};
-}
+NodeTransitionCache transitionCache;
 
 template <int kWords>
 void WalkPattern(std::uint32_t base, const PositionSet<kWords>& reachable, int depth,
@@ -81,6 +51,12 @@ void FollowByte(std::uint32_t base, unsigned c, const PositionSet<kWords>& live,
 template <int kWords>
 void FollowBytes(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
   if (TakesAnyByte<kWords>(live)) {
+    if (const FewTransitionBytes* cached = transitionCache.Find(base)) {
+      // A copy: the walk below may take the cache's slot for another node.
+      const FewTransitionBytes few = *cached;
+      for (int i = 0; i < few.count; ++i) FollowByte<kWords>(base, few.bytes[i], live, depth);
+      return;
+    }
     unsigned char labels[255];
     const int labelCount = TransitionBytes(base, labels);
     for (int i = 0; i < labelCount; ++i) FollowByte<kWords>(base, labels[i], live, depth);
@@ -105,17 +81,20 @@ void WalkPattern(std::uint32_t base, const PositionSet<kWords>& reachable, int d
   // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
   if (base == NO_NODE || depth == kMaxWordBytes) return;
   const PositionSet<kWords> live = LivePositions<kWords>(reachable);
-  if (!live.Any() || KnownFruitless<kWords>(base, live, depth)) return;
+  BareVisits<kWords>& bare = BareVisitsOfWidth<kWords>();
+  if (!live.Any() || bare.Known(base, live, depth)) return;
   const unsigned reportedBefore = wordsReported;
   FollowBytes<kWords>(base, live, depth);
   // A stopped visit may have missed words: it proves nothing.
   if (wordsReported == reportedBefore && !stopRequested.load(std::memory_order_relaxed)) {
-    RememberFruitless<kWords>(base, live, depth);
+    bare.Remember(base, live, depth);
   }
 }
 
 template <int kWords>
 void WalkFromRoot() {
+  BareVisitsOfWidth<kWords>().NewSearch();
+  transitionCache.NewSearch();
   WalkPattern<kWords>(dictionary.rootBase, StartPositions<kWords>(), 0, false);
 }
 
@@ -124,7 +103,6 @@ void WalkFromRoot() {
 void MatchPattern(const char* query) {
   if (dictionary.rootBase == NO_NODE) return;
   CompilePattern(query);
-  ++searchNumber;
   switch (PositionWords()) {
     case 1:
       return WalkFromRoot<1>();

@@ -1,0 +1,25 @@
+#include "engine/node_transition_cache.h"
+
+#include <algorithm>
+
+#include "engine/node_transitions.h"
+
+namespace velk {
+
+const FewTransitionBytes* NodeTransitionCache::Find(std::uint32_t base) {
+  Node& node = slots_[(base * 0x9E3779B1u >> 8) % kSlots];
+  if (node.search != search_ || node.base != base) {
+    node.search = search_;
+    node.base = base;
+    unsigned char bytes[255];
+    const int count = TransitionBytes(base, bytes);
+    node.few = count <= FewTransitionBytes::kMost;
+    if (node.few) {
+      node.bytes.count = count;
+      std::copy(bytes, bytes + count, node.bytes.bytes);
+    }
+  }
+  return node.few ? &node.bytes : nullptr;
+}
+
+}  // namespace velk

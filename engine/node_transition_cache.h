@@ -1,0 +1,42 @@
+// The bytes on which the nodes a search visits again and again (the ends of words that many
+// words share) have transitions: a small cache, so that such a node need not be probed for
+// every byte the dictionary uses on every visit, only for its own. The cells themselves are
+// still read from the dictionary each time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velk {
+
+// The transition bytes of a node with few of them, ascending.
+struct FewTransitionBytes {
+  static constexpr int kMost = 7;
+  int count = 0;
+  unsigned char bytes[kMost];
+};
+
+// A cache, one node a slot (a collision only forgets), valid for one search.
+class NodeTransitionCache {
+ public:
+  // Forgets the nodes of the last search.
+  void NewSearch() { ++search_; }
+
+  // The node's transition bytes if it has at most FewTransitionBytes::kMost; else null. The
+  // answer stays valid until the next call.
+  const FewTransitionBytes* Find(std::uint32_t base);
+
+ private:
+  struct Node {
+    std::uint64_t search = 0;
+    std::uint32_t base = 0;
+    bool few = false;  // whether bytes holds them all
+    FewTransitionBytes bytes;
+  };
+  static constexpr std::size_t kSlots = 2048;  // about 48 KB
+
+  std::uint64_t search_ = 0;
+  Node slots_[kSlots];
+};
+
+}  // namespace velk
