@@ -57,7 +57,7 @@ class Summarizer {
   struct Frame {
     std::uint32_t base;   // the node
     Cell via;             // the cell that led to it from the node below it on the stack
-    unsigned next = 1;    // the next byte to try
+    unsigned next;        // the next byte to try, from 1
     NodeSummary summary;  // of the bytes tried so far
   };
 
@@ -72,7 +72,7 @@ class Summarizer {
 
   void Enter(std::uint32_t base, Cell via) {
     onPath_.insert(base);
-    stack_.push_back({base, via});
+    stack_.push_back({base, via, 1, {}});
   }
 
   // Ends the node on top of the stack and adds it to the one below; returns its summary.

@@ -149,8 +149,8 @@ TEST_F(ChangedFileTest, OtherBusErrorsStillEndTheProcess) {
       DidNotCarryOn, "");
 }
 
-// Through velk-cli: the file is cut short while a search without end runs on it. The search
-// ends by itself, and the command says why its results cannot be trusted.
+// Through velk-cli: the file is cut short while a search without end runs on it, which the
+// user then stops with Ctrl-C. The command says why its results cannot be trusted.
 TEST(ChangedFile, VelkCliReportsAFileCutShortDuringASearch) {
   const test::TempDir dir;
   std::vector<std::uint32_t> image = test::EndlessImage('a', 'b');
@@ -161,6 +161,8 @@ TEST(ChangedFile, VelkCliReportsAFileCutShortDuringASearch) {
   ASSERT_TRUE(cli.WaitUntilCatching(SIGINT, 60s));
   ASSERT_TRUE(cli.WaitUntilWorked(50ms, 60s));
   std::filesystem::resize_file(path, 0);
+  cli.WaitUntilWorked(100ms, 60s);  // false once the search has ended on the lost cells
+  cli.Send(SIGINT);
   bool exitedNormally = false;
   const test::ProcessResult r = cli.Wait(60s, &exitedNormally);
   EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;

@@ -126,7 +126,7 @@ test::ProcessResult RunToTheEnd(const std::vector<std::string>& argv) {
 
 std::string Shown(const std::vector<const char*>& args) {
   std::string shown;
-  for (const char* arg : args) shown += " " + test::Printable(std::string(arg).substr(0, 40));
+  for (const char* arg : args) shown.append(" ").append(test::Printable(std::string(arg, 0, 40)));
   return shown;
 }
 
@@ -205,7 +205,9 @@ TEST(OddFile, RandomCellsLookupsAndCloseSpellingsEnd) {
 test::ProcessResult Interrupt(const std::vector<std::string>& argv, bool catchesInterrupt,
                               bool* exitedNormally) {
   test::RunningProcess cli(argv, {});
-  if (catchesInterrupt) EXPECT_TRUE(cli.WaitUntilCatching(SIGINT, kGenerousTimeout));
+  if (catchesInterrupt) {
+    EXPECT_TRUE(cli.WaitUntilCatching(SIGINT, kGenerousTimeout));
+  }
   EXPECT_TRUE(cli.WaitUntilWorked(50ms, kGenerousTimeout));
   cli.Send(SIGINT);
   return cli.Wait(kGenerousTimeout, exitedNormally);
@@ -277,7 +279,7 @@ TEST(OddFile, EngineEndsOnEveryShape) {
   EXPECT_EQ(WordExists((std::string(201, 'a') + "y").c_str()), 1);
   EXPECT_EQ(WordExists((std::string(201, 'a') + "z").c_str()), 0);
   caseSensitive = 1;
-  EXPECT_EQ(WordExists(("A" + std::string(200, 'a') + "y").c_str()), 1);
+  EXPECT_EQ(WordExists(std::string("A").append(200, 'a').append("y").c_str()), 1);
   EXPECT_EQ(WordExists((std::string(201, 'a') + "y").c_str()), 0);
   caseSensitive = 0;
   const auto loop = test::CaseLoopImage();
