@@ -18,6 +18,8 @@ std::atomic<bool> interrupted{false};
 
 std::string openedPath;  // the dictionary that OpenDictionary loaded
 
+constexpr std::size_t kPrintedBlockBytes = 64 * 1024;  // what a WordPrinter gathers
+
 extern "C" void OnInterrupt(int) {
   interrupted.store(true);
   stopRequested.store(true);
@@ -91,13 +93,19 @@ bool DictionaryUnchanged() {
   return false;
 }
 
-void PrintWord(std::string_view word, std::string_view suffix) {
-  // One reusable buffer: printing a million words allocates once.
-  static std::string line;
-  line.clear();
-  AppendCodePageAsUtf8(word, line);
-  line.append(suffix);
-  std::fwrite(line.data(), 1, line.size(), stdout);
+WordPrinter::WordPrinter() { block_.reserve(2 * kPrintedBlockBytes); }
+
+WordPrinter::~WordPrinter() { WriteBlock(); }
+
+void WordPrinter::Print(std::string_view word, std::string_view suffix) {
+  AppendCodePageAsUtf8(word, block_);
+  block_.append(suffix);
+  if (block_.size() >= kPrintedBlockBytes) WriteBlock();
+}
+
+void WordPrinter::WriteBlock() {
+  std::fwrite(block_.data(), 1, block_.size(), stdout);
+  block_.clear();
 }
 
 void CatchInterrupt() {

@@ -38,8 +38,23 @@ bool OpenDictionary(const ParsedOptions& options);
 // was read from it may be wrong.
 bool DictionaryUnchanged();
 
-// Writes a code-page word as UTF-8 followed by suffix to standard output (buffered).
-void PrintWord(std::string_view word, std::string_view suffix = "\n");
+// Code-page words written to standard output as UTF-8, gathered into large blocks: one
+// write for thousands of words instead of one for each. What is left goes out when the
+// printer goes.
+class WordPrinter {
+ public:
+  WordPrinter();
+  ~WordPrinter();
+  WordPrinter(const WordPrinter&) = delete;
+  WordPrinter& operator=(const WordPrinter&) = delete;
+
+  // The word as UTF-8, then suffix.
+  void Print(std::string_view word, std::string_view suffix = "\n");
+
+ private:
+  void WriteBlock();
+  std::string block_;
+};
 
 // Ctrl-C sets stopRequested so a running search unwinds; Interrupted() tells whether it did.
 void CatchInterrupt();

@@ -12,7 +12,8 @@ int RunDump(const Args& args) {
   if (options.operands.size() != 1) return UsageError("dump needs one dictionary file");
   options.values[kDictOption.longName] = options.operands[0];
   if (!OpenDictionary(options)) return kExitTrouble;
-  ForEachWord([](std::string_view word) { PrintWord(word); });
+  WordPrinter printer;
+  ForEachWord([&printer](std::string_view word) { printer.Print(word); });
   return DictionaryUnchanged() ? kExitFound : kExitTrouble;
 }
 

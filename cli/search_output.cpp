@@ -20,10 +20,11 @@ constexpr std::size_t kMaxQueryBytes = 255;
 const OptionSpec kDistanceOption = {0, "distance", false};
 
 void PrintSuggestions(const OrderedSuggestions& ordered, bool withDistance) {
+  WordPrinter printer;
   char suffix[16] = "\n";
   for (const Suggestion* entry : ordered.entries) {
     if (withDistance) std::snprintf(suffix, sizeof suffix, "\t%d\n", entry->distance);
-    PrintWord(entry->word, suffix);
+    printer.Print(entry->word, suffix);
   }
 }
 

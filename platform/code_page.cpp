@@ -1,8 +1,9 @@
 // Windows-1252 and its letter cases, from one table.
 #include "platform/code_page.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace velk {
 namespace {
@@ -124,9 +125,17 @@ std::string Utf8ToCodePage(std::string_view utf8, bool* lossless) {
 }
 
 void AppendCodePageAsUtf8(std::string_view bytes, std::string& out) {
-  // Most words are ASCII, which is its own UTF-8: one append for the lot.
-  if (std::all_of(bytes.begin(), bytes.end(),
-                  [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+  // Most words are ASCII, which is its own UTF-8: one append for the lot. The test takes
+  // eight bytes at a time.
+  std::uint64_t highBits = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes.data() + i, sizeof eight);
+    highBits |= eight;
+  }
+  for (; i < bytes.size(); ++i) highBits |= static_cast<unsigned char>(bytes[i]);
+  if ((highBits & 0x8080808080808080ull) == 0) {
     out.append(bytes);
     return;
   }
