@@ -10,6 +10,7 @@
 #include "engine/suggestion_list.h"
 #include "shell/busy_dialog.h"
 #include "shell/command_bar.h"
+#include "shell/commands.h"
 #include "shell/error_box.h"
 #include "shell/search_form.h"
 #include "shell/show_suggestions.h"
@@ -35,6 +36,7 @@ void RunWorker(void (*search)(const char*), const char* query) {
 }
 
 void RunBackgroundSearch(void (*threadProcedure)(const char*)) {
+  if (!DictionaryFileUnchanged()) return;
   EnableCommands(false);
   ReadWord();
   resultsBox->clear();

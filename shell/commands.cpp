@@ -2,16 +2,28 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <string>
 
 #include "engine/dictionary.h"
 #include "engine/word_lookup.h"
 #include "shell/bundled_files.h"
 #include "shell/command_bar.h"
+#include "shell/error_box.h"
 #include "shell/search_form.h"
+#include "shell/settings.h"
 
 namespace velk {
 
+bool DictionaryFileUnchanged() {
+  std::string reason;
+  if (CheckLoadedDictionary(&reason)) return true;
+  ShowError(QStringLiteral("The dictionary file has changed since it was loaded. Load it again."),
+            dictionaryPath + ": " + QString::fromStdString(reason));
+  return false;
+}
+
 void CheckExistence() {
+  if (!DictionaryFileUnchanged()) return;
   EnableCommands(false);
   ReadWord();
   resultsGroup->setTitle(QStringLiteral("Results"));

@@ -4,6 +4,10 @@
 
 namespace velk {
 
+// False, after telling the user, when another program has changed the loaded dictionary's
+// file since it was loaded: its answers could then be wrong until it is loaded again.
+bool DictionaryFileUnchanged();
+
 // "This word exists" or "This word does not exist" in the results box, under "Results".
 void CheckExistence();
 

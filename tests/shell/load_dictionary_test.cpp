@@ -1,6 +1,7 @@
 // "Load dictionary" through the file dialog: cancelled, rejected, failing after the check,
 // succeeding; and what the setting holds afterwards.
 #include <QAbstractItemView>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -217,6 +218,34 @@ class LoadDictionaryTest : public QObject {
     StopVelk();
     QCOMPARE(RememberedDictionary(), tableFile);
     QVERIFY(StartShell());
+  }
+
+  // Another program writes to the loaded file: checks and searches are refused, with the
+  // file named, until the dictionary is loaded again.
+  void changedFileIsRefusedUntilLoadedAgain() {
+    const QString file = WriteDictionary(FilesDir() + "/changing/table.bin", {"table"});
+    QVERIFY(RunWithModals([] { ClickToolButton(loadAction); }, {Choose(file)}).isEmpty());
+    CheckWord("table");
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QFile changed(file);
+    QVERIFY(changed.open(QIODevice::Append));
+    changed.write("more");
+    changed.close();
+    const QString kChanged =
+        QStringLiteral("The dictionary file has changed since it was loaded. Load it again.");
+    for (QAction* action : {checkAction, closeSpellingsAction, matchPatternAction}) {
+      resultsBox->setPlainText("before");
+      QString seen;
+      const QString failure = RunWithModals([action] { ClickToolButton(action); },
+                                            {ExpectError(kChanged, file, &seen)});
+      QVERIFY2(failure.isEmpty(), qPrintable(failure));
+      QCOMPARE(seen, "Error | " + kChanged + " | critical | owned | names the file");
+      QCOMPARE(resultsBox->toPlainText(), QStringLiteral("before"));
+      QVERIFY(wordBox->isEnabled());
+    }
+    QVERIFY(RunWithModals([] { ClickToolButton(loadAction); }, {Choose(file)}).isEmpty());
+    CheckWord("table");
+    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
   }
 
   void fileThatFailsAfterTheCheckLeavesNoDictionary() {
