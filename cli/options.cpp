@@ -3,15 +3,15 @@
 namespace velk::cli {
 namespace {
 
-const OptionSpec* FindLong(const std::vector<OptionSpec>& specs, const std::string& name) {
-  for (const auto& s : specs) {
+const OptionSpec* FindLong(const std::vector<OptionSpec>& known, const std::string& name) {
+  for (const auto& s : known) {
     if (name == s.longName) return &s;
   }
   return nullptr;
 }
 
-const OptionSpec* FindShort(const std::vector<OptionSpec>& specs, char name) {
-  for (const auto& s : specs) {
+const OptionSpec* FindShort(const std::vector<OptionSpec>& known, char name) {
+  for (const auto& s : known) {
     if (s.shortName != 0 && s.shortName == name) return &s;
   }
   return nullptr;
@@ -19,7 +19,7 @@ const OptionSpec* FindShort(const std::vector<OptionSpec>& specs, char name) {
 
 }  // namespace
 
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+bool ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& known,
                   ParsedOptions* parsed, std::string* error) {
   size_t i = 0;
   for (; i < args.size(); ++i) {
@@ -37,33 +37,33 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<Option
         value = name.substr(eq + 1);
         name.resize(eq);
       }
-      const OptionSpec* spec = FindLong(specs, name);
-      if (!spec) {
+      const OptionSpec* option = FindLong(known, name);
+      if (!option) {
         *error = "unknown option --" + name;
         return false;
       }
-      if (spec->takesValue && !inlineValue) {
+      if (option->takesValue && !inlineValue) {
         if (i + 1 >= args.size()) {
           *error = "option --" + name + " needs a value";
           return false;
         }
         value = args[++i];
-      } else if (!spec->takesValue && inlineValue) {
+      } else if (!option->takesValue && inlineValue) {
         *error = "option --" + name + " takes no value";
         return false;
       }
-      parsed->values[spec->longName] = value;
+      parsed->values[option->longName] = value;
       continue;
     }
     // One or more short flags; a value-taking one takes the rest or the next word.
     for (size_t k = 1; k < arg.size(); ++k) {
-      const OptionSpec* spec = FindShort(specs, arg[k]);
-      if (!spec) {
+      const OptionSpec* option = FindShort(known, arg[k]);
+      if (!option) {
         *error = std::string("unknown option -") + arg[k];
         return false;
       }
-      if (!spec->takesValue) {
-        parsed->values[spec->longName] = "";
+      if (!option->takesValue) {
+        parsed->values[option->longName] = "";
         continue;
       }
       std::string value = arg.substr(k + 1);
@@ -74,7 +74,7 @@ bool ParseOptions(const std::vector<std::string>& args, const std::vector<Option
         }
         value = args[++i];
       }
-      parsed->values[spec->longName] = value;
+      parsed->values[option->longName] = value;
       break;
     }
   }

@@ -26,7 +26,7 @@ struct ParsedOptions {
 
 // Parses args (the words after the command's name). On a usage error returns false and
 // says why in *error ("unknown option -x", "option --dict needs a value").
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+bool ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& known,
                   ParsedOptions* parsed, std::string* error);
 
 }  // namespace velk::cli

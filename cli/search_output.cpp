@@ -59,11 +59,11 @@ int SearchAndPrint(void (*search)(const char*), const std::string& query, bool w
 }  // namespace
 
 int RunSearchCommand(const Args& args, const SearchCommand& command) {
-  std::vector<OptionSpec> specs = {kDictOption, kCaseOption};
-  if (command.offersDistance) specs.push_back(kDistanceOption);
+  std::vector<OptionSpec> known = {kDictOption, kCaseOption};
+  if (command.offersDistance) known.push_back(kDistanceOption);
   ParsedOptions options;
   std::string error;
-  if (!ParseOptions(args, specs, &options, &error)) return UsageError(error);
+  if (!ParseOptions(args, known, &options, &error)) return UsageError(error);
   if (options.operands.size() != 1) {
     return UsageError(std::string(command.name) + " needs exactly one " + command.operandName);
   }
