@@ -1,14 +1,13 @@
-// Windows-1252 and its letter cases, from one table.
-#include "platform/code_page.h"
+// Code pages and the UTF-8 that text outside the dictionary is written in.
+#include "velk/code_page.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 
 namespace velk {
 namespace {
 
-// Unicode of bytes 0x80-0x9F; the undefined bytes keep their C1 control value.
+// Unicode of Windows-1252's bytes 0x80-0x9F; the undefined bytes keep their C1 control value.
 constexpr char16_t kHighControls[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
@@ -16,14 +15,8 @@ constexpr char16_t kHighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-struct ByteInfo {
-  char32_t unicode;
-  unsigned char lower;  // the byte itself when it has no lower-case form
-  unsigned char upper;  // the byte itself when it has no upper-case form
-};
-
-constexpr std::array<ByteInfo, 256> MakeTable() {
-  std::array<ByteInfo, 256> t{};
+constexpr std::array<CodePage::Byte, 256> Windows1252Bytes() {
+  std::array<CodePage::Byte, 256> t{};
   for (int b = 0; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);
     t[b] = {b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b), c, c};
@@ -43,9 +36,11 @@ constexpr std::array<ByteInfo, 256> MakeTable() {
   return t;
 }
 
-constexpr std::array<ByteInfo, 256> kTable = MakeTable();
+constexpr CodePage kWindows1252("WINDOWS-1252", Windows1252Bytes());
 
 }  // namespace
+
+const CodePage& CodePage::Windows1252() { return kWindows1252; }
 
 void AppendUtf8(char32_t u, std::string& out) {
   if (u < 0x80) {
@@ -93,30 +88,20 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
   return u;
 }
 
-bool IsUpperByte(unsigned char c) { return kTable[c].lower != c; }
-unsigned char ToLowerByte(unsigned char c) { return kTable[c].lower; }
-unsigned char ToUpperByte(unsigned char c) { return kTable[c].upper; }
-unsigned char OtherCaseByte(unsigned char c) {
-  return IsUpperByte(c) ? kTable[c].lower : kTable[c].upper;
+unsigned char CodePage::FromUnicode(char32_t u) const {
+  if (u < 0x80 && bytes_[u].unicode == u) return static_cast<unsigned char>(u);
+  const auto found = std::lower_bound(byUnicode_.begin(), byUnicode_.end(),
+                                      std::pair<char32_t, unsigned char>{u, 0});
+  return found != byUnicode_.end() && found->first == u ? found->second : kSubstituteByte;
 }
 
-char32_t ByteToUnicode(unsigned char c) { return kTable[c].unicode; }
-
-unsigned char UnicodeToByte(char32_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
-  for (int b = 0x80; b < 0xA0; ++b) {
-    if (kTable[b].unicode == u) return static_cast<unsigned char>(b);
-  }
-  return kSubstituteByte;
-}
-
-std::string Utf8ToCodePage(std::string_view utf8, bool* lossless) {
+std::string CodePage::FromUtf8(std::string_view utf8, bool* lossless) const {
   std::string out;
   out.reserve(utf8.size());
   bool ok = true;
   for (size_t i = 0; i < utf8.size();) {
     const char32_t u = DecodeUtf8(utf8, i);
-    const unsigned char b = UnicodeToByte(u);
+    const unsigned char b = FromUnicode(u);
     if (b == kSubstituteByte && u != kSubstituteByte) ok = false;
     out.push_back(static_cast<char>(b));
   }
@@ -124,9 +109,9 @@ std::string Utf8ToCodePage(std::string_view utf8, bool* lossless) {
   return out;
 }
 
-void AppendCodePageAsUtf8(std::string_view bytes, std::string& out) {
-  // Most words are ASCII, which is its own UTF-8: one append for the lot. The test takes
-  // eight bytes at a time.
+void CodePage::AppendAsUtf8(std::string_view bytes, std::string& out) const {
+  // Most words are ASCII, which is its own UTF-8 in every code page we hold: one append for
+  // the lot. The test takes eight bytes at a time.
   std::uint64_t highBits = 0;
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
@@ -144,15 +129,15 @@ void AppendCodePageAsUtf8(std::string_view bytes, std::string& out) {
     if (c < 0x80) {
       out.push_back(ch);
     } else {
-      AppendUtf8(kTable[c].unicode, out);
+      AppendUtf8(bytes_[c].unicode, out);
     }
   }
 }
 
-std::string CodePageToUtf8(std::string_view bytes) {
+std::string CodePage::ToUtf8(std::string_view bytes) const {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  AppendCodePageAsUtf8(bytes, out);
+  AppendAsUtf8(bytes, out);
   return out;
 }
 

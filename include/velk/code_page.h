@@ -1,0 +1,82 @@
+// The 8-bit code page of a dictionary: which character each byte stands for, and which
+// bytes are the two cases of one letter. Words cross into a dictionary as bytes of its code
+// page, one byte a character; text outside it is UTF-8 (terminal) or UTF-16 (Qt).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <string>
+#include <string_view>
+
+namespace velk {
+
+// Byte that stands for a character the code page cannot represent (ASCII SUBSTITUTE). No
+// dictionary holds it, so it matches nothing and is never a wildcard.
+inline constexpr unsigned char kSubstituteByte = 0x1A;
+
+// What DecodeUtf8 returns for a malformed sequence.
+inline constexpr char32_t kMalformedUtf8 = 0xFFFFFFFF;
+
+// Decodes the UTF-8 sequence at utf8[i] and moves i past it; kMalformedUtf8, having moved one
+// byte, when the sequence is malformed (overlong, surrogate, past U+10FFFF, cut short).
+// REQUIRES: i < utf8.size().
+char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
+
+// Appends Unicode scalar value u (at most U+10FFFF) to out as UTF-8.
+void AppendUtf8(char32_t u, std::string& out);
+
+// One code page: a value with a table of 256 entries, immutable, safe to share between
+// threads. Every byte converts to a character and back to itself.
+class CodePage {
+ public:
+  // Windows-1252: the code page of every dictionary that names no other. Its five undefined
+  // bytes stand for the C1 controls of the same value.
+  static const CodePage& Windows1252();
+
+  // The code page's name as iconv spells it ("WINDOWS-1252").
+  std::string_view name() const { return name_; }
+
+  // True when byte c is an upper-case letter that has a lower-case form in this code page.
+  bool IsUpper(unsigned char c) const { return bytes_[c].lower != c; }
+  // The other case of a letter; every other byte comes back unchanged.
+  unsigned char ToLower(unsigned char c) const { return bytes_[c].lower; }
+  unsigned char ToUpper(unsigned char c) const { return bytes_[c].upper; }
+  // c's other case, or c itself when it has none.
+  unsigned char OtherCase(unsigned char c) const {
+    return IsUpper(c) ? bytes_[c].lower : bytes_[c].upper;
+  }
+
+  // The Unicode character of byte c.
+  char32_t ToUnicode(unsigned char c) const { return bytes_[c].unicode; }
+  // The byte of Unicode character u, or kSubstituteByte when the code page has none.
+  unsigned char FromUnicode(char32_t u) const;
+
+  // UTF-8 text to bytes of this code page. Characters without a byte, and malformed UTF-8,
+  // become kSubstituteByte; *lossless (when given) tells whether that happened.
+  std::string FromUtf8(std::string_view utf8, bool* lossless = nullptr) const;
+  // Bytes of this code page to UTF-8; always lossless.
+  std::string ToUtf8(std::string_view bytes) const;
+  // Appends the UTF-8 form of bytes to out (no allocation when out has room).
+  void AppendAsUtf8(std::string_view bytes, std::string& out) const;
+
+  struct Byte {
+    char32_t unicode;     // the character the byte stands for
+    unsigned char lower;  // the byte itself when it has no lower-case form
+    unsigned char upper;  // the byte itself when it has no upper-case form
+  };
+  // REQUIRES: every byte's unicode is distinct; lower and upper pair bytes both ways.
+  constexpr CodePage(std::string_view name, const std::array<Byte, 256>& bytes)
+      : name_(name), bytes_(bytes) {
+    for (int b = 0; b < 256; ++b) byUnicode_[b] = {bytes[b].unicode, static_cast<unsigned char>(b)};
+    std::sort(byUnicode_.begin(), byUnicode_.end());
+  }
+
+ private:
+  std::string_view name_;
+  std::array<Byte, 256> bytes_;
+  std::array<std::pair<char32_t, unsigned char>, 256> byUnicode_{};  // ascending characters
+};
+
+}  // namespace velk

@@ -1,0 +1,67 @@
+// The three queries on a dictionary: does a word exist, its close spellings, the words that
+// match a pattern. Each call keeps its walk state to itself, so any number of queries may
+// run at once, on one dictionary or on several.
+//
+// Words and queries are bytes of the dictionary's code page (Dictionary::codePage()); every
+// word holds at most 255 bytes.
+#pragma once
+
+#include <cstddef>
+#include <stop_token>
+#include <string_view>
+#include <utility>
+
+#include "velk/dictionary.h"
+
+namespace velk {
+
+// Whether letter case matters. kEitherCase (as at the program's start) lets each letter of a
+// query match either case of that letter in the dictionary, independently of the others.
+enum class CaseMode { kEitherCase, kExactCase };
+
+// Where a search hands the words it finds, as it finds them.
+class ResultSink {
+ public:
+  virtual ~ResultSink() = default;
+  // word: the found word, valid during the call only; distance: its edit distance from the
+  // query (0 for a pattern). Returns false to end the search: it then adds nothing more.
+  virtual bool AddSuggestion(std::string_view word, int distance) = 0;
+};
+
+// A ResultSink over a callable bool(std::string_view word, int distance).
+template <typename Add>
+class CallbackSink final : public ResultSink {
+ public:
+  explicit CallbackSink(Add add) : add_(std::move(add)) {}
+  bool AddSuggestion(std::string_view word, int distance) override { return add_(word, distance); }
+
+ private:
+  Add add_;
+};
+
+// True when word is a word of the dictionary. Words of 0 or more than 256 bytes are none.
+bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode);
+
+// Hands the sink every close spelling of query: the words within edit distance 1 of a query
+// shorter than 7 bytes, 2 of a longer one (one-byte substitutions, deletions and insertions,
+// none after the end of the query). A word may arrive more than once, with different
+// distances; the lowest is its distance. REQUIRES: query of at most 255 bytes.
+//
+// Returns when done, when the sink says to end, or soon after stop is requested. Once
+// request_stop() has returned on stop's source, the sink receives no word.
+void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                        ResultSink& sink, std::stop_token stop = {});
+
+// Hands the sink every word that matches the whole pattern, distance 0: "?" stands for one
+// byte, "*" for any run of bytes, "+" for a run of at least one. Each word arrives once, in
+// ascending byte order (strcmp), which is the order of the results. A pattern of more than
+// 255 bytes matches nothing. Returns and stops as FindCloseSpellings.
+void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
+                  ResultSink& sink, std::stop_token stop = {});
+
+// Hands the sink every word of the dictionary, distance 0, in ascending byte order. Paths are
+// followed to 255 bytes at most, so a file whose paths loop ends too. Returns and stops as
+// FindCloseSpellings.
+void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop = {});
+
+}  // namespace velk

@@ -1,0 +1,8 @@
+// Velk's engine: open a dictionary, ask whether a word exists, find its close spellings,
+// match a pattern.
+#pragma once
+
+#include "velk/code_page.h"
+#include "velk/dictionary.h"
+#include "velk/search.h"
+#include "velk/suggestion_list.h"
