@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "builder/dictionary_builder.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk {
 namespace {
