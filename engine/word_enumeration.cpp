@@ -23,15 +23,11 @@ class WordEnumeration {
  private:
   void Walk(std::uint32_t base, std::size_t depth) {
     if (depth == kMaxWordBytes || delivery_.Stopped()) return;
-    unsigned char labels[255];
-    const int labelCount = TransitionBytes(dictionary_, labels_, base, labels);
-    for (int i = 0; i < labelCount; ++i) {
-      const unsigned c = labels[i];
-      const Cell cell = Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+    ForEachTransition(dictionary_, labels_, base, [&](unsigned c, Cell cell) {
       word_[depth] = static_cast<char>(c);
       if (CellEndsWord(cell)) delivery_.Deliver(std::string_view(word_, depth + 1), 0);
       Walk(CellChild(cell), depth + 1);
-    }
+    });
   }
 
   const Dictionary& dictionary_;
