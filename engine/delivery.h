@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -40,12 +41,20 @@ class Delivery {
       delivering_.store(true, std::memory_order_relaxed);
       std::atomic_thread_fence(std::memory_order_seq_cst);
     }
-    if (stop_.stop_requested() || !sink_.AddSuggestion(word, distance)) {
+    if (stop_.stop_requested()) {
+      End();
+      return false;
+    }
+    ++delivered_;
+    if (!sink_.AddSuggestion(word, distance)) {
       End();
       return false;
     }
     return true;
   }
+
+  // How many words the sink has been handed.
+  std::uint64_t Delivered() const { return delivered_; }
 
  private:
   // No word is delivered after this.
@@ -70,7 +79,8 @@ class Delivery {
   // Set while the search may hand words over; only the searching thread writes it.
   std::atomic<bool> delivering_{false};
   const std::thread::id searcher_ = std::this_thread::get_id();  // the thread that searches
-  bool ended_ = false;                           // a stop was seen, or the sink said to end
+  bool ended_ = false;  // a stop was seen, or the sink said to end
+  std::uint64_t delivered_ = 0;
   std::stop_callback<WaitForWord> waitForWord_;  // last: it may run at once, using the above
 };
 

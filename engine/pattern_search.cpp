@@ -12,6 +12,7 @@
 #include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
+#include "engine/words_below.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -67,16 +68,20 @@ class PatternWalk {
     if (delivery_.Stopped()) return;
     if (endOfWord && automaton_.template MatchesWhole<kWords>(reachable)) {
       delivery_.Deliver(std::string_view(patternCandidate_, depth), 0);
-      ++wordsReported_;
     }
     // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
     if (base == NO_NODE || depth == kMaxWordBytes) return;
     const Positions live = automaton_.template LivePositions<kWords>(reachable);
+    if (automaton_.template MatchesAnyRest<kWords>(live)) {
+      // No step can fail: every word below matches, and the listing's walk is the quicker.
+      DeliverWordsBelow(dictionary_, labels_, delivery_, base, patternCandidate_, depth);
+      return;
+    }
     if (!live.Any() || bareVisits_.Known(base, live, depth)) return;
-    const unsigned reportedBefore = wordsReported_;
+    const std::uint64_t deliveredBefore = delivery_.Delivered();
     FollowBytes(base, live, depth);
     // A stopped visit may have missed words: it proves nothing.
-    if (wordsReported_ == reportedBefore && !delivery_.Stopped()) {
+    if (delivery_.Delivered() == deliveredBefore && !delivery_.Stopped()) {
       bareVisits_.Remember(base, live, depth);
     }
   }
@@ -86,7 +91,6 @@ class PatternWalk {
   const PatternAutomaton& automaton_;
   Delivery delivery_;
   char patternCandidate_[kMaxWordBytes];  // the path from the root to the visited node
-  unsigned wordsReported_ = 0;            // the words this search has added so far
   BareVisits<kWords> bareVisits_;         // what this search has learnt: visits found bare
 };
 
