@@ -19,6 +19,7 @@ namespace velk {
 struct TransitionLink {
   unsigned char first = 0;
   unsigned char next = 0;
+  bool operator==(const TransitionLink&) const = default;
 };
 
 struct DictionaryLabels {
