@@ -18,7 +18,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"check", velk::cli::RunCheck}, {"close", velk::cli::RunClose}, {"match", velk::cli::RunMatch},
-    {"info", velk::cli::RunInfo},   {"dump", velk::cli::RunDump},   {"build", velk::cli::RunBuild},
+    {"spell", velk::cli::RunSpell}, {"info", velk::cli::RunInfo},   {"dump", velk::cli::RunDump},
+    {"build", velk::cli::RunBuild},
 };
 
 int Run(const std::vector<std::string>& args, velk::cli::Output& out) {
