@@ -1,6 +1,7 @@
 #include "tests/search/running_process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,10 +60,12 @@ bool Ended(pid_t pid) {
 }  // namespace
 
 RunningProcess::RunningProcess(const std::vector<std::string>& argv,
-                               const std::vector<std::string>& env) {
+                               const std::vector<std::string>& env, bool discardOutput) {
   // Everything the child needs is made before the fork, which then only duplicates and execs.
   const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  const int out = ::open((dir_.path() / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int out = discardOutput
+                      ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
+                      : ::open((dir_.path() / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   const int err = ::open((dir_.path() / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -116,18 +119,21 @@ bool RunningProcess::WaitUntilWorked(std::chrono::milliseconds cpuTime,
 
 void RunningProcess::Send(int signal) { ::kill(pid_, signal); }
 
-ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout, bool* exitedNormally) {
+ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout, bool* exitedNormally,
+                                   long* peakKb) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   int status = 0;
-  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+  rusage usage{};
+  while (::wait4(pid_, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status, 0);
+      ::wait4(pid_, &status, 0, &usage);
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   pid_ = -1;
+  if (peakKb != nullptr) *peakKb = usage.ru_maxrss;
   ProcessResult result;
   *exitedNormally = WIFEXITED(status);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

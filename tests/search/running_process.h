@@ -14,8 +14,10 @@ namespace velk::test {
 class RunningProcess {
  public:
   // Starts argv (argv[0] is the path) with the extra environment entries ("NAME=value"); its
-  // standard input is empty and its output goes to files, read when it ends.
-  RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  // standard input is empty and its output goes to files, read when it ends, or, with
+  // discardOutput, its standard output to /dev/null (for a run that prints without end).
+  RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                 bool discardOutput = false);
   ~RunningProcess();  // kills and reaps the process if it still runs
   RunningProcess(const RunningProcess&) = delete;
   RunningProcess& operator=(const RunningProcess&) = delete;
@@ -27,8 +29,10 @@ class RunningProcess {
   bool WaitUntilWorked(std::chrono::milliseconds cpuTime, std::chrono::milliseconds timeout);
   void Send(int signal);
   // Waits for the end (killing the process once timeout has passed) and returns its status
-  // and output. exitedNormally tells an exit status of 130 from death by SIGINT.
-  ProcessResult Wait(std::chrono::milliseconds timeout, bool* exitedNormally);
+  // and output. exitedNormally tells an exit status of 130 from death by SIGINT; peakKb, when
+  // given, gets the most resident memory the process held, in KiB.
+  ProcessResult Wait(std::chrono::milliseconds timeout, bool* exitedNormally,
+                     long* peakKb = nullptr);
 
  private:
   TempDir dir_;
