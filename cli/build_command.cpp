@@ -1,6 +1,7 @@
 // velk-cli build: compiles word lists into a dictionary file.
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -22,6 +23,14 @@ const OptionSpec kEncodingOption = {0, "input-encoding", true};
 const OptionSpec kSkipInvalidOption = {0, "skip-invalid", false};
 
 constexpr const char* kStandardOutputName = "(standard output)";
+
+// Whether iconv's name for an encoding is UTF-8's ("utf8", "UTF-8"...): such lists go to the
+// word-list reader as they are, which checks them and skips bad lines with --skip-invalid.
+bool IsUtf8Name(std::string name) {
+  std::erase(name, '-');
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name == "utf8";
+}
 
 // The whole text of an input: a file, or standard input for "-". Plain reads, so that pipes
 // and process substitutions serve as well as files. Prints why on failure.
@@ -78,7 +87,9 @@ int RunBuild(const Invocation& invocation) {
   if (out == "-" && ::isatty(STDOUT_FILENO)) {
     return Trouble("a dictionary is not written to a terminal; redirect standard output");
   }
-  TextDecoder decoder(options.Value(kEncodingOption.longName));
+  const std::string encoding = options.Value(kEncodingOption.longName);
+  const bool utf8Input = encoding.empty() || IsUtf8Name(encoding);
+  TextDecoder decoder(utf8Input ? "UTF-8" : encoding);
   if (!decoder.valid()) {
     return UsageError("unknown input encoding '" + options.Value(kEncodingOption.longName) +
                       "' (iconv --list shows the names it knows)");
@@ -94,8 +105,12 @@ int RunBuild(const Invocation& invocation) {
   for (const std::string& input : inputs) {
     std::string text, name, utf8;
     if (!ReadInputText(input, &text, &name)) return kExitTrouble;
-    if (!decoder.ToUtf8(text, name, &utf8, &error) ||
-        !ReadWordList(utf8, name, listOptions, &words, &skipped, &error)) {
+    if (!utf8Input && !decoder.ToUtf8(text, name, &utf8, &error)) return Trouble(error);
+    if (!ReadWordList(utf8Input ? text : utf8, name, listOptions, &words, &skipped, &error)) {
+      // A list in another encoding is the likely cause: say how to name it.
+      if (encoding.empty() && error.find(": not valid UTF-8") != std::string::npos) {
+        error += "; give the list's encoding with --input-encoding";
+      }
       return Trouble(error);
     }
   }

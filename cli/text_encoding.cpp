@@ -7,8 +7,6 @@
 namespace velk::cli {
 namespace {
 
-constexpr const char* kDefaultEncoding = "UTF-8";
-
 // "NAME:LINE: not valid ENCODING (byte 0xHH at offset K)" for the byte at position bad.
 std::string Invalid(std::string_view text, std::size_t bad, const std::string& name,
                     const std::string& encoding) {
@@ -29,9 +27,7 @@ std::string Invalid(std::string_view text, std::size_t bad, const std::string& n
 }  // namespace
 
 TextDecoder::TextDecoder(std::string encoding)
-    : encoding_(encoding.empty() ? kDefaultEncoding : std::move(encoding)),
-      named_(encoding_ != kDefaultEncoding),
-      converter_(iconv_open("UTF-8", encoding_.c_str())) {}
+    : encoding_(std::move(encoding)), converter_(iconv_open("UTF-8", encoding_.c_str())) {}
 
 TextDecoder::~TextDecoder() {
   if (valid()) iconv_close(converter_);
@@ -51,8 +47,7 @@ bool TextDecoder::ToUtf8(std::string_view text, const std::string& name, std::st
     utf8->append(block, out);
     if (done != static_cast<std::size_t>(-1)) break;
     if (errno == E2BIG) continue;
-    *error = Invalid(text, text.size() - (errno == EINVAL ? 0 : inLeft), name, encoding_) +
-             (named_ ? "" : "; give the list's encoding with --input-encoding");
+    *error = Invalid(text, text.size() - (errno == EINVAL ? 0 : inLeft), name, encoding_);
     return false;
   }
   return true;

@@ -20,13 +20,12 @@ class TextDecoder {
 
   // Converts text, the contents of the list called name, to UTF-8 in *utf8. False when it
   // is not valid in the encoding, with "NAME:LINE: not valid ENCODING (byte 0xHH at offset
-  // K)" and what to do about it in *error.
+  // K)" in *error.
   bool ToUtf8(std::string_view text, const std::string& name, std::string* utf8,
               std::string* error);
 
  private:
   std::string encoding_;
-  bool named_;  // given with --input-encoding, not the default
   iconv_t converter_;
 };
 

@@ -93,20 +93,24 @@ TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
     std::string in;
     std::string err;
   } cases[] = {
-      {{list}, "", "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
+      {{list},
+       "",
+       "velk-cli: " + list +
+           ":4: not valid UTF-8 (byte 0xE9 at offset 3); give the list's encoding with "
+           "--input-encoding\n"},
       {{},
        "ok\n" + std::string(256, 'x') + "\n",
        "velk-cli: (standard input):2: word of 256 bytes; a word holds at most 255\n"},
-      {{"-", list}, "ok\n", "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
+      {{"--input-encoding=utf-8", "-", list},
+       "ok\n",
+       "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
       {{"--input-encoding", "cp1252", "-"},
        std::string("a\0b\n", 4),
        "velk-cli: (standard input):1: holds a NUL byte\n"},
       {{Path("missing.txt")},
        "",
        "velk-cli: " + Path("missing.txt") + ": cannot open: No such file or directory\n"},
-      {{dir_.path().string()},
-       "",
-       "velk-cli: " + dir_.path().string() + ": cannot read: Is a directory\n"},
+      {{dir_.path().string()}, "", "velk-cli: " + dir_.path().string() + ": Is a directory\n"},
   };
   for (const auto& c : cases) {
     dir_.Write("out.bin", old);
@@ -163,16 +167,16 @@ TEST_F(BuildCommandTest, UsageErrors) {
     std::string firstLine;
   } cases[] = {
       {{"build", "words.txt"}, "velk-cli: build needs -o OUT, the dictionary file to write\n"},
-      {{"build", "-o"}, "velk-cli: option -o needs a value\n"},
-      {{"build", "-o", Path("x.bin"), "--input-encoding", "latin1"},
-       "velk-cli: unknown input encoding 'latin1' (use utf8 or cp1252)\n"},
-      {{"build", "-o", Path("x.bin"), "--skip"}, "velk-cli: unknown option --skip\n"},
+      {{"build", "-o"}, "velk-cli: option requires an argument -- 'o'\n"},
+      {{"build", "-o", Path("x.bin"), "--input-encoding", "klingon"},
+       "velk-cli: unknown input encoding 'klingon' (iconv --list shows the names it knows)\n"},
+      {{"build", "-o", Path("x.bin"), "--skip-all"},
+       "velk-cli: unrecognized option '--skip-all'\n"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.firstLine);
-    EXPECT_NE(r.err.find("usage: velk-cli"), std::string::npos);
+    EXPECT_EQ(r.err, c.firstLine + "Try 'velk-cli --help' for more information.\n");
   }
   EXPECT_TRUE(test::EntryNames(dir_.path()).empty());
 }

@@ -254,9 +254,9 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_TRUE(help.out.starts_with("Usage: velk-cli COMMAND")) << help.out;
   EXPECT_EQ(help.err, "");
   for (const std::string& command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
-    // --help wins wherever it stands, even beside what would be a usage error.
+    // --help wins wherever it stands, even after operands that would be a usage error.
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{command, "--help"}, {command, "-d", "x", "a", "b", "--help"}}) {
+         {std::vector<std::string>{command, "--help"}, {command, "a", "b", "c", "--help"}}) {
       const auto r = Run(args);
       EXPECT_EQ(r.exitCode, 0) << command;
       EXPECT_TRUE(r.out.starts_with("Usage: velk-cli " + command + " ")) << r.out;

@@ -5,10 +5,10 @@
 #include <csignal>
 #include <sstream>
 
-#include "velk/code_page.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/running_process.h"
 #include "tests/support/test_support.h"
+#include "velk/code_page.h"
 
 namespace velk {
 namespace {
@@ -97,10 +97,10 @@ TEST_F(SearchCliTest, ErrorsExitWith2AndSayWhy) {
        "velk-cli: the query has 256 bytes in the code page; at most 255 are allowed"},
       {{"match", "-d", dict_, tooLong},
        "velk-cli: the pattern has 256 bytes in the code page; at most 255 are allowed"},
-      {{"close", "-d", dict_}, "velk-cli: close needs exactly one query"},
+      {{"close", "-d", dict_}, "velk-cli: close needs a query, or - for queries on standard input"},
       {{"match", "-d", dict_, "a", "b"}, "velk-cli: match needs exactly one pattern"},
-      {{"match", "-d", dict_, "--distance", "a"}, "velk-cli: unknown option --distance"},
-      {{"close", "-x", "-d", dict_, "a"}, "velk-cli: unknown option -x"},
+      {{"match", "-d", dict_, "--distance", "a"}, "velk-cli: unrecognized option '--distance'"},
+      {{"close", "-x", "-d", dict_, "a"}, "velk-cli: invalid option -- 'x'"},
       {{"close", "-d", missing, "a"},
        "velk-cli: " + missing + ": cannot open: No such file or directory"},
       {{"match", "a*"}, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY"},
