@@ -39,4 +39,24 @@ class RunningProcess {
   pid_t pid_ = -1;
 };
 
+// A program that the test talks to line by line through pipes, as a coprocess.
+class Coprocess {
+ public:
+  Coprocess(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  ~Coprocess();  // kills and reaps the process if it still runs
+  Coprocess(const Coprocess&) = delete;
+  Coprocess& operator=(const Coprocess&) = delete;
+
+  void WriteLine(const std::string& line);
+  // What the process has written once bytes bytes have come, or what came before timeout.
+  std::string Read(std::size_t bytes, std::chrono::milliseconds timeout);
+  // Closes its standard input and waits for the end; its exit status, -1 after timeout.
+  int Close(std::chrono::milliseconds timeout);
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1;   // its standard input
+  int out_ = -1;  // its standard output
+};
+
 }  // namespace velk::test
