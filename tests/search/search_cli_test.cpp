@@ -140,7 +140,7 @@ TEST_F(SearchCliTest, CloseTakesSeveralQueriesALineEach) {
        0},
       {{"close", "-d", dict_, "--distance", "bot", "dg"},
        "",
-       "bot\tbot\t0\tBat\t1\tbat\t1\tdog\t1\ndg\tdo\t1\tdog\t1\n",
+       "bot\tbot\t0\tBat\t1\tbat\t1\ndg\tdo\t1\tdog\t1\n",
        0},
       {{"close", "-d", dict_, "-"},
        "tabel\r\n\nxyzzy\n",
@@ -157,7 +157,7 @@ TEST_F(SearchCliTest, CloseTakesSeveralQueriesALineEach) {
   }
   // A query too long for the search: its line stands alone, the others are answered.
   const auto r = test::RunCli({"close", "-d", dict_, "-"}, std::string(256, 'a') + "\nbot\n", env_);
-  EXPECT_EQ(r.out, std::string(256, 'a') + "\nbot\tbat\tBat\tbot\n");
+  EXPECT_EQ(r.out, std::string(256, 'a') + "\nbot\tbot\tBat\tbat\n");
   EXPECT_EQ(r.err,
             "velk-cli: (standard input):1: the query has 256 bytes in the code page; at most 255 "
             "are allowed\n");
@@ -174,8 +174,9 @@ TEST_F(SearchCliTest, LineBufferedAnswersEachLineAtOnce) {
            {{"table", "table\n"}, {"nope\ndog", "dog\n"}}},
           {{"check", "-d", dict_, "--line-buffered", "-v", "-"}, {{"nope", "nope\n"}}},
           {{"close", "-d", dict_, "--line-buffered", "-"},
-           {{"bot", "bot\tbat\tBat\tbot\n"}, {"xyzzy", "xyzzy\n"}}},
-          {{"spell", "-d", dict_, "--line-buffered"}, {{"a bat, a tabel", "a\ntabel\n"}}},
+           {{"bot", "bot\tbot\tBat\tbat\n"}, {"xyzzy", "xyzzy\n"}}},
+          {{"spell", "-d", dict_, "--line-buffered"},
+           {{"the bat, the tabels", "the\ntabels\n"}, {"Tables, bats", "bats\n"}}},
       };
   for (const auto& [args, exchanges] : sessions) {
     std::vector<std::string> argv = {VELK_CLI_PATH};
@@ -258,7 +259,9 @@ TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
       dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage(1, 255))).string();
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"match", "-d", endless, "*"}, {"dump", endless}}) {
-    test::RunningProcess cli({VELK_CLI_PATH, args[0], args[1], args.back()}, env_, true);
+    std::vector<std::string> argv = {VELK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    test::RunningProcess cli(argv, env_, true);
     EXPECT_TRUE(cli.WaitUntilWorked(std::chrono::seconds(2), std::chrono::seconds(120)));
     cli.Send(SIGINT);
     bool exitedNormally = false;
