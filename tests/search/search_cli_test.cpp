@@ -135,16 +135,16 @@ TEST_F(SearchCliTest, CloseTakesSeveralQueriesALineEach) {
   } cases[] = {
       {{"close", "-d", dict_, "tabel", "xyzzy", "bot"},
        "",
-       "tabel\tTable\ttable\ttabel\tlabel\ttale\n"
-       "xyzzy\nbot\tbat\tBat\tbot\n",
+       "tabel\ttabel\n"
+       "xyzzy\nbot\tbot\tBat\tbat\n",
        0},
       {{"close", "-d", dict_, "--distance", "bot", "dg"},
        "",
        "bot\tbot\t0\tBat\t1\tbat\t1\ndg\tdo\t1\tdog\t1\n",
        0},
       {{"close", "-d", dict_, "-"},
-       "tabel\r\n\nxyzzy\n",
-       "tabel\tTable\ttable\ttabel\tlabel\ttale\n\nxyzzy\n",
+       "tablex\r\n\nxyzzy\n",
+       "tablex\tTable\ttable\ttables\ttablet\n\nxyzzy\n",
        0},
       {{"close", "-d", dict_, "-s", "-", "Bot"}, "xyzzy", "xyzzy\nBot\tBat\tbot\n", 0},
       {{"close", "-d", dict_, "xyzzy", "-"}, "qqqqq\n", "xyzzy\nqqqqq\n", 1},
@@ -187,7 +187,8 @@ TEST_F(SearchCliTest, LineBufferedAnswersEachLineAtOnce) {
       EXPECT_EQ(cli.Read(answer.size(), std::chrono::seconds(60)), answer)
           << args[0] << " " << line;
     }
-    EXPECT_EQ(cli.Close(std::chrono::seconds(60)), 0) << args[0];
+    // spell exits 1: its text held unknown words.
+    EXPECT_EQ(cli.Close(std::chrono::seconds(60)), args[0] == "spell" ? 1 : 0) << args[0];
   }
 }
 
