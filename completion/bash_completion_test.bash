@@ -24,10 +24,10 @@ cases='
 "velk-cli check -- -"
 "velk-cli check tab"
 "velk-cli check "
-"velk-cli close --"                          --case-sensitive --dict --distance --help
+"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered
 "velk-cli match -"                           --case-sensitive --dict --help -d -s
 "velk-cli spell --"                          --case-sensitive --dict --help --line-buffered --line-number --personal --suggest
-"velk-cli info -"                            --dict --help -d
+"velk-cli info -"                            --case-sensitive --dict --help -d -s
 "velk-cli build -"                           --code-page --help --input-encoding --output --skip-invalid -o
 "velk-cli build --code-page "                iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
 "velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257

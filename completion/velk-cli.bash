@@ -14,10 +14,10 @@ _velk_cli_options() {
   local dict="-d --dict" case="-s --case-sensitive"
   case $1 in
     check) echo "$dict $case -v --invert-match -q --quiet --line-buffered --help" ;;
-    close) echo "$dict $case --distance --help" ;;
+    close) echo "$dict $case --distance --line-buffered --help" ;;
     match) echo "$dict $case --help" ;;
     spell) echo "$dict $case -n --line-number --suggest -p --personal --line-buffered --help" ;;
-    info | dump) echo "$dict --help" ;;
+    info | dump) echo "$dict $case --help" ;;
     build) echo "-o --output --code-page --input-encoding --skip-invalid --help" ;;
   esac
 }
