@@ -6,7 +6,7 @@
 #include "engine/dictionary.h"
 #include "engine/suggestion_list.h"
 #include "engine/word_enumeration.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::bench {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "builder/dictionary_builder.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk {
 namespace {
@@ -26,7 +26,7 @@ std::string Utf8Problem(std::string_view line) {
       return "not valid UTF-8 (byte 0x" + Hex(static_cast<unsigned char>(line[start]), 2) +
              " at offset " + std::to_string(start) + ")";
     }
-    if (UnicodeToByte(u) == kSubstituteByte && u != kSubstituteByte) {
+    if (CodePage::Windows1252().FromUnicode(u) == kSubstituteByte && u != kSubstituteByte) {
       std::string problem(line.substr(start, i - start));
       problem += " (U+" + Hex(u, 4) + ") is not in the code page Windows-1252";
       return problem;
@@ -53,7 +53,7 @@ std::string ConvertLine(std::string_view line, WordListEncoding encoding, std::s
   // ASCII is the same in UTF-8 and in the code page.
   if (encoding == WordListEncoding::kUtf8 && any >= 0x80) {
     bool lossless = false;
-    *word = Utf8ToCodePage(line, &lossless);
+    *word = CodePage::Windows1252().FromUtf8(line, &lossless);
     if (!lossless) return Utf8Problem(line);
   } else {
     word->assign(line);

@@ -5,7 +5,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "engine/word_lookup.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::cli {
 namespace {

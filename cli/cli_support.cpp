@@ -8,7 +8,7 @@
 #include "cli/remembered_dictionary.h"
 #include "engine/dictionary.h"
 #include "engine/stop_request.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::cli {
 namespace {

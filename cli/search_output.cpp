@@ -9,7 +9,7 @@
 #include "cli/cli_support.h"
 #include "engine/stop_request.h"
 #include "engine/suggestion_list.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::cli {
 namespace {

@@ -11,29 +11,24 @@
 
 namespace velk {
 
-// A cache, one visit a slot (a collision only forgets), valid for one search: the number of
-// the search tells its entries from those of earlier ones.
+// A cache, one visit a slot (a collision only forgets), for one search.
 template <int kWords>
 class BareVisits {
  public:
-  // Forgets the visits of the last search.
-  void NewSearch() { ++search_; }
-
   // Whether a visit of the node at base with these live positions, as deep as depth or
   // deeper, is known to add no word: a deeper visit may follow paths only to 255 bytes.
   bool Known(std::uint32_t base, const PositionSet<kWords>& live, int depth) const {
     const Visit& visit = SlotOf(base, live);
-    return visit.search == search_ && visit.base == base && visit.depth <= depth &&
-           visit.live == live;
+    return visit.filled && visit.base == base && visit.depth <= depth && visit.live == live;
   }
 
   void Remember(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
-    SlotOf(base, live) = {search_, base, depth, live};
+    SlotOf(base, live) = {true, base, depth, live};
   }
 
  private:
   struct Visit {
-    std::uint64_t search = 0;
+    bool filled = false;
     std::uint32_t base = 0;
     int depth = 0;
     PositionSet<kWords> live;
@@ -53,7 +48,6 @@ class BareVisits {
     return hash >> 32;
   }
 
-  std::uint64_t search_ = 0;
   Visit slots_[kSlots];
 };
 

@@ -1,9 +1,11 @@
-// Validating, loading and unloading the dictionary.
-#include "engine/dictionary.h"
+// Opening a dictionary: mapping the file (platform/) and attaching its image.
+#include "velk/dictionary.h"
 
 #include <bit>
 #include <cstring>
+#include <mutex>
 
+#include "engine/cell.h"
 #include "engine/dictionary_labels.h"
 #include "platform/file_map.h"
 
@@ -12,13 +14,17 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace velk {
 
-Dictionary dictionary;
-int caseSensitive = 0;
+// What a dictionary owns beside its cells: kept on the heap, so that moving a dictionary
+// moves a pointer and the once-flag of its labels stays where the searches look.
+struct Dictionary::Owned {
+  MappedFile file;  // empty when the image came from memory
+  std::once_flag labelsFound;
+  DictionaryLabels labels;  // valid once labelsFound has run
+
+  ~Owned() { UnmapFile(&file); }
+};
 
 namespace {
-
-// The file mapping behind the loaded dictionary; empty when the image came from memory.
-MappedFile loadedFile;
 
 std::uint32_t WordAt(const unsigned char* bytes) {
   std::uint32_t word;
@@ -26,19 +32,11 @@ std::uint32_t WordAt(const unsigned char* bytes) {
   return word;
 }
 
-}  // namespace
-
-int ValidateDictionaryFile(const char* path) {
-  unsigned char header[8];
-  if (ReadFileStart(path, header, sizeof header, nullptr) != long{sizeof header}) return 0;
-  return WordAt(header) == DICT_MAGIC && WordAt(header + 4) != 0 ? 1 : 0;
-}
-
-int CheckDictionaryImage(const void* data, std::size_t size, std::string* reason) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
+// Checks that an image holds a header and all the cells it announces; else says why.
+bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, std::string* reason) {
   if (size < 8 || WordAt(bytes) != DICT_MAGIC || WordAt(bytes + 4) == 0) {
     if (reason) *reason = "not a dictionary";
-    return 0;
+    return false;
   }
   const std::uint64_t announced = WordAt(bytes + 4);
   const std::uint64_t held = size < kHeaderBytes ? 0 : (size - kHeaderBytes) / sizeof(Cell);
@@ -47,46 +45,66 @@ int CheckDictionaryImage(const void* data, std::size_t size, std::string* reason
       *reason = "truncated: header says " + std::to_string(announced) + " cells, file holds " +
                 std::to_string(held);
     }
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
-int AttachDictionaryImage(const void* data, std::size_t size, std::string* reason) {
-  if (!CheckDictionaryImage(data, size, reason)) return 0;
+}  // namespace
+
+Dictionary::Dictionary() : rootBase_(NO_NODE), codePage_(&CodePage::Windows1252()) {}
+Dictionary::~Dictionary() = default;
+Dictionary::Dictionary(Dictionary&&) noexcept = default;
+Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
+
+std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
+                                             std::string* reason) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  dictionary.cellCount = WordAt(bytes + 4);
-  dictionary.rootBase = WordAt(bytes + 8);
-  dictionary.cells = reinterpret_cast<const Cell*>(bytes + kHeaderBytes);
-  ForgetDictionaryLabels();
-  return 1;
+  if (!CheckDictionaryImage(bytes, size, reason)) return std::nullopt;
+  Dictionary dictionary;
+  dictionary.cellCount_ = WordAt(bytes + 4);
+  dictionary.rootBase_ = WordAt(bytes + 8);
+  dictionary.cells_ = reinterpret_cast<const Cell*>(bytes + kHeaderBytes);
+  dictionary.owned_ = std::make_unique<Owned>();
+  return dictionary;
 }
 
-int LoadDictionary(const char* path, std::string* reason) {
+std::optional<Dictionary> Dictionary::Open(const std::string& path, std::string* reason) {
   MappedFile file;
   std::string why;
-  if (!MapFileReadOnly(path, &file, &why)) {
+  if (!MapFileReadOnly(path.c_str(), &file, &why)) {
     if (reason) *reason = "cannot open: " + why;
-    return 0;
+    return std::nullopt;
   }
-  if (!AttachDictionaryImage(file.data, file.size, reason)) {
+  std::optional<Dictionary> dictionary = Attach(file.data, file.size, reason);
+  if (!dictionary) {
     UnmapFile(&file);
-    return 0;
+    return std::nullopt;
   }
-  loadedFile = file;
-  return 1;
+  dictionary->owned_->file = file;
+  return dictionary;
 }
 
-int CheckLoadedDictionary(std::string* reason) {
-  if (!MappedFileChanged(loadedFile)) return 1;
+bool Dictionary::Unchanged(std::string* reason) const {
+  if (!owned_ || !MappedFileChanged(owned_->file)) return true;
   if (reason) *reason = "changed on disk since it was loaded";
-  return 0;
+  return false;
 }
 
-void UnloadDictionary() {
-  UnmapFile(&loadedFile);
-  dictionary = Dictionary{};
-  ForgetDictionaryLabels();
+const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {
+  static const DictionaryLabels kNone;
+  Dictionary::Owned* owned = dictionary.owned_.get();
+  if (owned == nullptr) return kNone;
+  std::call_once(owned->labelsFound, [&] { owned->labels = FindLabels(dictionary); });
+  return owned->labels;
+}
+
+bool ValidateDictionaryFile(const std::string& path) {
+  unsigned char header[8];
+  if (ReadFileStart(path.c_str(), header, sizeof header, nullptr) != long{sizeof header}) {
+    return false;
+  }
+  return WordAt(header) == DICT_MAGIC && WordAt(header + 4) != 0;
 }
 
 }  // namespace velk

@@ -1,15 +1,11 @@
-// The labels of the loaded dictionary, found once per load.
 #include "engine/dictionary_labels.h"
 
 #include <algorithm>
 
-#include "engine/dictionary.h"
+#include "engine/cell.h"
 
 namespace velk {
 namespace {
-
-DictionaryLabels labels;  // the loaded dictionary's, once labelsFound
-bool labelsFound = false;
 
 // The labels that cover at least 99% of the labelled cells, the most frequent first.
 BitSet<256> CommonLabels(const std::uint64_t (&cellsWith)[256]) {
@@ -29,9 +25,12 @@ BitSet<256> CommonLabels(const std::uint64_t (&cellsWith)[256]) {
   return common;
 }
 
-void FindLabels() {
-  const Cell* const cells = dictionary.cells;
-  const std::uint32_t cellCount = dictionary.cellCount;
+}  // namespace
+
+DictionaryLabels FindLabels(const Dictionary& dictionary) {
+  DictionaryLabels labels;
+  const Cell* const cells = dictionary.cells();
+  const std::uint32_t cellCount = dictionary.cellCount();
   std::uint64_t cellsWith[256] = {};
   for (std::uint32_t i = 0; i < cellCount; ++i) ++cellsWith[CellLabel(cells[i])];
   const BitSet<256> common = CommonLabels(cellsWith);
@@ -50,21 +49,7 @@ void FindLabels() {
     if (c == 0 || c > i || common.Has(static_cast<int>(c))) continue;
     labels.usesRareLabel[(i - c) / 64] |= std::uint64_t{1} << ((i - c) % 64);
   }
-}
-
-}  // namespace
-
-const DictionaryLabels& LoadedDictionaryLabels() {
-  if (!labelsFound) {
-    FindLabels();
-    labelsFound = true;
-  }
   return labels;
-}
-
-void ForgetDictionaryLabels() {
-  labelsFound = false;
-  std::vector<std::uint64_t>().swap(labels.usesRareLabel);
 }
 
 }  // namespace velk

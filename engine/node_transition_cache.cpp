@@ -8,11 +8,11 @@ namespace velk {
 
 const FewTransitionBytes* NodeTransitionCache::Find(std::uint32_t base) {
   Node& node = slots_[(base * 0x9E3779B1u >> 8) % kSlots];
-  if (node.search != search_ || node.base != base) {
-    node.search = search_;
+  if (!node.filled || node.base != base) {
+    node.filled = true;
     node.base = base;
     unsigned char bytes[255];
-    const int count = TransitionBytes(base, bytes);
+    const int count = TransitionBytes(dictionary_, labels_, base, bytes);
     node.few = count <= FewTransitionBytes::kMost;
     if (node.few) {
       node.bytes.count = count;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/dictionary_labels.h"
+
 namespace velk {
 
 // The transition bytes of a node with few of them, ascending.
@@ -16,11 +18,11 @@ struct FewTransitionBytes {
   unsigned char bytes[kMost];
 };
 
-// A cache, one node a slot (a collision only forgets), valid for one search.
+// A cache, one node a slot (a collision only forgets), for one search.
 class NodeTransitionCache {
  public:
-  // Forgets the nodes of the last search.
-  void NewSearch() { ++search_; }
+  NodeTransitionCache(const Dictionary& dictionary, const DictionaryLabels& labels)
+      : dictionary_(dictionary), labels_(labels) {}
 
   // The node's transition bytes if it has at most FewTransitionBytes::kMost; else null. The
   // answer stays valid until the next call.
@@ -28,14 +30,15 @@ class NodeTransitionCache {
 
  private:
   struct Node {
-    std::uint64_t search = 0;
+    bool filled = false;
     std::uint32_t base = 0;
     bool few = false;  // whether bytes holds them all
     FewTransitionBytes bytes;
   };
   static constexpr std::size_t kSlots = 2048;  // about 48 KB
 
-  std::uint64_t search_ = 0;
+  const Dictionary& dictionary_;
+  const DictionaryLabels& labels_;
   Node slots_[kSlots];
 };
 

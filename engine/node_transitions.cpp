@@ -1,25 +1,25 @@
 #include "engine/node_transitions.h"
 
-#include "engine/dictionary.h"
-#include "engine/dictionary_labels.h"
+#include "engine/cell.h"
 
 namespace velk {
 
-int TransitionBytes(std::uint32_t base, unsigned char labels[255]) {
+int TransitionBytes(const Dictionary& dictionary, const DictionaryLabels& labels,
+                    std::uint32_t base, unsigned char bytes[255]) {
   // The rule of Transition, with the bounds taken once for the node; locals, so that the
-  // stores into labels need not reload anything.
-  const std::uint32_t room = NodeRoom(dictionary.cellCount, base);
+  // stores into bytes need not reload anything.
+  const std::uint32_t room = NodeRoom(dictionary.cellCount(), base);
   if (room == 0) return 0;
-  const Cell* const node = dictionary.cells + base;
+  const Cell* const node = dictionary.cells() + base;
   int probedCount;
-  const unsigned char* const probed = LoadedDictionaryLabels().ProbedBytes(base, &probedCount);
+  const unsigned char* const probed = labels.ProbedBytes(base, &probedCount);
   // Near the end of the array only the bytes below room can be transitions.
   while (probedCount > 0 && probed[probedCount - 1] >= room) --probedCount;
   int count = 0;
   for (int i = 0; i < probedCount; ++i) {
     const unsigned c = probed[i];
     // Written whether or not it is a transition, kept only if it is: no branch to mispredict.
-    labels[count] = static_cast<unsigned char>(c);
+    bytes[count] = static_cast<unsigned char>(c);
     count += IsTransitionOn(node[c], c);
   }
   return count;

@@ -8,7 +8,11 @@
 // people type step with one word, not eight.
 #pragma once
 
+#include <string_view>
+
 #include "engine/bit_set.h"
+#include "velk/code_page.h"
+#include "velk/search.h"
 
 namespace velk {
 
@@ -20,37 +24,63 @@ template <int kWords>
 using PositionSet = BitSet<64 * kWords>;
 using ByteSet = BitSet<256>;
 
-// Expands pattern ("+" -> "?*") and prepares the steps under the current caseSensitive.
-// A pattern of more than 255 bytes is taken as the empty pattern (it matches nothing).
-void CompilePattern(const char* pattern);
+class PatternAutomaton {
+ public:
+  // Expands pattern ("+" -> "?*") and prepares the steps, letters taking both their cases of
+  // codePage in either-case mode. A pattern of more than 255 bytes is taken as the empty
+  // pattern (it matches nothing).
+  PatternAutomaton(std::string_view pattern, CaseMode mode, const CodePage& codePage);
 
-// The fewest words (1, 2, 4 or 8) whose sets hold every position of the compiled pattern.
-// The functions below take sets of that many words.
-int PositionWords();
+  // The fewest words (1, 2, 4 or 8) whose sets hold every position of the pattern. The
+  // functions below take sets of that many words.
+  int PositionWords() const { return positionWords_; }
 
-// The positions reachable before any byte (position 0 and what stars let it skip to).
-template <int kWords>
-PositionSet<kWords> StartPositions();
+  // The positions reachable before any byte (position 0 and what stars let it skip to).
+  template <int kWords>
+  PositionSet<kWords> StartPositions() const;
 
-// True when the set holds the end of the pattern: the bytes read so far match it whole.
-template <int kWords>
-bool MatchesWhole(const PositionSet<kWords>& positions);
+  // True when the set holds the end of the pattern: the bytes read so far match it whole.
+  template <int kWords>
+  bool MatchesWhole(const PositionSet<kWords>& positions) const {
+    return positions.Has(patternLength_);
+  }
 
-// The positions of the set from which some byte can still be taken (all but the end).
-template <int kWords>
-PositionSet<kWords> LivePositions(const PositionSet<kWords>& positions);
+  // The positions of the set from which some byte can still be taken (all but the end).
+  template <int kWords>
+  PositionSet<kWords> LivePositions(const PositionSet<kWords>& positions) const;
 
-// True when a position of live is "?" or "*": every byte value can step on from there.
-template <int kWords>
-bool TakesAnyByte(const PositionSet<kWords>& live);
+  // True when a position of live is "?" or "*": every byte value can step on from there.
+  template <int kWords>
+  bool TakesAnyByte(const PositionSet<kWords>& live) const;
 
-// The byte values that the literal positions of live take (both cases of a letter unless
-// caseSensitive). Only meaningful when TakesAnyByte(live) is false.
-template <int kWords>
-ByteSet LiteralBytes(const PositionSet<kWords>& live);
+  // The byte values that the literal positions of live take (both cases of a letter in
+  // either-case mode). Only meaningful when TakesAnyByte(live) is false.
+  template <int kWords>
+  ByteSet LiteralBytes(const PositionSet<kWords>& live) const;
 
-// The positions reachable from live by reading byte c; empty when c fits none.
-template <int kWords>
-PositionSet<kWords> StepPositions(const PositionSet<kWords>& live, unsigned char c);
+  // The positions reachable from live by reading byte c; empty when c fits none.
+  template <int kWords>
+  PositionSet<kWords> StepPositions(const PositionSet<kWords>& live, unsigned char c) const;
+
+ private:
+  // The tables hold every position a pattern can have; a step reads the words it needs.
+  using AllPositions = PositionSet<8>;
+  static_assert(8 * 64 > kMaxExpandedPatternBytes);
+
+  void Expand(std::string_view pattern);
+  void AddPosition(int position, unsigned char b, CaseMode mode, const CodePage& codePage);
+  template <int kWords>
+  PositionSet<kWords> WithStarsSkipped(PositionSet<kWords> positions) const;
+
+  char pattern_[kMaxExpandedPatternBytes + 1];  // the expanded pattern
+  int patternLength_ = 0;                       // its length: the position of its end
+  int positionWords_ = 1;                       // the words a set of its positions needs
+  AllPositions livePositions_;                  // every position but the end
+  AllPositions starPositions_;                  // "*": stays on any byte, or is skipped
+  AllPositions anyBytePositions_;               // "?" and "*"
+  AllPositions advanceOn_[256];                 // by byte c: the "?" and literals that take c
+  unsigned char literalForms_[kMaxExpandedPatternBytes][2];  // the bytes a literal takes
+  int longestStarRun_ = 0;  // skipping a run of stars takes one pass per star
+};
 
 }  // namespace velk

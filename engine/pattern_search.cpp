@@ -3,115 +3,126 @@
 // The minimal word graph shares the ends of words, so one node is reached along many paths
 // with the same positions live; a visit that found nothing there is remembered, and the
 // node's other visits with those positions are skipped.
-#include "engine/pattern_search.h"
-
 #include <cstdint>
+#include <memory>
 
 #include "engine/bare_visits.h"
-#include "engine/dictionary.h"
+#include "engine/cell.h"
+#include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
 #include "engine/node_transition_cache.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
-#include "engine/stop_request.h"
-#include "engine/suggestion_list.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
 
 constexpr int kMaxWordBytes = 255;
 
-char patternCandidate[kMaxWordBytes + 1];  // the path from the root to the visited node
-unsigned wordsReported;                    // the words this search has added so far
-
-// What this search has learnt: visits found bare, and the transitions of busy nodes.
+// One search with position sets of kWords words.
 template <int kWords>
-BareVisits<kWords>& BareVisitsOfWidth() {
-  static BareVisits<kWords> visits;
-  return visits;
-}
-NodeTransitionCache transitionCache;
+class PatternWalk {
+ public:
+  PatternWalk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
+              std::stop_token stop)
+      : dictionary_(dictionary),
+        labels_(LabelsOf(dictionary)),
+        automaton_(automaton),
+        delivery_(sink, std::move(stop)),
+        transitionCache_(dictionary, labels_) {}
 
-template <int kWords>
-void WalkPattern(std::uint32_t base, const PositionSet<kWords>& reachable, int depth,
-                 bool endOfWord);
+  void Run() {
+    WalkPattern(dictionary_.rootBase(), automaton_.template StartPositions<kWords>(), 0, false);
+  }
 
-// Takes the transition on c, if the node has one and c leads on in the pattern.
-template <int kWords>
-void FollowByte(std::uint32_t base, unsigned c, const PositionSet<kWords>& live, int depth) {
-  const Cell cell = Transition(dictionary.cells, dictionary.cellCount, base, c);
-  if (cell == 0) return;
-  const PositionSet<kWords> next = StepPositions<kWords>(live, static_cast<unsigned char>(c));
-  if (!next.Any()) return;
-  patternCandidate[depth] = static_cast<char>(c);
-  WalkPattern<kWords>(CellChild(cell), next, depth + 1, CellEndsWord(cell));
-}
+ private:
+  using Positions = PositionSet<kWords>;
 
-// Every transition of the node that the live positions can take.
-template <int kWords>
-void FollowBytes(std::uint32_t base, const PositionSet<kWords>& live, int depth) {
-  if (TakesAnyByte<kWords>(live)) {
-    if (const FewTransitionBytes* cached = transitionCache.Find(base)) {
-      // A copy: the walk below may take the cache's slot for another node.
-      const FewTransitionBytes few = *cached;
-      for (int i = 0; i < few.count; ++i) FollowByte<kWords>(base, few.bytes[i], live, depth);
-      return;
+  // Takes the transition on c, if the node has one and c leads on in the pattern.
+  void FollowByte(std::uint32_t base, unsigned c, const Positions& live, int depth) {
+    const Cell cell = Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+    if (cell == 0) return;
+    const Positions next =
+        automaton_.template StepPositions<kWords>(live, static_cast<unsigned char>(c));
+    if (!next.Any()) return;
+    patternCandidate_[depth] = static_cast<char>(c);
+    WalkPattern(CellChild(cell), next, depth + 1, CellEndsWord(cell));
+  }
+
+  // Every transition of the node that the live positions can take.
+  void FollowBytes(std::uint32_t base, const Positions& live, int depth) {
+    if (automaton_.template TakesAnyByte<kWords>(live)) {
+      if (const FewTransitionBytes* cached = transitionCache_.Find(base)) {
+        // A copy: the walk below may take the cache's slot for another node.
+        const FewTransitionBytes few = *cached;
+        for (int i = 0; i < few.count; ++i) FollowByte(base, few.bytes[i], live, depth);
+        return;
+      }
+      unsigned char labels[255];
+      const int labelCount = TransitionBytes(dictionary_, labels_, base, labels);
+      for (int i = 0; i < labelCount; ++i) FollowByte(base, labels[i], live, depth);
+    } else {
+      // Only the forms of a letter that some cell has can be a transition.
+      const ByteSet bytes = automaton_.template LiteralBytes<kWords>(live) & labels_.present;
+      bytes.ForEach([&](int c) { FollowByte(base, c, live, depth); });
     }
-    unsigned char labels[255];
-    const int labelCount = TransitionBytes(base, labels);
-    for (int i = 0; i < labelCount; ++i) FollowByte<kWords>(base, labels[i], live, depth);
-  } else {
-    // Only the forms of a letter that some cell has can be a transition.
-    const ByteSet bytes = LiteralBytes<kWords>(live) & LoadedDictionaryLabels().present;
-    bytes.ForEach([&](int c) { FollowByte<kWords>(base, c, live, depth); });
   }
-}
 
-// Visits the node at base, reached by the depth bytes of patternCandidate; reachable holds
-// the pattern positions that those bytes can reach.
-template <int kWords>
-void WalkPattern(std::uint32_t base, const PositionSet<kWords>& reachable, int depth,
-                 bool endOfWord) {
-  if (stopRequested.load(std::memory_order_relaxed)) return;
-  if (endOfWord && MatchesWhole<kWords>(reachable)) {
-    patternCandidate[depth] = '\0';
-    AddSuggestion(patternCandidate, 0);
-    ++wordsReported;
+  // Visits the node at base, reached by the depth bytes of patternCandidate_; reachable holds
+  // the pattern positions that those bytes can reach.
+  void WalkPattern(std::uint32_t base, const Positions& reachable, int depth, bool endOfWord) {
+    if (delivery_.Stopped()) return;
+    if (endOfWord && automaton_.template MatchesWhole<kWords>(reachable)) {
+      delivery_.Deliver(std::string_view(patternCandidate_, depth), 0);
+      ++wordsReported_;
+    }
+    // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
+    if (base == NO_NODE || depth == kMaxWordBytes) return;
+    const Positions live = automaton_.template LivePositions<kWords>(reachable);
+    if (!live.Any() || bareVisits_.Known(base, live, depth)) return;
+    const unsigned reportedBefore = wordsReported_;
+    FollowBytes(base, live, depth);
+    // A stopped visit may have missed words: it proves nothing.
+    if (wordsReported_ == reportedBefore && !delivery_.Stopped()) {
+      bareVisits_.Remember(base, live, depth);
+    }
   }
-  // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
-  if (base == NO_NODE || depth == kMaxWordBytes) return;
-  const PositionSet<kWords> live = LivePositions<kWords>(reachable);
-  BareVisits<kWords>& bare = BareVisitsOfWidth<kWords>();
-  if (!live.Any() || bare.Known(base, live, depth)) return;
-  const unsigned reportedBefore = wordsReported;
-  FollowBytes<kWords>(base, live, depth);
-  // A stopped visit may have missed words: it proves nothing.
-  if (wordsReported == reportedBefore && !stopRequested.load(std::memory_order_relaxed)) {
-    bare.Remember(base, live, depth);
-  }
-}
+
+  const Dictionary& dictionary_;
+  const DictionaryLabels& labels_;
+  const PatternAutomaton& automaton_;
+  Delivery delivery_;
+  char patternCandidate_[kMaxWordBytes];  // the path from the root to the visited node
+  unsigned wordsReported_ = 0;            // the words this search has added so far
+  // What this search has learnt: visits found bare, and the transitions of busy nodes.
+  BareVisits<kWords> bareVisits_;
+  NodeTransitionCache transitionCache_;
+};
 
 template <int kWords>
-void WalkFromRoot() {
-  BareVisitsOfWidth<kWords>().NewSearch();
-  transitionCache.NewSearch();
-  WalkPattern<kWords>(dictionary.rootBase, StartPositions<kWords>(), 0, false);
+void Walk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
+          std::stop_token stop) {
+  // The walk's caches take about 110 KB: on the heap, not on the caller's stack.
+  auto walk = std::make_unique<PatternWalk<kWords>>(dictionary, automaton, sink, std::move(stop));
+  walk->Run();
 }
 
 }  // namespace
 
-void MatchPattern(const char* query) {
-  if (dictionary.rootBase == NO_NODE) return;
-  CompilePattern(query);
-  switch (PositionWords()) {
+void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
+                  ResultSink& sink, std::stop_token stop) {
+  if (dictionary.rootBase() == NO_NODE) return;
+  const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, dictionary.codePage());
+  switch (automaton->PositionWords()) {
     case 1:
-      return WalkFromRoot<1>();
+      return Walk<1>(dictionary, *automaton, sink, std::move(stop));
     case 2:
-      return WalkFromRoot<2>();
+      return Walk<2>(dictionary, *automaton, sink, std::move(stop));
     case 4:
-      return WalkFromRoot<4>();
+      return Walk<4>(dictionary, *automaton, sink, std::move(stop));
     default:
-      return WalkFromRoot<8>();
+      return Walk<8>(dictionary, *automaton, sink, std::move(stop));
   }
 }
 

@@ -3,15 +3,12 @@
 // looping or not) can make that walk take 2^length steps, so it has a budget; past it the
 // lookup starts over from the set of nodes that each beginning of the word reaches, each node
 // once per position: work bounded by the word's length times the nodes of the file.
-#include "engine/word_lookup.h"
-
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
-#include "engine/dictionary.h"
-#include "platform/code_page.h"
+#include "engine/cell.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
@@ -19,80 +16,94 @@ namespace {
 // Far more than any real dictionary needs: a walk backtracks only over case variants.
 constexpr long kVisitsPerByte = 16;
 
-const char* lookupWord;    // the word being looked up (the caller's buffer)
-std::size_t lookupLength;  // its length in bytes
-long visitsLeft;           // the depth-first walk's budget
+class WordLookup {
+ public:
+  WordLookup(const Dictionary& dictionary, std::string_view word, CaseMode mode)
+      : dictionary_(dictionary),
+        word_(word),
+        exactCase_(mode == CaseMode::kExactCase),
+        visitsLeft_(kVisitsPerByte * static_cast<long>(word.size())) {}
 
-// The nodes that the word's first p bytes lead to, each once, and those of the next byte.
-// Kept between lookups, so that only a set larger than all before it allocates.
-std::vector<std::uint32_t> reachedNodes;
-std::vector<std::uint32_t> nextNodes;
-
-// The bytes that may stand at position p: as typed, then (letters, caseSensitive 0) the
-// other case. Returns how many.
-int BytesAt(std::size_t p, unsigned char tries[2]) {
-  tries[0] = static_cast<unsigned char>(lookupWord[p]);
-  tries[1] = caseSensitive ? tries[0] : OtherCaseByte(tries[0]);
-  return tries[1] == tries[0] ? 1 : 2;
-}
-
-// 1 when bytes p.. of lookupWord can be spelled from the node at base, ending a word; 0 when
-// not; -1 when the budget ran out first.
-int WalkWord(std::uint32_t base, std::size_t p) {
-  if (--visitsLeft < 0) return -1;
-  unsigned char tries[2];
-  const int tryCount = BytesAt(p, tries);
-  for (int t = 0; t < tryCount; ++t) {
-    const Cell cell = Transition(dictionary.cells, dictionary.cellCount, base, tries[t]);
-    if (cell == 0) continue;
-    if (p + 1 == lookupLength) {
-      if (CellEndsWord(cell)) return 1;
-    } else if (const int found = WalkWord(CellChild(cell), p + 1); found != 0) {
-      return found;
-    }
+  bool Run() {
+    const int found = WalkWord(dictionary_.rootBase(), 0);
+    return found >= 0 ? found == 1 : WalkNodeSets();
   }
-  return 0;
-}
 
-// Steps every node of reachedNodes on the bytes of position p into nextNodes, each once.
-// Returns 1 when p is the last position and one of its cells ends a word.
-int StepNodes(std::size_t p) {
-  unsigned char tries[2];
-  const int tryCount = BytesAt(p, tries);
-  const bool last = p + 1 == lookupLength;
-  nextNodes.clear();
-  for (const std::uint32_t base : reachedNodes) {
+ private:
+  // The bytes that may stand at position p: as typed, then (letters, either case) the other
+  // case. Returns how many.
+  int BytesAt(std::size_t p, unsigned char tries[2]) const {
+    tries[0] = static_cast<unsigned char>(word_[p]);
+    tries[1] = exactCase_ ? tries[0] : dictionary_.codePage().OtherCase(tries[0]);
+    return tries[1] == tries[0] ? 1 : 2;
+  }
+
+  Cell TransitionOn(std::uint32_t base, unsigned c) const {
+    return Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+  }
+
+  // 1 when bytes p.. of the word can be spelled from the node at base, ending a word; 0 when
+  // not; -1 when the budget ran out first.
+  int WalkWord(std::uint32_t base, std::size_t p) {
+    if (--visitsLeft_ < 0) return -1;
+    unsigned char tries[2];
+    const int tryCount = BytesAt(p, tries);
     for (int t = 0; t < tryCount; ++t) {
-      const Cell cell = Transition(dictionary.cells, dictionary.cellCount, base, tries[t]);
+      const Cell cell = TransitionOn(base, tries[t]);
       if (cell == 0) continue;
-      if (last && CellEndsWord(cell)) return 1;
-      if (!last && CellChild(cell) != NO_NODE) nextNodes.push_back(CellChild(cell));
+      if (p + 1 == word_.size()) {
+        if (CellEndsWord(cell)) return 1;
+      } else if (const int found = WalkWord(CellChild(cell), p + 1); found != 0) {
+        return found;
+      }
     }
+    return 0;
   }
-  std::sort(nextNodes.begin(), nextNodes.end());
-  nextNodes.erase(std::unique(nextNodes.begin(), nextNodes.end()), nextNodes.end());
-  return 0;
-}
 
-int WalkNodeSets() {
-  reachedNodes.assign(1, dictionary.rootBase);
-  for (std::size_t p = 0; p < lookupLength; ++p) {
-    if (StepNodes(p)) return 1;
-    if (nextNodes.empty()) return 0;
-    reachedNodes.swap(nextNodes);
+  // Steps every node of reached_ on the bytes of position p into next_, each once. Returns
+  // true when p is the last position and one of its cells ends a word.
+  bool StepNodes(std::size_t p) {
+    unsigned char tries[2];
+    const int tryCount = BytesAt(p, tries);
+    const bool last = p + 1 == word_.size();
+    next_.clear();
+    for (const std::uint32_t base : reached_) {
+      for (int t = 0; t < tryCount; ++t) {
+        const Cell cell = TransitionOn(base, tries[t]);
+        if (cell == 0) continue;
+        if (last && CellEndsWord(cell)) return true;
+        if (!last && CellChild(cell) != NO_NODE) next_.push_back(CellChild(cell));
+      }
+    }
+    std::sort(next_.begin(), next_.end());
+    next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
+    return false;
   }
-  return 0;
-}
+
+  bool WalkNodeSets() {
+    reached_.assign(1, dictionary_.rootBase());
+    for (std::size_t p = 0; p < word_.size(); ++p) {
+      if (StepNodes(p)) return true;
+      if (next_.empty()) return false;
+      reached_.swap(next_);
+    }
+    return false;
+  }
+
+  const Dictionary& dictionary_;
+  std::string_view word_;  // the word looked up
+  bool exactCase_;         // whether letters must match in case
+  long visitsLeft_;        // the depth-first walk's budget
+  // The nodes that the word's first p bytes lead to, each once, and those of the next byte.
+  std::vector<std::uint32_t> reached_;
+  std::vector<std::uint32_t> next_;
+};
 
 }  // namespace
 
-int WordExists(const char* word) {
-  lookupWord = word;
-  lookupLength = std::strlen(word);
-  if (lookupLength == 0 || lookupLength > 256) return 0;
-  visitsLeft = kVisitsPerByte * static_cast<long>(lookupLength);
-  const int found = WalkWord(dictionary.rootBase, 0);
-  return found >= 0 ? found : WalkNodeSets();
+bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
+  if (word.empty() || word.size() > 256) return false;
+  return WordLookup(dictionary, word, mode).Run();
 }
 
 }  // namespace velk

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_require.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::fuzz {
 namespace {

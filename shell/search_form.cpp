@@ -5,7 +5,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 #include "shell/single_line_validator.h"
 
 namespace velk {

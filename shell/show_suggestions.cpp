@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/suggestion_list.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 #include "shell/error_box.h"
 #include "shell/search_form.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velk {
 

@@ -36,8 +36,7 @@ class Dictionary {
   // Views the image at data without copying it. REQUIRES: data 4-byte aligned and alive,
   // unchanged, as long as the dictionary. Returns nothing with the reason when the image is
   // not a whole dictionary (as Open).
-  static std::optional<Dictionary> Attach(const void* data, std::size_t size,
-                                          std::string* reason);
+  static std::optional<Dictionary> Attach(const void* data, std::size_t size, std::string* reason);
 
   // True while the file is as it was opened (always, for an image in memory); false with
   // the reason ("changed on disk since it was loaded") when another program has written to

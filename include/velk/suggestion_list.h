@@ -62,7 +62,7 @@ class SuggestionList final : public ResultSink {
     std::size_t hash;
     Suggestion* entry;  // null in a free slot
   };
-  IndexSlot& SlotOf(const char* word, std::size_t hash);
+  IndexSlot& SlotOf(std::string_view word, std::size_t hash);
   void MakeRoomInIndex();
   void BuildIndex();
   void* Carve(std::size_t bytes);
@@ -70,8 +70,8 @@ class SuggestionList final : public ResultSink {
   void Link(Suggestion* entry);
 
   std::size_t maxEntries_;
-  Suggestion* head_ = nullptr;   // the entry added last
-  int number_suggestions_ = 0;   // entries in the chain, whenever AddSuggestion is not running
+  Suggestion* head_ = nullptr;  // the entry added last
+  int number_suggestions_ = 0;  // entries in the chain, whenever AddSuggestion is not running
   bool full_ = false;
   // The index: every entry of the chain by the hash of its word, in open addressing with
   // linear probing; empty while the words have come in ascending order.

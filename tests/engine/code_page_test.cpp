@@ -1,5 +1,5 @@
 // The code page's table against the C library's Unicode case rules and known code points.
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/dictionary.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 #include "tests/support/test_support.h"
 
 namespace velk {

@@ -11,7 +11,7 @@
 #include "engine/dictionary.h"
 #include "engine/pattern_search.h"
 #include "engine/suggestion_list.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
 

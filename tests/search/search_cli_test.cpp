@@ -5,7 +5,7 @@
 #include <csignal>
 #include <sstream>
 
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/running_process.h"
 #include "tests/support/test_support.h"

@@ -10,7 +10,7 @@
 #include "engine/dictionary.h"
 #include "engine/pattern_search.h"
 #include "engine/suggestion_list.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 namespace velk::test {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "builder/dictionary_builder.h"
 #include "engine/dictionary.h"
-#include "platform/code_page.h"
+#include "velk/code_page.h"
 
 extern char** environ;
 
