@@ -16,7 +16,7 @@ fail() {
   failed=1
 }
 
-help=$("$velk_cli" --help) || fail "velk-cli --help exits with status $?"
+help=$("$velk_cli" --help 2>&1) || fail "velk-cli --help exits with status $?"
 # The command table: lines of two blanks, then a command's name in small letters.
 commands=$(sed -n 's/^  \([a-z][a-z]*\)\( .*\)\{0,1\}$/\1/p' <<<"$help" | sort -u)
 [[ -n $commands ]] || fail "no command found in velk-cli --help"
@@ -34,10 +34,13 @@ for command in $_velk_cli_commands; do
 done
 
 for command in $commands; do
-  usage=$("$velk_cli" "$command" --help) || {
-    fail "velk-cli $command --help exits with status $?"
+  usage=$("$velk_cli" "$command" --help 2>&1)
+  status=$?
+  if ((status != 0)); then
+    fail "velk-cli $command --help exits with status $status:"
+    echo "  ${usage//$'\n'/$'\n'  }"
     continue
-  }
+  fi
   # The option table: lines that begin with blanks and an option, such as
   # "  -d, --dict=PATH   ..." or "      --line-buffered   ...".
   options=$(grep -E '^ +-' <<<"$usage" | sed -E 's/^ +//; s/  .*//; s/[= ][A-Z].*//; s/,/ /g')
