@@ -80,9 +80,9 @@ complete_line() {
   COMP_LINE=$1
   COMP_POINT=${#1}
   COMPREPLY=()
-  local spec function
-  spec=$(complete -p velk-cli 2>/dev/null) || { echo "(no completion for velk-cli)"; return; }
-  function=${spec#*-F }
+  local registration function
+  registration=$(complete -p velk-cli 2>/dev/null) || { echo "(no completion for velk-cli)"; return; }
+  function=${registration#*-F }
   function=${function%% *}
   "$function" velk-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>&1
   [[ ${#COMPREPLY[@]} -eq 0 ]] || printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort -u | paste -sd' '
