@@ -5,14 +5,12 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
-#include "engine/dictionary.h"
 #include "shell/bundled_files.h"
-#include "shell/command_bar.h"
-#include "shell/search_form.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
@@ -29,7 +27,7 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { urls.append(url); }
 };
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ShellTest {
   Q_OBJECT
 
  private:
@@ -45,54 +43,55 @@ class MainWindowTest : public QObject {
   void init() {
     ForgetSettings();
     RememberDictionary(dictionaryFile);
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
   }
 
-  void cleanup() { StopVelk(); }
+  void cleanup() { app.reset(); }
 
   void windowShowsTheFormTopToBottom() {
-    QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Velk 1.2"));
+    QCOMPARE(w().windowTitle(), QStringLiteral("Velk 1.2"));
     QVERIFY(!QApplication::windowIcon().pixmap(32).isNull());
-    QList<QGroupBox*> groups = mainWindow->findChildren<QGroupBox*>();
+    QList<QGroupBox*> groups = w().findChildren<QGroupBox*>();
     std::sort(groups.begin(), groups.end(),
               [](QGroupBox* a, QGroupBox* b) { return a->y() < b->y(); });
     QStringList titles;
     for (QGroupBox* group : groups) titles << group->title();
     QCOMPARE(titles, (QStringList{"Dictionary", "Word", "Results"}));
-    QCOMPARE(dictionaryLabel->text(), dictionaryFile);
-    QVERIFY(groups[0]->isAncestorOf(dictionaryLabel));
-    QVERIFY(groups[1]->isAncestorOf(wordBox));
-    QVERIFY(groups[2]->isAncestorOf(resultsBox));
-    QCOMPARE(QApplication::focusWidget(), wordBox);
-    QVERIFY(!resultsBox->isReadOnly());
+    QCOMPARE(dictionaryLabel()->text(), dictionaryFile);
+    QVERIFY(groups[0]->isAncestorOf(dictionaryLabel()));
+    QVERIFY(groups[1]->isAncestorOf(wordBox()));
+    QVERIFY(groups[2]->isAncestorOf(resultsBox()));
+    QCOMPARE(QApplication::focusWidget(), wordBox());
+    QVERIFY(!resultsBox()->isReadOnly());
   }
 
   void wordBoxTakesAtMost255Characters() {
     TypeText(QString(300, 'a'));
-    QCOMPARE(wordBox->text(), QString(255, 'a'));
-    ReadWord();
-    QCOMPARE(queryBuffer, std::string(255, 'a'));
+    QCOMPARE(wordBox()->text(), QString(255, 'a'));
+    QCOMPARE(w().ReadWord(), std::string(255, 'a'));
   }
 
   void resultsBoxTakesTheExtraRoom() {
-    const int wordBoxHeight = wordBox->height();
-    const int resultsHeight = resultsBox->height();
-    mainWindow->resize(mainWindow->width(), mainWindow->height() + 200);
-    QTRY_COMPARE(resultsBox->height(), resultsHeight + 200);
-    QCOMPARE(wordBox->height(), wordBoxHeight);
+    const int wordBoxHeight = wordBox()->height();
+    const int resultsHeight = resultsBox()->height();
+    w().resize(w().width(), w().height() + 200);
+    QTRY_COMPARE(resultsBox()->height(), resultsHeight + 200);
+    QCOMPARE(wordBox()->height(), wordBoxHeight);
   }
 
   void toolBarHoldsTheCommandsInOrder() {
     QStringList entries;
-    for (QAction* action : commandBar->actions()) {
+    for (QAction* action : w().toolBar()->actions()) {
       if (action->isSeparator()) {
         entries << "|";
         continue;
       }
       entries << action->text();
-      QCOMPARE(action->toolTip(), action->text());
+      const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+      QVERIFY2(!keys.isEmpty(), qPrintable(action->text()));
+      QCOMPARE(action->toolTip(), action->text() + " (" + keys + ")");
       QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(action->text()));
-      QVERIFY2(commandBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+      QVERIFY2(w().toolBar()->widgetForAction(action)->isVisible(), qPrintable(action->text()));
     }
     QCOMPARE(entries, (QStringList{"Load dictionary", "|", "Check existence", "Close spellings",
                                    "Match pattern", "|", "Switch case sensitivity", "|",
@@ -137,46 +136,47 @@ class MainWindowTest : public QObject {
     QFETCH(bool, caseMatters);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    if (caseMatters) ClickToolButton(caseAction);
-    resultsGroup->setTitle("Results (9)");  // as a search would have left it
+    if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
+    resultsGroup()->setTitle("Results (9)");  // as a search would have left it
     TypeText(word);
     if (key == "Return") PressKey(Qt::Key_Return);
     if (key == "Ctrl+1") PressKey(Qt::Key_1, Qt::ControlModifier);
-    if (key == "button") ClickToolButton(checkAction);
-    QCOMPARE(resultsBox->toPlainText(), expected);
-    QCOMPARE(resultsGroup->title(), QStringLiteral("Results"));
-    QVERIFY(wordBox->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), wordBox);
+    if (key == "button") ClickToolButton(w(), actions().check);
+    QCOMPARE(resultsBox()->toPlainText(), expected);
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
+    QVERIFY(wordBox()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), wordBox());
   }
 
   void caseSwitchFlipsWithEachTap() {
-    QToolButton* button = qobject_cast<QToolButton*>(commandBar->widgetForAction(caseAction));
+    QToolButton* button =
+        qobject_cast<QToolButton*>(w().toolBar()->widgetForAction(actions().caseSwitch));
     QVERIFY(button->isChecked());
-    QCOMPARE(caseSensitive, 0);
-    ClickToolButton(caseAction);
+    QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
+    ClickToolButton(w(), actions().caseSwitch);
     QVERIFY(!button->isChecked());
-    QCOMPARE(caseSensitive, 1);
+    QCOMPARE(w().caseMode(), CaseMode::kExactCase);
     TypeText("TABLE");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
-    ClickToolButton(caseAction);
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word does not exist"));
+    ClickToolButton(w(), actions().caseSwitch);
     QVERIFY(button->isChecked());
-    QCOMPARE(caseSensitive, 0);
+    QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
   }
 
   void copyTakesTheResultsSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("before");
-    resultsBox->setPlainText("alpha\nbeta\n");
-    ClickToolButton(copyAction);
+    resultsBox()->setPlainText("alpha\nbeta\n");
+    ClickToolButton(w(), actions().copy);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));  // nothing selected
-    QTextCursor cursor = resultsBox->textCursor();
+    QTextCursor cursor = resultsBox()->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(10, QTextCursor::KeepAnchor);
-    resultsBox->setTextCursor(cursor);
-    ClickToolButton(copyAction);
+    resultsBox()->setTextCursor(cursor);
+    ClickToolButton(w(), actions().copy);
     QCOMPARE(clipboard->text(), QStringLiteral("beta"));
   }
 
@@ -210,45 +210,70 @@ class MainWindowTest : public QObject {
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);
     QFETCH(bool, boxKey);
-    wordBox->setText(text);
-    wordBox->setSelection(selectionStart, selectionLength);
-    if (selectionLength == 0) wordBox->setCursorPosition(selectionStart);
+    wordBox()->setText(text);
+    wordBox()->setSelection(selectionStart, selectionLength);
+    if (selectionLength == 0) wordBox()->setCursorPosition(selectionStart);
     QGuiApplication::clipboard()->setText(clipboard);
     if (boxKey) {
       PressKey(Qt::Key_V, Qt::ControlModifier);
     } else {
-      ClickToolButton(pasteAction);
+      ClickToolButton(w(), actions().paste);
     }
-    QCOMPARE(wordBox->text(), expected);
+    QCOMPARE(wordBox()->text(), expected);
   }
 
   void tabMovesBetweenTheBoxes() {
-    resultsBox->setPlainText("able\n");
+    resultsBox()->setPlainText("able\n");
     PressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), resultsBox);
+    QCOMPARE(QApplication::focusWidget(), resultsBox());
     PressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), wordBox);
+    QCOMPARE(QApplication::focusWidget(), wordBox());
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), resultsBox);
+    QCOMPARE(QApplication::focusWidget(), resultsBox());
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), wordBox);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("able\n"));
+    QCOMPARE(QApplication::focusWidget(), wordBox());
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("able\n"));
   }
 
-  void helpOpensTheHelpFile() {
+  // Help needs no browser: the page opens in the program's own window, by the tool bar, F1
+  // and the menu; a missing page is said to be missing there.
+  void helpOpensInTheProgramsOwnWindow_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the bundled page") << true;
+    QTest::newRow("the page missing") << false;
+  }
+
+  void helpOpensInTheProgramsOwnWindow() {
+    QFETCH(bool, installed);
+    if (installed) {
+      SetSystemDefaultDictionary(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
+    }
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
-    ClickToolButton(helpAction);
-    PressKey(Qt::Key_F1);
+    HelpWindow* help = w().helpWindow();
+    for (int way = 0; way < 3; ++way) {
+      help->hide();
+      if (way == 0) ClickToolButton(w(), actions().help);
+      if (way == 1) PressKey(Qt::Key_F1);
+      if (way == 2) actions().help->trigger();  // the Help menu's entry is the same action
+      QVERIFY(help->isVisible());
+      QVERIFY(ActivateMainWindow(w()));
+    }
     QDesktopServices::unsetUrlHandler("file");
-    const QUrl help = QUrl::fromLocalFile(HelpFilePath());
-    QCOMPARE(catcher.urls, (QList<QUrl>{help, help}));
-    QVERIFY(help.path().endsWith("/Velk.htm"));
+    QVERIFY(catcher.urls.isEmpty());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Velk Help"));
+    const QString text = help->browser()->toPlainText();
+    if (installed) {
+      QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(HelpFilePath()));
+      QVERIFY(text.contains("Close spellings"));
+    } else {
+      QVERIFY2(text.contains(HelpFilePath()) && text.contains("cannot be read"), qPrintable(text));
+    }
   }
 
   void quitKeyClosesTheWindow() {
     PressKey(Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!mainWindow->isVisible());
+    QVERIFY(!w().isVisible());
   }
 };
 
