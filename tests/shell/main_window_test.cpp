@@ -5,7 +5,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -269,6 +273,112 @@ class MainWindowTest : public ShellTest {
     } else {
       QVERIFY2(text.contains(HelpFilePath()) && text.contains("cannot be read"), qPrintable(text));
     }
+  }
+
+  // The menu bar carries the tool bar's own actions, with their keys.
+  void menuBarHoldsTheCommands() {
+    QStringList menus;
+    for (QAction* menu : w().menuBar()->actions()) {
+      QStringList entries;
+      for (QAction* entry : menu->menu()->actions()) {
+        entries << (entry->isSeparator() ? "|" : entry->text());
+      }
+      menus << menu->text() + ": " + entries.join(", ");
+    }
+    QCOMPARE(menus, (QStringList{"&File: Load dictionary, Recent dictionaries, |, Quit",
+                                 "&Edit: Copy to clipboard, Paste from clipboard",
+                                 "&Search: Check existence, Close spellings, Match pattern, |, "
+                                 "Switch case sensitivity",
+                                 "&Help: Help, About Velk"}));
+    PressKey(Qt::Key_4, Qt::ControlModifier);  // the case switch's key
+    QCOMPARE(w().caseMode(), CaseMode::kExactCase);
+    PressKey(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
+  }
+
+  // Close spellings shows each distance beside its word, outside the text that Copy takes;
+  // a long word stays on one line.
+  void closeSpellingsShowDistancesOutsideTheText() {
+    const QString word = QString(200, 'x');
+    app.reset();
+    RememberDictionary(
+        WriteDictionary(FilesDir() + "/long.bin", {word.toStdString(), "able", "table", "cable"}));
+    QVERIFY((app = StartShell()));
+    TypeText("table");
+    ClickToolButton(w(), actions().closeSpellings);
+    QVERIFY(WaitForSearchEnd(w()));
+    QCOMPARE(ResultLines(w()), (QStringList{"table", "able", "cable"}));
+    QVERIFY(resultsBox()->showsDistances());
+    QCOMPARE(resultsBox()->distanceOf(0), 0);
+    QCOMPARE(resultsBox()->distanceOf(1), 1);
+    QCOMPARE(resultsBox()->distanceOf(2), 1);
+    resultsBox()->selectAll();
+    ClickToolButton(w(), actions().copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("table\nable\ncable\n"));
+    ClickToolButton(w(), actions().matchPattern);  // "table" as a pattern: no distances
+    QVERIFY(WaitForSearchEnd(w()));
+    QVERIFY(!resultsBox()->showsDistances());
+    resultsBox()->setPlainText(word + "\nable\n");
+    QCOMPARE(resultsBox()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(resultsBox()->document()->firstBlock().layout()->lineCount(), 1);
+  }
+
+  // A dictionary dropped on the window, or on either box, is opened, not pasted as text.
+  void droppedFileOpens_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("word box") << "word box";
+    QTest::newRow("results box") << "results box";
+    QTest::newRow("window") << "window";
+  }
+
+  void droppedFileOpens() {
+    QFETCH(QString, target);
+    const QString zebra = WriteDictionary(FilesDir() + "/dropped/zebra.bin", {"zebra"});
+    QWidget* widget = target == "word box"      ? static_cast<QWidget*>(wordBox())
+                      : target == "results box" ? resultsBox()->viewport()
+                                                : static_cast<QWidget*>(&w());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(zebra)});
+    data.setText(QUrl::fromLocalFile(zebra).toString());
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QCOMPARE(dictionaryLabel()->text(), zebra);
+    QCOMPARE(wordBox()->text(), QString());
+    QCOMPARE(resultsBox()->toPlainText(), QString());
+    wordBox()->setText("zebra");
+    ClickToolButton(w(), actions().check);
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+  }
+
+  // The window opens at a size that shows a screenful of results, and comes back where the
+  // user left it.
+  void sizeAndPlaceAreRemembered() {
+    QVERIFY(w().height() >= 400);
+    QVERIFY(w().width() >= w().toolBar()->sizeHint().width());
+    const QRect moved(60, 50, 530, 470);
+    w().setGeometry(moved);
+    QTRY_COMPARE(w().geometry(), moved);
+    app.reset();
+    QVERIFY((app = StartShell()));
+    QCOMPARE(w().geometry(), moved);
+    QCOMPARE(dictionaryLabel()->text(), dictionaryFile);
+  }
+
+  // With no dictionary, a check says so instead of answering.
+  void checkWithoutADictionarySaysSo() {
+    app.reset();
+    RememberDictionary(FilesDir() + "/missing.bin");
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
+    QVERIFY(dictionaryLabel()->toolTip().startsWith(FilesDir() + "/missing.bin: "));
+    TypeText("table");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
   }
 
   void quitKeyClosesTheWindow() {

@@ -1,11 +1,15 @@
 // Start-up and shutdown: the remembered dictionary and its setting, the system-wide and the
 // build tree's default, the end of the event loop, and the single instance.
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
@@ -198,6 +202,79 @@ class StartupTest : public ShellTest {
     QVERIFY(!QFile::exists(UserSettingsFile()));
     first.kill();
     first.waitForFinished(60000);
+  }
+
+  // velk FILE opens FILE; with an instance running, that instance opens it.
+  void fileOnTheCommandLineOpens() {
+    RememberDictionary(zebraFile);
+    const QString own = WriteDictionary(FilesDir() + "/cmdline/own.bin", {"own"});
+    QVERIFY((app = StartShell(own)));
+    QCOMPARE(dictionaryLabel()->text(), own);
+    QProcess second;
+    second.start(VELK_PROGRAM, {zebraFile});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(dictionaryLabel()->text(), zebraFile);
+    app.reset();
+    QCOMPARE(RememberedDictionary(), zebraFile);
+  }
+
+  // Without a runtime folder of the user's own, a folder that another user could have made
+  // is refused, with the reason on standard error, and the program still starts; a lock
+  // held elsewhere delays the start a few seconds at most.
+  void singleInstanceFolderMustBeTheUsersOwn_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("open to everyone") << "mode 0777"
+                                      << "other users have access";
+    QTest::newRow("a link") << "link"
+                            << "not a folder";
+    QTest::newRow("owned by another user") << "other owner"
+                                           << "owned by user";
+    QTest::newRow("the lock held") << "lock held"
+                                   << "held by another start";
+  }
+
+  void singleInstanceFolderMustBeTheUsersOwn() {
+    QFETCH(QString, state);
+    QFETCH(QString, said);
+    if (state == "other owner" && ::geteuid() != 0) QSKIP("only root can give a folder away");
+    const QString tmp = FilesDir() + "/tmp-" + QTest::currentDataTag();
+    QDir().mkpath(tmp);
+    const QString folder = tmp + "/velk-" + QString::number(::getuid());
+    if (state == "link") {
+      QVERIFY(QFile::link(tmp, folder));
+    } else {
+      QVERIFY(QDir().mkdir(folder));
+      ::chmod(QFile::encodeName(folder).constData(), state == "mode 0777" ? 0777 : 0700);
+      if (state == "other owner")
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    }
+    QLockFile held(folder + "/Velk-" + QString::number(::getuid()) + ".lock");
+    if (state == "lock held") {
+      // Held by a live process that is not this one's parent: the test's own child.
+      QVERIFY(held.tryLock(0));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", tmp);
+    QProcess velk;
+    velk.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    velk.start(VELK_PROGRAM, {});
+    QVERIFY(velk.waitForStarted(60000));
+    QByteArray error;
+    const bool told = QTest::qWaitFor(
+        [&] {
+          error += velk.readAllStandardError();
+          return error.contains(said.toUtf8());
+        },
+        30000);
+    QVERIFY2(told, error.constData());
+    QCOMPARE(velk.state(), QProcess::Running);  // it started, and did not hang or leave
+    velk.kill();
+    velk.waitForFinished(60000);
   }
 
   void socketLeftByACrashIsReplaced() {
