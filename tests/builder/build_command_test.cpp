@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/dictionary.h"
-#include "engine/word_enumeration.h"
 #include "tests/builder/folder_contents.h"
 #include "tests/support/test_support.h"
 
@@ -19,15 +17,7 @@ using test::RunCli;
 using Words = std::vector<std::string>;
 
 // The words of the dictionary file, in the order the engine gives them.
-Words WordsOfFile(const fs::path& file) {
-  UnloadDictionary();
-  std::string reason;
-  EXPECT_EQ(LoadDictionary(file.c_str(), &reason), 1) << reason;
-  Words words;
-  ForEachWord([&words](std::string_view word) { words.emplace_back(word); });
-  UnloadDictionary();
-  return words;
-}
+Words WordsOfFile(const fs::path& file) { return test::AllWords(test::OpenFile(file)); }
 
 class BuildCommandTest : public ::testing::Test {
  protected:
