@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "builder/dictionary_builder.h"
 #include "builder/word_list.h"
-#include "engine/dictionary.h"
-#include "engine/word_enumeration.h"
-#include "engine/word_lookup.h"
 #include "fuzz/fuzz_require.h"
+#include "velk/dictionary.h"
+#include "velk/search.h"
 
 namespace velk::fuzz {
 namespace {
@@ -41,9 +41,13 @@ std::vector<std::string> SortedDistinct(std::vector<std::string> words) {
   return words;
 }
 
-std::vector<std::string> Dump() {
+std::vector<std::string> Dump(const Dictionary& dictionary) {
   std::vector<std::string> words;
-  ForEachWord([&words](std::string_view word) { words.emplace_back(word); });
+  CallbackSink sink([&words](std::string_view word, int) {
+    words.emplace_back(word);
+    return true;
+  });
+  ForEachWord(dictionary, sink);
   return words;
 }
 
@@ -55,18 +59,15 @@ void CheckRoundTrip(const std::vector<std::string>& words) {
   Require(BuildDictionaryImage(words, &image, &stats, &error), "valid words build");
   Require(BuildDictionaryImage(words, &again, &stats, &error) && again == image,
           "the same words give the same bytes");
-  UnloadDictionary();
-  Require(AttachDictionaryImage(image.data(), image.size() * sizeof image[0]) == 1,
-          "a built image loads");
+  const std::optional<Dictionary> dictionary =
+      Dictionary::Attach(image.data(), image.size() * sizeof image[0], nullptr);
+  Require(dictionary.has_value(), "a built image loads");
   const std::vector<std::string> expected = SortedDistinct(words);
-  Require(Dump() == expected, "the dump is the distinct words in byte order");
+  Require(Dump(*dictionary) == expected, "the dump is the distinct words in byte order");
   Require(stats.words == expected.size(), "the summary counts the distinct words");
-  caseSensitive = 1;
   for (const std::string& word : expected) {
-    Require(WordExists(word.c_str()) == 1, "every word built is found");
+    Require(WordExists(*dictionary, word, CaseMode::kExactCase), "every word built is found");
   }
-  caseSensitive = 0;
-  UnloadDictionary();
 }
 
 void CheckCodePageWords(std::string_view text) {
