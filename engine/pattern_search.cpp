@@ -29,7 +29,8 @@ class PatternWalk {
       : dictionary_(dictionary),
         labels_(LabelsOf(dictionary)),
         automaton_(automaton),
-        delivery_(sink, std::move(stop)) {}
+        delivery_(sink, std::move(stop)),
+        wordsBelow_(dictionary, labels_, delivery_) {}
 
   void Run() {
     WalkPattern(dictionary_.rootBase(), automaton_.template StartPositions<kWords>(), 0, false);
@@ -74,7 +75,7 @@ class PatternWalk {
     const Positions live = automaton_.template LivePositions<kWords>(reachable);
     if (automaton_.template MatchesAnyRest<kWords>(live)) {
       // No step can fail: every word below matches, and the listing's walk is the quicker.
-      DeliverWordsBelow(dictionary_, labels_, delivery_, base, patternCandidate_, depth);
+      wordsBelow_.Deliver(base, patternCandidate_, depth);
       return;
     }
     if (!live.Any() || bareVisits_.Known(base, live, depth)) return;
@@ -90,6 +91,7 @@ class PatternWalk {
   const DictionaryLabels& labels_;
   const PatternAutomaton& automaton_;
   Delivery delivery_;
+  WordsBelow wordsBelow_;  // the listing's walk, for where the rest of the pattern is stars
   char patternCandidate_[kMaxWordBytes];  // the path from the root to the visited node
   BareVisits<kWords> bareVisits_;         // what this search has learnt: visits found bare
 };

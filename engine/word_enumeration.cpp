@@ -10,7 +10,7 @@ namespace velk {
 void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop) {
   Delivery delivery(sink, std::move(stop));
   char word[255];  // the path from the root to the visited node
-  DeliverWordsBelow(dictionary, LabelsOf(dictionary), delivery, dictionary.rootBase(), word, 0);
+  WordsBelow(dictionary, LabelsOf(dictionary), delivery).Deliver(dictionary.rootBase(), word, 0);
 }
 
 }  // namespace velk
