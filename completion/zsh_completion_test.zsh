@@ -57,6 +57,7 @@ cases=(
   '"velk-cli build --code-page="            iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257'
   '"velk-cli build --code-page=iso"         iso-8859-3'
   '"velk-cli build --input-encoding=WINDOWS-1252" WINDOWS-1252'
+  '"velk-cli build --input-encoding=ISO-10646/UTF" ISO-10646/UTF-8 ISO-10646/UTF8'
   '"velk-cli check -d "                     dicts english.bin french.bin'
   '"velk-cli match --dict=f"                french.bin'
   '"velk-cli close -s -d e"                 english.bin'
