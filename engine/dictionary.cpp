@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/cell.h"
+#include "engine/code_page_block.h"
 #include "engine/dictionary_labels.h"
 #include "platform/file_map.h"
 
@@ -61,7 +62,17 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
                                              std::string* reason) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (!CheckDictionaryImage(bytes, size, reason)) return std::nullopt;
+  const std::size_t cellsEnd = kHeaderBytes + std::size_t{WordAt(bytes + 4)} * sizeof(Cell);
+  std::optional<CodePageBlock> block;
+  if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes) + cellsEnd, size - cellsEnd}, &block,
+                         reason)) {
+    return std::nullopt;
+  }
   Dictionary dictionary;
+  if (block) {
+    dictionary.codePage_ = block->codePage;
+    dictionary.recordedChecksum_ = block->checksum;
+  }
   dictionary.cellCount_ = WordAt(bytes + 4);
   dictionary.rootBase_ = WordAt(bytes + 8);
   dictionary.cells_ = reinterpret_cast<const Cell*>(bytes + kHeaderBytes);

@@ -12,7 +12,7 @@ namespace velk {
 class TextConversion {
  public:
   // The conversion between the encodings from and to (any iconv name, any letter case), or
-  // nothing when iconv knows either not.
+  // nothing when iconv knows either not or either is empty.
   static std::optional<TextConversion> Open(const std::string& from, const std::string& to);
 
   TextConversion(TextConversion&& other) noexcept;

@@ -14,6 +14,8 @@ iconv_t Handle(void* handle) { return static_cast<iconv_t>(handle); }
 }  // namespace
 
 std::optional<TextConversion> TextConversion::Open(const std::string& from, const std::string& to) {
+  // iconv takes an empty name for the locale's encoding, which no caller means.
+  if (from.empty() || to.empty()) return std::nullopt;
   const iconv_t handle = iconv_open(to.c_str(), from.c_str());
   if (handle == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   return TextConversion(handle);

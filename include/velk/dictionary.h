@@ -30,7 +30,8 @@ class Dictionary {
 
   // Maps the file at path (UTF-8) and attaches it. Returns the dictionary, or nothing with
   // the reason in *reason ("cannot open: No such file or directory", "not a dictionary",
-  // "truncated: header says N cells, file holds M") having released whatever it obtained.
+  // "truncated: header says N cells, file holds M", "bad code-page block: cut short: ...")
+  // having released whatever it obtained.
   static std::optional<Dictionary> Open(const std::string& path, std::string* reason);
 
   // Views the image at data without copying it. REQUIRES: data 4-byte aligned and alive,
@@ -49,8 +50,13 @@ class Dictionary {
   std::uint32_t cellCount() const { return cellCount_; }
   std::uint32_t rootBase() const { return rootBase_; }
 
-  // The code page of the dictionary's words.
+  // The code page of the dictionary's words: the one its file's code-page block names, or
+  // Windows-1252 for a file without one.
   const CodePage& codePage() const { return *codePage_; }
+
+  // The CRC-32 of header and cells that the file's code-page block records, for a tool to check
+  // (opening reads no cell); nothing for a file without the block.
+  std::optional<std::uint32_t> recordedChecksum() const { return recordedChecksum_; }
 
  private:
   struct Owned;
@@ -60,6 +66,7 @@ class Dictionary {
   std::uint32_t cellCount_ = 0;
   std::uint32_t rootBase_;
   const CodePage* codePage_;
+  std::optional<std::uint32_t> recordedChecksum_;
   std::unique_ptr<Owned> owned_;  // the mapping and what is found lazily; null when empty
 };
 
