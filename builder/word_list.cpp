@@ -74,10 +74,12 @@ bool ConvertText(std::string_view text, const std::string& name, const WordListO
     if (result == TextConversion::Result::kDone) break;
     if (!options.skipInvalid) {
       const auto line = std::count(utf8->begin(), utf8->end(), '\n') + 1;
+      const std::size_t lineStart = text.substr(0, converted).rfind('\n') + 1;  // npos + 1 = 0
       *error = name + ":" + std::to_string(line) + ": not valid " + options.inputEncoding +
                (result == TextConversion::Result::kCutShort
                     ? " (cut short at the end)"
-                    : " (byte 0x" + Hex(static_cast<unsigned char>(text[converted])) + ")");
+                    : " (byte 0x" + Hex(static_cast<unsigned char>(text[converted])) +
+                          " at offset " + std::to_string(converted - lineStart) + ")");
       return false;
     }
     ++*skipped;

@@ -106,7 +106,7 @@ TEST(WordListTest, InvalidLineIsAnErrorNamingFileAndLine) {
       {Repeat("\xC3\xA9", 256), kUtf8, "list.txt:1: word of 256 bytes; a word holds at most 255"},
       {"x\n" + std::string(300, '\xE9'), kCp1252,
        "list.txt:2: word of 300 bytes; a word holds at most 255"},
-      {"ok\n\ncaf\xE9\n", Encoding("ASCII"), "list.txt:3: not valid ASCII (byte 0xE9)"},
+      {"ok\n\ncaf\xE9\n", Encoding("ASCII"), "list.txt:3: not valid ASCII (byte 0xE9 at offset 3)"},
       {std::string("a\0\n\0b", 5), Encoding("UTF-16LE"),
        "list.txt:2: not valid UTF-16LE (cut short at the end)"},
       {"a\n", Encoding("no-such-encoding"), "unknown input encoding no-such-encoding"},
