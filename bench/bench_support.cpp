@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/dictionary.h"
-#include "engine/suggestion_list.h"
-#include "engine/word_enumeration.h"
 #include "velk/code_page.h"
 
 namespace velk::bench {
@@ -15,32 +12,31 @@ std::vector<std::string> WordList(const std::string& name) {
   std::vector<std::string> words;
   for (std::string line; std::getline(in, line);) {
     bool lossless = false;
-    std::string word = Utf8ToCodePage(line, &lossless);
+    std::string word = CodePage::Windows1252().FromUtf8(line, &lossless);
     if (lossless && !word.empty() && word.size() <= 255) words.push_back(std::move(word));
   }
   return words;
 }
 
-bool LoadFile(benchmark::State& state, const std::string& path) {
-  UnloadDictionary();
+std::optional<Dictionary> OpenFile(benchmark::State& state, const std::string& path) {
   std::string reason;
-  if (!LoadDictionary(path.c_str(), &reason)) {
-    state.SkipWithError((path + ": " + reason).c_str());
-    return false;
-  }
-  return true;
+  std::optional<Dictionary> dictionary = Dictionary::Open(path, &reason);
+  if (!dictionary) state.SkipWithError((path + ": " + reason).c_str());
+  return dictionary;
 }
 
-bool LoadBundled(benchmark::State& state, const std::string& name) {
-  return LoadFile(state, std::string(VELK_DICT_DIR) + "/" + name + ".bin");
+std::optional<Dictionary> OpenBundled(benchmark::State& state, const std::string& name) {
+  return OpenFile(state, std::string(VELK_DICT_DIR) + "/" + name + ".bin");
 }
 
-std::vector<std::string> MisspelledWords(std::size_t count, std::size_t minBytes,
-                                         std::size_t maxBytes) {
+std::vector<std::string> MisspelledWords(const Dictionary& dictionary, std::size_t count,
+                                         std::size_t minBytes, std::size_t maxBytes) {
   std::vector<std::string> fitting;
-  ForEachWord([&](std::string_view word) {
+  CallbackSink sink([&](std::string_view word, int) {
     if (word.size() >= minBytes && word.size() <= maxBytes) fitting.emplace_back(word);
+    return true;
   });
+  ForEachWord(dictionary, sink);
   std::vector<std::string> queries;
   const std::size_t step = std::max<std::size_t>(1, fitting.size() / count);
   for (std::size_t i = 0; i < fitting.size() && queries.size() < count; i += step) {
@@ -52,23 +48,25 @@ std::vector<std::string> MisspelledWords(std::size_t count, std::size_t minBytes
   return queries;
 }
 
-std::size_t SearchOnce(void (*search)(const char*), const std::string& query) {
-  search(query.c_str());
-  const std::size_t found = OrderSuggestions().entries.size();
-  ClearSuggestions();
+std::size_t SearchOnce(const Dictionary& dictionary, SearchFunction search,
+                       const std::string& query, SuggestionList& list) {
+  search(dictionary, query, CaseMode::kEitherCase, list, {});
+  const std::size_t found = list.OrderSuggestions().entries.size();
+  list.ClearSuggestions();
   return found;
 }
 
-void SearchEach(benchmark::State& state, void (*search)(const char*),
+void SearchEach(benchmark::State& state, const Dictionary& dictionary, SearchFunction search,
                 const std::vector<std::string>& queries) {
   if (queries.empty()) {
     state.SkipWithError("no queries");
     return;
   }
+  SuggestionList list;
   std::size_t i = 0;
   std::size_t found = 0;
   for (auto _ : state) {
-    found += SearchOnce(search, queries[i]);
+    found += SearchOnce(dictionary, search, queries[i], list);
     if (++i == queries.size()) i = 0;
   }
   state.counters["results"] =

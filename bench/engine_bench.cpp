@@ -8,8 +8,7 @@
 
 #include "bench/bench_support.h"
 #include "builder/dictionary_builder.h"
-#include "engine/dictionary.h"
-#include "engine/word_lookup.h"
+#include "velk/search.h"
 
 namespace velk::bench {
 namespace {
@@ -26,27 +25,30 @@ std::vector<std::string> Queries(const std::vector<std::string>& words, size_t c
   return queries;
 }
 
-void BM_WordExists(benchmark::State& state, const char* name, const char* list, int sensitive) {
-  if (!LoadBundled(state, name)) return;
+void BM_WordExists(benchmark::State& state, const char* name, const char* list, CaseMode mode) {
+  const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+  if (!dictionary) return;
   const auto queries = Queries(WordList(list), 100000);
-  caseSensitive = sensitive;
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(WordExists(queries[i].c_str()));
+    benchmark::DoNotOptimize(WordExists(*dictionary, queries[i], mode));
     if (++i == queries.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
-  caseSensitive = 0;
 }
-BENCHMARK_CAPTURE(BM_WordExists, english_either_case, "english", "american-english", 0);
-BENCHMARK_CAPTURE(BM_WordExists, english_exact_case, "english", "american-english", 1);
+BENCHMARK_CAPTURE(BM_WordExists, english_either_case, "english", "american-english",
+                  CaseMode::kEitherCase);
+BENCHMARK_CAPTURE(BM_WordExists, english_exact_case, "english", "american-english",
+                  CaseMode::kExactCase);
 
-// Unloading the last dictionary and loading the file again: the same cost at any size.
+// Releasing the last dictionary and opening the file again: the same cost at any size.
 void BM_Load(benchmark::State& state, const std::string& path) {
+  std::optional<Dictionary> dictionary;
   for (auto _ : state) {
-    if (!LoadFile(state, path)) return;
+    dictionary.reset();
+    dictionary = OpenFile(state, path);
+    if (!dictionary) return;
   }
-  UnloadDictionary();
 }
 
 // The bundled dictionaries, and a large one when VELK_BENCH_LARGE_DICTIONARY names it.

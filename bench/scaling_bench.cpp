@@ -5,27 +5,31 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "engine/close_spellings.h"
-#include "engine/pattern_search.h"
+#include "velk/search.h"
 
 namespace velk::bench {
 namespace {
 
 // Queries a distance-1 and a distance-2 search get: misspelled words of 5-6 and 7-9 bytes.
 void BM_CloseBySize(benchmark::State& state, const std::string& name, int minBytes, int maxBytes) {
-  if (!LoadBundled(state, name)) return;
-  SearchEach(state, FindCloseSpellings, MisspelledWords(64, minBytes, maxBytes));
+  const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+  if (!dictionary) return;
+  SearchEach(state, *dictionary, FindCloseSpellings,
+             MisspelledWords(*dictionary, 64, minBytes, maxBytes));
 }
 
 void BM_MatchBySize(benchmark::State& state, const std::string& name, const std::string& pattern) {
-  if (!LoadBundled(state, name)) return;
-  SearchEach(state, MatchPattern, {pattern});
+  const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+  if (!dictionary) return;
+  SearchEach(state, *dictionary, MatchPattern, {pattern});
 }
 
 void BM_CloseByLength(benchmark::State& state, const std::string& name) {
-  if (!LoadBundled(state, name)) return;
+  const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+  if (!dictionary) return;
   const auto bytes = static_cast<std::size_t>(state.range(0));
-  SearchEach(state, FindCloseSpellings, MisspelledWords(64, bytes, bytes));
+  SearchEach(state, *dictionary, FindCloseSpellings,
+             MisspelledWords(*dictionary, 64, bytes, bytes));
 }
 
 int RegisterScaling() {

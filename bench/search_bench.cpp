@@ -5,8 +5,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "engine/close_spellings.h"
-#include "engine/pattern_search.h"
+#include "velk/search.h"
 
 namespace velk::bench {
 namespace {
@@ -18,10 +17,11 @@ const char* const kMisspellings[] = {
 
 const char* const kPatterns[] = {"b?t", "c??e", "*ing", "a+b*", "*", "*a*e*i*"};
 
-void BM_Search(benchmark::State& state, const std::string& name, void (*search)(const char*),
+void BM_Search(benchmark::State& state, const std::string& name, SearchFunction search,
                const std::string& query) {
-  if (!LoadBundled(state, name)) return;
-  SearchEach(state, search, {query});
+  const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+  if (!dictionary) return;
+  SearchEach(state, *dictionary, search, {query});
 }
 
 int RegisterSearches() {

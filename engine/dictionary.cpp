@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "engine/cell.h"
 #include "engine/code_page_block.h"
@@ -55,8 +56,26 @@ bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, std::str
 
 Dictionary::Dictionary() : rootBase_(NO_NODE), codePage_(&CodePage::Windows1252()) {}
 Dictionary::~Dictionary() = default;
-Dictionary::Dictionary(Dictionary&&) noexcept = default;
-Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
+// A dictionary moved from is left empty, not viewing cells whose mapping has gone with the
+// move and may since have been released.
+Dictionary::Dictionary(Dictionary&& other) noexcept
+    : cells_(std::exchange(other.cells_, nullptr)),
+      cellCount_(std::exchange(other.cellCount_, 0)),
+      rootBase_(std::exchange(other.rootBase_, NO_NODE)),
+      codePage_(std::exchange(other.codePage_, &CodePage::Windows1252())),
+      recordedChecksum_(std::exchange(other.recordedChecksum_, std::nullopt)),
+      owned_(std::move(other.owned_)) {}
+
+Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
+  Dictionary taken(std::move(other));
+  std::swap(cells_, taken.cells_);
+  std::swap(cellCount_, taken.cellCount_);
+  std::swap(rootBase_, taken.rootBase_);
+  std::swap(codePage_, taken.codePage_);
+  std::swap(recordedChecksum_, taken.recordedChecksum_);
+  std::swap(owned_, taken.owned_);
+  return *this;
+}
 
 std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
                                              std::string* reason) {

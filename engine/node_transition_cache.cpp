@@ -7,9 +7,10 @@
 namespace velk {
 
 const FewTransitionBytes* NodeTransitionCache::Find(std::uint32_t base) {
-  Node& node = slots_[(base * 0x9E3779B1u >> 8) % kSlots];
-  if (!node.filled || node.base != base) {
-    node.filled = true;
+  const std::uint32_t slot = (base * 0x9E3779B1u >> 8) % kSlots;
+  Node& node = slots_[slot];
+  if (!filled_.Has(static_cast<int>(slot)) || node.base != base) {
+    filled_.Set(static_cast<int>(slot));
     node.base = base;
     unsigned char bytes[255];
     const int count = TransitionBytes(dictionary_, labels_, base, bytes);

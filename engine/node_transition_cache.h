@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/bit_set.h"
 #include "engine/dictionary_labels.h"
 
 namespace velk {
@@ -14,11 +15,12 @@ namespace velk {
 // The transition bytes of a node with few of them, ascending.
 struct FewTransitionBytes {
   static constexpr int kMost = 7;
-  int count = 0;
+  int count;
   unsigned char bytes[kMost];
 };
 
-// A cache, one node a slot (a collision only forgets), for one search.
+// A cache, one node a slot (a collision only forgets), for one search. Only the bits that say
+// which slots are filled start cleared, not the 40 KB of slots.
 class NodeTransitionCache {
  public:
   NodeTransitionCache(const Dictionary& dictionary, const DictionaryLabels& labels)
@@ -29,16 +31,17 @@ class NodeTransitionCache {
   const FewTransitionBytes* Find(std::uint32_t base);
 
  private:
+  // No initializers: a slot is read only once filled_ says it was written.
   struct Node {
-    bool filled = false;
-    std::uint32_t base = 0;
-    bool few = false;  // whether bytes holds them all
+    std::uint32_t base;
+    bool few;  // whether bytes holds them all
     FewTransitionBytes bytes;
   };
-  static constexpr std::size_t kSlots = 2048;  // about 48 KB
+  static constexpr std::size_t kSlots = 2048;  // about 40 KB
 
   const Dictionary& dictionary_;
   const DictionaryLabels& labels_;
+  BitSet<kSlots> filled_;
   Node slots_[kSlots];
 };
 

@@ -103,7 +103,7 @@ class PatternWalk {
 template <int kWords>
 void Walk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
           std::stop_token stop) {
-  // The walk's caches take about 110 KB: on the heap, not on the caller's stack.
+  // The walk's caches take about 100 KB: on the heap, not on the caller's stack.
   auto walk = std::make_unique<PatternWalk<kWords>>(dictionary, automaton, sink, std::move(stop));
   walk->Run();
 }

@@ -13,17 +13,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/suggestion_list.h"
-#include "engine/word_lookup.h"
+#include "engine/cell.h"
 #include "fuzz/fuzz_require.h"
 #include "fuzz/search_watchdog.h"
+#include "velk/dictionary.h"
+#include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk::fuzz {
 namespace {
@@ -41,15 +43,42 @@ struct SearchResult {
   bool stopped = false;        // the watchdog ended the search early
 };
 
+// Hands the words on to a list; with ascending, checks that each comes once and after the
+// one before in byte order, as a pattern search promises.
+class OrderCheck final : public ResultSink {
+ public:
+  OrderCheck(ResultSink& list, bool ascending) : list_(list), ascending_(ascending) {}
+  bool AddSuggestion(std::string_view word, int distance) override {
+    if (ascending_) {
+      Require(!any_ || word.compare(previous_) > 0, "a pattern's words arrive ascending");
+      previous_.assign(word);
+      any_ = true;
+    }
+    return list_.AddSuggestion(word, distance);
+  }
+
+ private:
+  ResultSink& list_;
+  const bool ascending_;
+  bool any_ = false;
+  std::string previous_;
+};
+
+using SearchFunction = void (*)(const Dictionary&, std::string_view, CaseMode, ResultSink&,
+                                std::stop_token);
+
 // Runs one search under the watchdog and takes its list, which must be whole.
-SearchResult Search(void (*search)(const char*), const std::string& query) {
+SearchResult Search(SearchFunction search, const Dictionary& dictionary, const std::string& query,
+                    CaseMode mode) {
   SearchResult result;
+  SuggestionList list;
+  OrderCheck checked(list, search == MatchPattern);
   {
     const SearchWatchdog watchdog(kSearchBudget);
-    search(query.c_str());
+    search(dictionary, query, mode, checked, watchdog.token());
     result.stopped = watchdog.Fired();
   }
-  const OrderedSuggestions ordered = OrderSuggestions();
+  const OrderedSuggestions ordered = list.OrderSuggestions();
   Require(ordered.Consistent(), "number_suggestions equals the chain's length");
   std::set<std::string> seen;
   for (const Suggestion* entry : ordered.entries) {
@@ -58,7 +87,6 @@ SearchResult Search(void (*search)(const char*), const std::string& query) {
     Require(seen.insert(entry->word).second, "no word is listed twice");
     result.entries.push_back({entry->word, entry->distance});
   }
-  ClearSuggestions();
   return result;
 }
 
@@ -66,17 +94,9 @@ bool HasWildcard(const std::string& pattern) {
   return pattern.find_first_of("?*+") != std::string::npos;
 }
 
-// The exact bytes of word spell a word of the dictionary.
-bool ExistsExactly(const std::string& word) {
-  const int saved = caseSensitive;
-  caseSensitive = 1;
-  const bool exists = WordExists(word.c_str()) == 1;
-  caseSensitive = saved;
-  return exists;
-}
-
-void CheckCloseSpellings(const std::string& query, bool exists) {
-  const SearchResult close = Search(FindCloseSpellings, query);
+void CheckCloseSpellings(const Dictionary& dictionary, const std::string& query, CaseMode mode,
+                         bool exists) {
+  const SearchResult close = Search(FindCloseSpellings, dictionary, query, mode);
   const int limit = query.size() < 7 ? 1 : 2;
   bool hasQuery = false;
   for (const Entry& entry : close.entries) {
@@ -89,11 +109,13 @@ void CheckCloseSpellings(const std::string& query, bool exists) {
   if (!close.stopped && exists) Require(hasQuery, "an existing query is its own close spelling");
 }
 
-void CheckPattern(const std::string& pattern, bool exists) {
-  const SearchResult matched = Search(MatchPattern, pattern);
+void CheckPattern(const Dictionary& dictionary, const std::string& pattern, CaseMode mode,
+                  bool exists) {
+  const SearchResult matched = Search(MatchPattern, dictionary, pattern, mode);
   for (const Entry& entry : matched.entries) {
     Require(entry.distance == 0, "a match has distance 0");
-    Require(ExistsExactly(entry.word), "a match is a word of the dictionary");
+    Require(WordExists(dictionary, entry.word, CaseMode::kExactCase),
+            "a match is a word of the dictionary");
   }
   if (!matched.stopped && !HasWildcard(pattern)) {
     Require(matched.entries.empty() != exists, "a plain pattern matches exactly when it exists");
@@ -129,18 +151,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           strnlen(reinterpret_cast<const char*>(data + 2), queryBytes));
   const fuzz::ImageCopy image(data + 2 + queryBytes, size - 2 - queryBytes, settings & 2);
 
-  UnloadDictionary();
   std::string reason;
-  if (!AttachDictionaryImage(image.bytes, image.size, &reason)) {
+  const std::optional<Dictionary> dictionary = Dictionary::Attach(image.bytes, image.size, &reason);
+  if (!dictionary) {
     fuzz::Require(!reason.empty(), "a refused image comes with a reason");
     return 0;
   }
-  caseSensitive = settings & 1;
+  const CaseMode mode = settings & 1 ? CaseMode::kExactCase : CaseMode::kEitherCase;
   // The lookup has no stop request: it must end by itself on every image.
-  const bool exists = WordExists(query.c_str()) == 1;
-  fuzz::CheckCloseSpellings(query, exists);
-  fuzz::CheckPattern(query, exists);
-  UnloadDictionary();
-  caseSensitive = 0;
+  const bool exists = WordExists(*dictionary, query, mode);
+  fuzz::CheckCloseSpellings(*dictionary, query, mode, exists);
+  fuzz::CheckPattern(*dictionary, query, mode, exists);
   return 0;
 }

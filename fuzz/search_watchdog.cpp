@@ -2,13 +2,10 @@
 // searches do.
 #include "fuzz/search_watchdog.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
-
-#include "engine/stop_request.h"
 
 namespace velk::fuzz {
 namespace {
@@ -18,10 +15,10 @@ using Clock = std::chrono::steady_clock;
 struct Watch {
   std::mutex mutex;
   std::condition_variable changed;
-  bool watching = false;           // a search is being timed
-  std::uint64_t generation = 0;    // bumped when a timed search starts and when it ends
-  Clock::time_point deadline;      // when to stop the timed search
-  std::atomic<bool> fired{false};  // the timed search was stopped by the watchdog
+  bool watching = false;         // a search is being timed
+  std::uint64_t generation = 0;  // bumped when a timed search starts and when it ends
+  Clock::time_point deadline;    // when to stop the timed search
+  std::stop_source stop;         // the timed search's
 };
 
 // Waits on generations, not on watching alone: a search may end and the next one start
@@ -33,8 +30,7 @@ void WatchSearches(Watch* watch) {
     const std::uint64_t timed = watch->generation;
     const auto ended = [watch, timed] { return watch->generation != timed; };
     if (!watch->changed.wait_until(lock, watch->deadline, ended)) {
-      watch->fired.store(true);
-      stopRequested.store(true);
+      watch->stop.request_stop();
       watch->changed.wait(lock, ended);
     }
   }
@@ -55,10 +51,9 @@ Watch& TheWatch() {
 
 SearchWatchdog::SearchWatchdog(std::chrono::milliseconds budget) {
   Watch& watch = TheWatch();
-  stopRequested.store(false);
-  watch.fired.store(false);
   {
     std::lock_guard<std::mutex> lock(watch.mutex);
+    watch.stop = stop_;
     watch.deadline = Clock::now() + budget;
     watch.watching = true;
     ++watch.generation;
@@ -74,9 +69,6 @@ SearchWatchdog::~SearchWatchdog() {
     ++watch.generation;
   }
   watch.changed.notify_all();
-  stopRequested.store(false);
 }
-
-bool SearchWatchdog::Fired() const { return TheWatch().fired.load(); }
 
 }  // namespace velk::fuzz

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <chrono>
+#include <stop_token>
 
 namespace velk::fuzz {
 
-// Sets stopRequested once budget has passed, unless the search ended before. One at a time.
+// Requests a stop on its token once budget has passed, unless it was destroyed before. One at
+// a time.
 class SearchWatchdog {
  public:
   explicit SearchWatchdog(std::chrono::milliseconds budget);
@@ -15,8 +17,14 @@ class SearchWatchdog {
   SearchWatchdog(const SearchWatchdog&) = delete;
   SearchWatchdog& operator=(const SearchWatchdog&) = delete;
 
+  // The token to hand the timed search.
+  std::stop_token token() const { return stop_.get_token(); }
+
   // True when the budget ran out and the search was asked to stop.
-  bool Fired() const;
+  bool Fired() const { return stop_.stop_requested(); }
+
+ private:
+  std::stop_source stop_;
 };
 
 }  // namespace velk::fuzz

@@ -20,7 +20,8 @@ struct DictionaryLabels;
 // An open dictionary. Move-only; it owns its file mapping (released by the destructor) or
 // views an image in memory that the caller keeps alive. Immutable once open: its const
 // operations, and every query on it, are safe from any number of threads at once.
-// A default-constructed Dictionary holds no word; every query on it finds nothing.
+// A default-constructed Dictionary, and one moved from, holds no word; every query on it finds
+// nothing.
 class Dictionary {
  public:
   Dictionary();

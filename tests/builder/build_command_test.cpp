@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/dictionary.h"
-#include "engine/word_enumeration.h"
 #include "tests/builder/folder_contents.h"
 #include "tests/support/test_support.h"
 
@@ -19,15 +17,7 @@ using test::RunCli;
 using Words = std::vector<std::string>;
 
 // The words of the dictionary file, in the order the engine gives them.
-Words WordsOfFile(const fs::path& file) {
-  UnloadDictionary();
-  std::string reason;
-  EXPECT_EQ(LoadDictionary(file.c_str(), &reason), 1) << reason;
-  Words words;
-  ForEachWord([&words](std::string_view word) { words.emplace_back(word); });
-  UnloadDictionary();
-  return words;
-}
+Words WordsOfFile(const fs::path& file) { return test::AllWords(test::OpenFile(file)); }
 
 class BuildCommandTest : public ::testing::Test {
  protected:
@@ -50,6 +40,8 @@ TEST_F(BuildCommandTest, CompilesFilesAndStandardInput) {
       {{second, "-"}, "ant\n", {"ant", "tab", "table"}},
       {{"--input-encoding", "cp1252", "--", "-"}, "caf\xE9\r\n", {"caf\xE9"}},
       {{"--input-encoding=utf8", "-"}, "caf\xC3\xA9\n", {"caf\xE9"}},
+      {{"--input-encoding", "ISO-8859-15", "-"}, "\xA4uro\n", {"\x80uro"}},
+      {{"--input-encoding", "cp1252", "-"}, "\x81\n", {"\x81"}},  // undefined, kept as always
   };
   for (const auto& c : cases) {
     const std::string out = Path("out.bin");
@@ -71,7 +63,7 @@ TEST_F(BuildCommandTest, SummaryTellsWhatWasWritten) {
                                std::to_string((fs::file_size(out) - 12) / 4) + " cells, " +
                                std::to_string(fs::file_size(out)) + " bytes, fill ";
   EXPECT_EQ(r.err.substr(0, expected.size()), expected) << r.err;
-  EXPECT_NE(r.err.find("%, "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("%, code page WINDOWS-1252, "), std::string::npos) << r.err;
   EXPECT_TRUE(r.err.ends_with(" s\n")) << r.err;
 }
 
@@ -164,8 +156,11 @@ TEST_F(BuildCommandTest, UsageErrors) {
   } cases[] = {
       {{"build", "words.txt"}, "velk-cli: build needs -o OUT, the dictionary file to write\n"},
       {{"build", "-o"}, "velk-cli: option -o needs a value\n"},
-      {{"build", "-o", Path("x.bin"), "--input-encoding", "latin1"},
-       "velk-cli: unknown input encoding 'latin1' (use utf8 or cp1252)\n"},
+      {{"build", "-o", Path("x.bin"), "--input-encoding", "latin-9000"},
+       "velk-cli: unknown input encoding 'latin-9000' (iconv --list shows the names it knows)\n"},
+      {{"build", "-o", Path("x.bin"), "--code-page", "latin1"},
+       "velk-cli: unknown code page 'latin1' (a dictionary can be in WINDOWS-1252, WINDOWS-1250, "
+       "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3)\n"},
       {{"build", "-o", Path("x.bin"), "--skip"}, "velk-cli: unknown option --skip\n"},
   };
   for (const auto& c : cases) {

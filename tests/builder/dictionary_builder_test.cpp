@@ -10,8 +10,7 @@
 
 #include "builder/cell_packing.h"
 #include "builder/word_graph.h"
-#include "engine/dictionary.h"
-#include "engine/word_enumeration.h"
+#include "engine/cell.h"
 #include "tests/builder/image_shape.h"
 #include "tests/support/test_support.h"
 
@@ -19,11 +18,7 @@ namespace velk {
 namespace {
 
 std::vector<std::string> WordsOfImage(const std::vector<std::uint32_t>& image) {
-  test::AttachImage(image);
-  std::vector<std::string> words;
-  ForEachWord([&words](std::string_view word) { words.emplace_back(word); });
-  UnloadDictionary();
-  return words;
+  return test::AllWords(test::AttachImage(image));
 }
 
 // Random words over bytes first..last, up to maxLength bytes, a few of them exactly that long.

@@ -1,5 +1,5 @@
-// The labels of the loaded dictionary and the transitions of a node found through them: the
-// same as probing every byte, on any cell array, and found again for each new dictionary.
+// The labels of a dictionary and the transitions of a node found through them: the same as
+// probing every byte, on any cell array, and each dictionary's own.
 #include "engine/node_transitions.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/dictionary.h"
+#include "engine/cell.h"
 #include "engine/dictionary_labels.h"
 #include "tests/support/test_support.h"
 
@@ -15,17 +15,17 @@ namespace velk {
 namespace {
 
 // The bytes on which the node at base has a transition, by probing all 255 of them.
-std::vector<unsigned char> ProbedOneByOne(std::uint32_t base) {
+std::vector<unsigned char> ProbedOneByOne(const Dictionary& dictionary, std::uint32_t base) {
   std::vector<unsigned char> bytes;
   for (unsigned c = 1; c < 256; ++c) {
-    if (Transition(dictionary.cells, dictionary.cellCount, base, c) != 0) bytes.push_back(c);
+    if (Transition(dictionary.cells(), dictionary.cellCount(), base, c) != 0) bytes.push_back(c);
   }
   return bytes;
 }
 
-std::vector<unsigned char> FoundThroughLabels(std::uint32_t base) {
+std::vector<unsigned char> FoundThroughLabels(const Dictionary& dictionary, std::uint32_t base) {
   unsigned char labels[255];
-  const int count = TransitionBytes(base, labels);
+  const int count = TransitionBytes(dictionary, LabelsOf(dictionary), base, labels);
   return {labels, labels + count};
 }
 
@@ -47,15 +47,15 @@ TEST(NodeTransitions, AgreeWithProbingEveryByteAtEveryBase) {
   std::mt19937 random(5);
   for (const std::size_t count : {1u, 2u, 40u, 300u, 5000u}) {
     const auto image = test::ImageOfCells(0, RandomCells(random, count));
-    test::AttachImage(image);
+    const Dictionary dictionary = test::AttachImage(image);
     // Bases past the array and NO_NODE have no transitions.
     std::vector<std::uint32_t> bases = {NO_NODE, NO_NODE - 1, 0xFFFFFFFFu};
     for (std::uint32_t base = 0; base < count + 300; ++base) bases.push_back(base);
     for (const std::uint32_t base : bases) {
-      ASSERT_EQ(FoundThroughLabels(base), ProbedOneByOne(base)) << count << " cells, base " << base;
+      ASSERT_EQ(FoundThroughLabels(dictionary, base), ProbedOneByOne(dictionary, base))
+          << count << " cells, base " << base;
     }
   }
-  UnloadDictionary();
 }
 
 // 300 cells, free but for the given labels at the given indices.
@@ -65,28 +65,29 @@ std::vector<std::uint32_t> CellsWith(const std::vector<std::pair<std::uint32_t, 
   return cells;
 }
 
-TEST(NodeTransitions, LabelsAreThoseOfTheDictionaryLoadedNow) {
+TEST(NodeTransitions, EachDictionaryHasLabelsOfItsOwn) {
   // The node at base 1 has transitions on a and b; a free cell holds a stray z, which is the
   // transition on z of the node at base 2 by the transition rule.
-  const auto first =
+  const auto firstImage =
       test::ImageOfCells(1, CellsWith({{1 + 'a', 'a'}, {1 + 'b', 'b'}, {2 + 'z', 'z'}}));
-  test::AttachImage(first);
-  const DictionaryLabels& labels = LoadedDictionaryLabels();
+  const Dictionary first = test::AttachImage(firstImage);
+  const DictionaryLabels& labels = LabelsOf(first);
   EXPECT_EQ(std::vector<unsigned char>(labels.bytes, labels.bytes + labels.count),
             (std::vector<unsigned char>{'a', 'b', 'z'}));
   EXPECT_TRUE(labels.present.Has('z'));
   EXPECT_FALSE(labels.present.Has('c'));
-  EXPECT_EQ(FoundThroughLabels(1), (std::vector<unsigned char>{'a', 'b'}));
-  EXPECT_EQ(FoundThroughLabels(2), (std::vector<unsigned char>{'z'}));
+  EXPECT_EQ(FoundThroughLabels(first, 1), (std::vector<unsigned char>{'a', 'b'}));
+  EXPECT_EQ(FoundThroughLabels(first, 2), (std::vector<unsigned char>{'z'}));
 
-  // Another dictionary, with labels the first one lacked, attached after an unload.
-  const auto second = test::ImageOfCells(1, CellsWith({{1 + 'c', 'c'}, {1 + 0xE9, 0xE9}}));
-  test::AttachImage(second);
-  EXPECT_EQ(FoundThroughLabels(1), (std::vector<unsigned char>{'c', 0xE9}));
-  EXPECT_FALSE(LoadedDictionaryLabels().present.Has('a'));
+  // Another dictionary, open beside the first, with labels the first one lacks.
+  const auto secondImage = test::ImageOfCells(1, CellsWith({{1 + 'c', 'c'}, {1 + 0xE9, 0xE9}}));
+  const Dictionary second = test::AttachImage(secondImage);
+  EXPECT_EQ(FoundThroughLabels(second, 1), (std::vector<unsigned char>{'c', 0xE9}));
+  EXPECT_FALSE(LabelsOf(second).present.Has('a'));
+  EXPECT_EQ(FoundThroughLabels(first, 1), (std::vector<unsigned char>{'a', 'b'}));
+  EXPECT_EQ(&LabelsOf(first), &labels);  // found once, kept
 
-  UnloadDictionary();
-  EXPECT_TRUE(FoundThroughLabels(1).empty());
+  EXPECT_TRUE(FoundThroughLabels(Dictionary(), 1).empty());
 }
 
 }  // namespace

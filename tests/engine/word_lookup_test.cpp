@@ -1,14 +1,13 @@
 // Word lookup: the case rules, the limits, and a brute-force oracle.
-#include "engine/word_lookup.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
-#include "engine/dictionary.h"
-#include "velk/code_page.h"
+#include "engine/cell.h"
 #include "tests/support/test_support.h"
+#include "velk/code_page.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
@@ -16,72 +15,69 @@ namespace {
 struct LookupCase {
   std::vector<std::string> dictionary;
   std::string word;
-  int eitherCase;  // expected with caseSensitive 0
-  int exactCase;   // expected with caseSensitive 1
+  bool eitherCase;  // expected in CaseMode::kEitherCase
+  bool exactCase;   // expected in CaseMode::kExactCase
 };
 
 void ExpectLookups(const std::vector<LookupCase>& cases) {
   for (const auto& c : cases) {
     const auto image = test::ImageOfWords(c.dictionary);
-    test::AttachImage(image);
-    caseSensitive = 0;
-    EXPECT_EQ(WordExists(c.word.c_str()), c.eitherCase) << "either case: " << c.word;
-    caseSensitive = 1;
-    EXPECT_EQ(WordExists(c.word.c_str()), c.exactCase) << "exact case: " << c.word;
-    UnloadDictionary();
+    const Dictionary dictionary = test::AttachImage(image);
+    EXPECT_EQ(WordExists(dictionary, c.word, CaseMode::kEitherCase), c.eitherCase)
+        << "either case: " << c.word;
+    EXPECT_EQ(WordExists(dictionary, c.word, CaseMode::kExactCase), c.exactCase)
+        << "exact case: " << c.word;
   }
-  caseSensitive = 0;
 }
+
+constexpr CaseMode kBothModes[] = {CaseMode::kEitherCase, CaseMode::kExactCase};
 
 TEST(WordLookup, CaseRules) {
   ExpectLookups({
-      {{"cat"}, "cat", 1, 1},
-      {{"cat"}, "CAT", 1, 0},
-      {{"cat"}, "Cat", 1, 0},
-      {{"cat"}, "cAt", 1, 0},
-      {{"Cat"}, "CAT", 1, 0},  // each position picks its case by itself
-      {{"Cat"}, "cAT", 1, 0},
-      {{"Cat"}, "Cat", 1, 1},
-      {{"X1"}, "x1", 1, 0},    // digits match only themselves
-      {{"X1"}, "x2", 0, 0},
-      {{"AB", "a"}, "A", 1, 0},  // the typed case is only a prefix: backtrack to the other
-      {{"AB", "a"}, "ab", 1, 0},
-      {{"a-b"}, "A-B", 1, 0},
-      {{"caf\xE9"}, "CAF\xC9", 1, 0},  // é / É
-      {{"\x9A"}, "\x8A", 1, 0},        // š / Š
-      {{"\xFF"}, "\x9F", 1, 0},        // ÿ / Ÿ
-      {{"\x8C\x9E"}, "\x9C\x8E", 1, 0},  // Œž / œŽ
-      {{"\xD7"}, "\xF7", 0, 0},        // × and ÷ are no case pair
-      {{"\xDF"}, "SS", 0, 0},          // ß has no single-byte upper case
-      {{"\xB5"}, "\xB5", 1, 1},
+      {{"cat"}, "cat", true, true},
+      {{"cat"}, "CAT", true, false},
+      {{"cat"}, "Cat", true, false},
+      {{"cat"}, "cAt", true, false},
+      {{"Cat"}, "CAT", true, false},  // each position picks its case by itself
+      {{"Cat"}, "cAT", true, false},
+      {{"Cat"}, "Cat", true, true},
+      {{"X1"}, "x1", true, false},  // digits match only themselves
+      {{"X1"}, "x2", false, false},
+      {{"AB", "a"}, "A", true, false},  // the typed case is only a prefix: backtrack to the other
+      {{"AB", "a"}, "ab", true, false},
+      {{"a-b"}, "A-B", true, false},
+      {{"caf\xE9"}, "CAF\xC9", true, false},    // é / É
+      {{"\x9A"}, "\x8A", true, false},          // š / Š
+      {{"\xFF"}, "\x9F", true, false},          // ÿ / Ÿ
+      {{"\x8C\x9E"}, "\x9C\x8E", true, false},  // Œž / œŽ
+      {{"\xD7"}, "\xF7", false, false},         // × and ÷ are no case pair
+      {{"\xDF"}, "SS", false, false},           // ß has no single-byte upper case
+      {{"\xB5"}, "\xB5", true, true},
   });
 }
 
 TEST(WordLookup, PrefixesLimitsAndEmptyInput) {
   const std::string w255(255, 'q');
   ExpectLookups({
-      {{"table"}, "tab", 0, 0},      // only a prefix
-      {{"tab"}, "table", 0, 0},      // past the end of a stored word
-      {{"tab", "table"}, "tab", 1, 1},
-      {{"tab"}, "", 0, 0},
-      {{w255}, w255, 1, 1},
-      {{w255}, w255.substr(1), 0, 0},
-      {{w255}, w255 + "q", 0, 0},
+      {{"table"}, "tab", false, false},  // only a prefix
+      {{"tab"}, "table", false, false},  // past the end of a stored word
+      {{"tab", "table"}, "tab", true, true},
+      {{"tab"}, "", false, false},
+      {{w255}, w255, true, true},
+      {{w255}, w255.substr(1), false, false},
+      {{w255}, w255 + "q", false, false},
   });
 }
 
-TEST(WordLookup, NothingLoadedFindsNothing) {
-  UnloadDictionary();
-  for (int sensitive : {0, 1}) {
-    caseSensitive = sensitive;
-    EXPECT_EQ(WordExists("a"), 0);
-    EXPECT_EQ(WordExists(""), 0);
+TEST(WordLookup, EmptyDictionaryFindsNothing) {
+  const Dictionary empty;
+  for (const CaseMode mode : kBothModes) {
+    EXPECT_FALSE(WordExists(empty, "a", mode));
+    EXPECT_FALSE(WordExists(empty, "", mode));
   }
-  caseSensitive = 0;
   const std::vector<std::uint32_t> noRoot = {DICT_MAGIC, 1, NO_NODE, 'a' | END_OF_WORD};
-  test::AttachImage(noRoot);
-  EXPECT_EQ(WordExists("a"), 0);
-  UnloadDictionary();
+  const Dictionary rootless = test::AttachImage(noRoot);
+  EXPECT_FALSE(WordExists(rootless, "a", CaseMode::kEitherCase));
 }
 
 // Brute force: a query exists when some stored word equals it byte by byte, each byte as
@@ -92,7 +88,7 @@ bool Oracle(const std::set<std::string>& words, const std::string& q, bool sensi
     bool same = true;
     for (size_t i = 0; i < w.size() && same; ++i) {
       const auto a = static_cast<unsigned char>(w[i]), b = static_cast<unsigned char>(q[i]);
-      same = a == b || (!sensitive && a == OtherCaseByte(b));
+      same = a == b || (!sensitive && a == CodePage::Windows1252().OtherCase(b));
     }
     if (same) return true;
   }
@@ -112,18 +108,16 @@ TEST(WordLookup, AgreesWithBruteForceOnRandomDictionaries) {
     std::set<std::string> words;
     for (int i = 0; i < 300; ++i) words.insert(randomWord(6));
     const auto image = test::ImageOfWords({words.begin(), words.end()});
-    test::AttachImage(image);
+    const Dictionary dictionary = test::AttachImage(image);
     for (int i = 0; i < 500; ++i) {
       const std::string q = randomWord(6);
-      for (int sensitive : {0, 1}) {
-        caseSensitive = sensitive;
-        EXPECT_EQ(WordExists(q.c_str()) == 1, Oracle(words, q, sensitive))
+      for (const CaseMode mode : kBothModes) {
+        const bool sensitive = mode == CaseMode::kExactCase;
+        EXPECT_EQ(WordExists(dictionary, q, mode), Oracle(words, q, sensitive))
             << "query " << test::Printable(q) << " sensitive " << sensitive;
       }
     }
   }
-  caseSensitive = 0;
-  UnloadDictionary();
 }
 
 // Bit 8 is ignored by every reader: set it in every cell of a real dictionary.
@@ -141,17 +135,14 @@ TEST(WordLookup, BitEightChangesNothing) {
     q[rng() % q.size()] ^= 0x20;  // flips case, or makes a near miss
     queries.push_back(q);
   }
-  for (int sensitive : {0, 1}) {
-    caseSensitive = sensitive;
-    std::vector<int> a, b;
-    test::AttachImage(plain);
-    for (const auto& q : queries) a.push_back(WordExists(q.c_str()));
-    test::AttachImage(marked);
-    for (const auto& q : queries) b.push_back(WordExists(q.c_str()));
+  const Dictionary plainDictionary = test::AttachImage(plain);
+  const Dictionary markedDictionary = test::AttachImage(marked);
+  for (const CaseMode mode : kBothModes) {
+    std::vector<bool> a, b;
+    for (const auto& q : queries) a.push_back(WordExists(plainDictionary, q, mode));
+    for (const auto& q : queries) b.push_back(WordExists(markedDictionary, q, mode));
     EXPECT_EQ(a, b);
   }
-  caseSensitive = 0;
-  UnloadDictionary();
 }
 
 }  // namespace

@@ -6,20 +6,19 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/stop_request.h"
-#include "engine/suggestion_list.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
@@ -40,49 +39,46 @@ const std::vector<StressSearch> kSearches = {
 };
 
 // The list left by a stopped search: whole, each word once, each as the search defines it.
-void ExpectWholeList(const StressSearch& search, bool sensitive, int round) {
+void ExpectWholeList(SuggestionList& list, const StressSearch& search, CaseMode mode, int round) {
   SCOPED_TRACE("round " + std::to_string(round) + ": " + search.query);
-  ASSERT_EQ(test::ChainLength(), suggestionList.number_suggestions);
+  ASSERT_EQ(test::ChainLength(list), list.number_suggestions());
   const int limit = search.query.size() < 7 ? 1 : 2;
   std::set<std::string> seen;
-  for (const test::Listed& entry : test::TakeListing()) {
+  for (const test::Listed& entry : test::TakeListing(list)) {
     ASSERT_TRUE(!entry.word.empty() && entry.word.size() <= 255);
     ASSERT_TRUE(seen.insert(entry.word).second) << entry.word;
     if (search.close) {
       // Stopped early, a word may still carry a larger distance than it would at the end.
       ASSERT_LE(entry.distance, limit) << entry.word;
-      ASSERT_LE(test::CloseDistance(search.query, entry.word, sensitive), entry.distance)
-          << entry.word;
+      ASSERT_LE(test::CloseDistance(search.query, entry.word, mode), entry.distance) << entry.word;
     } else {
       ASSERT_EQ(entry.distance, 0) << entry.word;
-      ASSERT_TRUE(test::PatternMatches(search.query, entry.word, sensitive)) << entry.word;
+      ASSERT_TRUE(test::PatternMatches(search.query, entry.word, mode)) << entry.word;
     }
   }
 }
 
-// Runs rounds searches on the loaded dictionary, each stopped after a random time: often
-// at once, sometimes after it has ended by itself.
-void StopSearchesAtRandom(int rounds, unsigned seed) {
+// Runs rounds searches on dictionary, each stopped after a random time: often at once,
+// sometimes after it has ended by itself.
+void StopSearchesAtRandom(const Dictionary& dictionary, int rounds, unsigned seed) {
   std::mt19937 random(seed);
   for (int round = 0; round < rounds; ++round) {
     const StressSearch& search = kSearches[random() % kSearches.size()];
-    const bool sensitive = random() % 2 == 0;
+    const CaseMode mode = random() % 2 == 0 ? CaseMode::kExactCase : CaseMode::kEitherCase;
     const auto delay = std::chrono::microseconds(random() % 8 == 0 ? 0 : random() % 3000);
-    caseSensitive = sensitive ? 1 : 0;
-    stopRequested.store(false);
-    std::thread worker([&search] {
+    SuggestionList list;
+    std::stop_source stop;
+    std::thread worker([&, token = stop.get_token()] {
       if (search.close) {
-        FindCloseSpellings(search.query.c_str());
+        FindCloseSpellings(dictionary, search.query, mode, list, token);
       } else {
-        MatchPattern(search.query.c_str());
+        MatchPattern(dictionary, search.query, mode, list, token);
       }
     });
     std::this_thread::sleep_for(delay);
-    stopRequested.store(true);
+    stop.request_stop();
     worker.join();
-    stopRequested.store(false);
-    caseSensitive = 0;
-    ExpectWholeList(search, sensitive, round);
+    ExpectWholeList(list, search, mode, round);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
@@ -93,19 +89,16 @@ TEST(AbortUnderStress, StoppedSearchesOnEnglishLeaveWholeLists) {
   ASSERT_FALSE(words.empty()) << "the word list of wamerican is not installed";
   const test::TempDir dir;
   const auto path = dir.Write("english.bin", test::ImageBytes(test::ImageOfWords(words)));
-  UnloadDictionary();
   std::string reason;
-  ASSERT_EQ(LoadDictionary(path.c_str(), &reason), 1) << reason;
-  StopSearchesAtRandom(Rounds(), 6);
-  UnloadDictionary();
+  const std::optional<Dictionary> dictionary = Dictionary::Open(path, &reason);
+  ASSERT_TRUE(dictionary) << reason;
+  StopSearchesAtRandom(*dictionary, Rounds(), 6);
 }
 
 // Every path is a word and none ends: every stop falls in the middle of a walk.
 TEST(AbortUnderStress, StoppedSearchesOnAnEndlessFileLeaveWholeLists) {
   const auto image = test::EndlessImage('a', 'z');
-  test::AttachImage(image);
-  StopSearchesAtRandom(Rounds(), 7);
-  UnloadDictionary();
+  StopSearchesAtRandom(test::AttachImage(image), Rounds(), 7);
 }
 
 }  // namespace

@@ -12,20 +12,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/suggestion_list.h"
-#include "engine/word_enumeration.h"
-#include "engine/word_lookup.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/running_process.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
@@ -45,13 +42,15 @@ std::vector<std::string> ManyWords() {
 }
 
 // Everything a reader can do: it must end, whatever it finds.
-void ReadEverything(const std::vector<std::string>& words) {
-  for (const std::string& word : words) WordExists(word.c_str());
-  FindCloseSpellings("abates");
-  MatchPattern("*");
-  ClearSuggestions();
+void ReadEverything(const Dictionary& dictionary, const std::vector<std::string>& words) {
+  for (const std::string& word : words) WordExists(dictionary, word, CaseMode::kEitherCase);
+  SuggestionList list;
+  FindCloseSpellings(dictionary, "abates", CaseMode::kEitherCase, list);
+  MatchPattern(dictionary, "*", CaseMode::kEitherCase, list);
+  EXPECT_TRUE(list.OrderSuggestions().Consistent());
   std::size_t dumped = 0;
-  ForEachWord([&dumped](std::string_view) { ++dumped; });
+  CallbackSink count([&dumped](std::string_view, int) { return ++dumped, true; });
+  ForEachWord(dictionary, count);
   EXPECT_LE(dumped, words.size());
 }
 
@@ -59,24 +58,29 @@ class ChangedFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     path_ = dir_.Write("words.bin", test::ImageBytes(test::ImageOfWords(words_))).string();
-    UnloadDictionary();
     std::string reason;
-    ASSERT_EQ(LoadDictionary(path_.c_str(), &reason), 1) << reason;
-    EXPECT_EQ(CheckLoadedDictionary(&reason), 1);
-    ReadEverything(words_);  // every page is in memory before the change
+    std::optional<Dictionary> opened = Dictionary::Open(path_, &reason);
+    ASSERT_TRUE(opened) << reason;
+    dictionary_ = std::move(*opened);
+    EXPECT_TRUE(dictionary_.Unchanged(&reason));
+    ReadEverything(dictionary_, words_);  // every page is in memory before the change
     ASSERT_GT(std::filesystem::file_size(path_), 8u * 4096);
   }
-  void TearDown() override { UnloadDictionary(); }
 
-  void ExpectChangeReported() {
+  void ExpectChangeReported() const {
     std::string reason;
-    EXPECT_EQ(CheckLoadedDictionary(&reason), 0);
+    EXPECT_FALSE(dictionary_.Unchanged(&reason));
     EXPECT_EQ(reason, "changed on disk since it was loaded");
+  }
+
+  bool Exists(const std::string& word) const {
+    return WordExists(dictionary_, word, CaseMode::kEitherCase);
   }
 
   const std::vector<std::string> words_ = ManyWords();
   const test::TempDir dir_;
   std::string path_;
+  Dictionary dictionary_;
 };
 
 TEST_F(ChangedFileTest, CutShortWhileLoadedReadsOnAndReportsIt) {
@@ -84,16 +88,16 @@ TEST_F(ChangedFileTest, CutShortWhileLoadedReadsOnAndReportsIt) {
   for (const std::uintmax_t cut : {size / 2, std::uintmax_t{4096}, std::uintmax_t{0}}) {
     SCOPED_TRACE(cut);
     std::filesystem::resize_file(path_, cut);
-    ReadEverything(words_);
+    ReadEverything(dictionary_, words_);
     ExpectChangeReported();
   }
   // The words in the pages kept are still there; those cut off read as free cells.
-  EXPECT_EQ(WordExists(words_.front().c_str()), 0);
+  EXPECT_FALSE(Exists(words_.front()));
 }
 
 TEST_F(ChangedFileTest, CutShortUnderASearchThreadEndsTheSearch) {
   std::filesystem::resize_file(path_, 0);
-  std::thread worker([this] { ReadEverything(words_); });
+  std::thread worker([this] { ReadEverything(dictionary_, words_); });
   worker.join();
   ExpectChangeReported();
 }
@@ -106,10 +110,11 @@ TEST_F(ChangedFileTest, RewrittenInPlaceOrGrownIsReported) {
   const timespec later[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 10, 0}};
   ASSERT_EQ(::futimens(fd, later), 0);
   ::close(fd);
-  ReadEverything(words_);
+  ReadEverything(dictionary_, words_);
   ExpectChangeReported();
-  UnloadDictionary();
-  ASSERT_EQ(LoadDictionary(path_.c_str()), 1);
+  dictionary_ = test::OpenFile(path_);
+  std::string reason;
+  EXPECT_TRUE(dictionary_.Unchanged(&reason));
   std::filesystem::resize_file(path_, std::filesystem::file_size(path_) + 4);
   ExpectChangeReported();
 }
@@ -118,9 +123,9 @@ TEST_F(ChangedFileTest, ReplacedByRenameKeepsTheLoadedFileWhole) {
   const auto other = dir_.Write("other.bin", test::ImageBytes(test::ImageOfWords({"other"})));
   std::filesystem::rename(other, path_);
   std::string reason;
-  EXPECT_EQ(CheckLoadedDictionary(&reason), 1);
-  for (const std::string& word : words_) ASSERT_EQ(WordExists(word.c_str()), 1) << word;
-  EXPECT_EQ(WordExists("other"), 0);
+  EXPECT_TRUE(dictionary_.Unchanged(&reason));
+  for (const std::string& word : words_) ASSERT_TRUE(Exists(word)) << word;
+  EXPECT_FALSE(Exists("other"));
 }
 
 // A status that a process which carried on as if nothing had happened would not have.

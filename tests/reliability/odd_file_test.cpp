@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/word_enumeration.h"
-#include "engine/word_lookup.h"
 #include "tests/reliability/hostile_images.h"
 #include "tests/search/running_process.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
@@ -270,38 +266,32 @@ TEST(OddFile, CtrlCEndsWhatCannotEndOnACaseLoop) {
 
 // The same shapes below velk-cli, on images in memory.
 TEST(OddFile, EngineEndsOnEveryShape) {
-  const auto ladder = test::CaseLadderImage(200);
-  test::AttachImage(ladder);
-  EXPECT_EQ(WordExists((std::string(200, 'A') + "y").c_str()), 1);
-  EXPECT_EQ(WordExists((std::string(200, 'a') + "z").c_str()), 0);
-  const auto trap = test::CaseTrapImage(200);
-  test::AttachImage(trap);
-  EXPECT_EQ(WordExists((std::string(201, 'a') + "y").c_str()), 1);
-  EXPECT_EQ(WordExists((std::string(201, 'a') + "z").c_str()), 0);
-  caseSensitive = 1;
-  EXPECT_EQ(WordExists(std::string("A").append(200, 'a').append("y").c_str()), 1);
-  EXPECT_EQ(WordExists((std::string(201, 'a') + "y").c_str()), 0);
-  caseSensitive = 0;
-  const auto loop = test::CaseLoopImage();
-  test::AttachImage(loop);
-  EXPECT_EQ(WordExists(std::string(256, 'a').c_str()), 0);
-  EXPECT_EQ(WordExists((std::string(255, 'a') + "z").c_str()), 1);
-  FindCloseSpellings("aAaAaz");
-  for (const test::Listed& listed : test::TakeListing()) {
-    EXPECT_LE(test::CloseDistance("aAaAaz", listed.word, false), listed.distance);
+  constexpr CaseMode kEither = CaseMode::kEitherCase;
+  constexpr CaseMode kExact = CaseMode::kExactCase;
+  const auto ladderImage = test::CaseLadderImage(200);
+  const Dictionary ladder = test::AttachImage(ladderImage);
+  EXPECT_TRUE(WordExists(ladder, std::string(200, 'A') + "y", kEither));
+  EXPECT_FALSE(WordExists(ladder, std::string(200, 'a') + "z", kEither));
+  const auto trapImage = test::CaseTrapImage(200);
+  const Dictionary trap = test::AttachImage(trapImage);
+  EXPECT_TRUE(WordExists(trap, std::string(201, 'a') + "y", kEither));
+  EXPECT_FALSE(WordExists(trap, std::string(201, 'a') + "z", kEither));
+  EXPECT_TRUE(WordExists(trap, std::string("A").append(200, 'a').append("y"), kExact));
+  EXPECT_FALSE(WordExists(trap, std::string(201, 'a') + "y", kExact));
+  const auto loopImage = test::CaseLoopImage();
+  const Dictionary loop = test::AttachImage(loopImage);
+  EXPECT_FALSE(WordExists(loop, std::string(256, 'a'), kEither));
+  EXPECT_TRUE(WordExists(loop, std::string(255, 'a') + "z", kEither));
+  for (const test::Listed& listed : test::CloseSpellingsOf(loop, "aAaAaz")) {
+    EXPECT_LE(test::CloseDistance("aAaAaz", listed.word, kEither), listed.distance);
   }
-  const auto chain = test::LongChainImage(1000000);
-  test::AttachImage(chain);
-  int words = 0;
-  ForEachWord([&words](std::string_view) { ++words; });
-  EXPECT_EQ(words, 0);  // its one word is longer than any walk goes
-  MatchPattern("a*");
-  EXPECT_EQ(test::TakeListing(), test::Listing{});
-  const auto top = test::TopBaseImage();
-  test::AttachImage(top);
-  MatchPattern("?");
-  EXPECT_EQ(test::TakeListing(), (test::Listing{{"z", 0}, {"\xFF", 0}}));
-  UnloadDictionary();
+  const auto chainImage = test::LongChainImage(1000000);
+  const Dictionary chain = test::AttachImage(chainImage);
+  EXPECT_TRUE(test::AllWords(chain).empty());  // its one word is longer than any walk goes
+  EXPECT_EQ(test::MatchesOf(chain, "a*"), test::Listing{});
+  const auto topImage = test::TopBaseImage();
+  const Dictionary top = test::AttachImage(topImage);
+  EXPECT_EQ(test::MatchesOf(top, "?"), (test::Listing{{"z", 0}, {"\xFF", 0}}));
 }
 
 }  // namespace

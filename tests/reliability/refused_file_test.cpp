@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/cell.h"
-#include "engine/dictionary.h"
 #include "tests/support/test_support.h"
+#include "velk/dictionary.h"
 
 namespace velk {
 namespace {
@@ -74,18 +74,14 @@ TEST(RefusedFile, EveryCommandRefusesAFolderAndAMissingPath) {
   ExpectRefused((dir.path() / "missing.bin").string(), "cannot open: No such file or directory");
 }
 
-// The same files below velk-cli: nothing is left loaded, and a reason is always given.
+// The same files below velk-cli: no dictionary, and a reason is always given.
 TEST(RefusedFile, LoaderRefusesWithTheSameReasons) {
   const test::TempDir dir;
   for (const RefusedFile& file : RefusedFiles()) {
     const auto path = dir.Write(std::string(file.name) + ".bin", file.bytes);
     std::string reason;
-    EXPECT_EQ(LoadDictionary(path.c_str(), &reason), 0) << file.name;
+    EXPECT_FALSE(Dictionary::Open(path, &reason)) << file.name;
     EXPECT_EQ(reason, file.reason) << file.name;
-    EXPECT_EQ(dictionary.cellCount, 0u) << file.name;
-    EXPECT_EQ(dictionary.cells, nullptr) << file.name;
-    EXPECT_EQ(dictionary.rootBase, NO_NODE) << file.name;
-    EXPECT_EQ(CheckLoadedDictionary(&reason), 1) << file.name;
   }
 }
 

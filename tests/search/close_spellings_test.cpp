@@ -1,24 +1,24 @@
 // Close spellings on small dictionaries: the limits, the case rule, the costs at the ends of
 // the query.
-#include "engine/close_spellings.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/dictionary.h"
-#include "engine/suggestion_list.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
 
 using test::Listing;
 
+constexpr CaseMode kEither = CaseMode::kEitherCase;
+constexpr CaseMode kExact = CaseMode::kExactCase;
+
 struct CloseCase {
   const char* name;
   std::vector<std::string> dictionary;
   std::string query;
-  int caseSensitive;
+  CaseMode mode;
   Listing listed;
 };
 
@@ -36,11 +36,11 @@ const std::vector<std::string> kTables = {"table", "Table",  "tables", "tablet",
 TEST(CloseSpellings, ListsWhatEachQueryReaches) {
   const CloseCase cases[] = {
       // cats is one byte behind the query's end (2); act swaps two bytes (2).
-      {"cat, either case", kCats, "cat", 0, kCatsListed},
+      {"cat, either case", kCats, "cat", kEither, kCatsListed},
       {"cat, exact case",
        kCats,
        "cat",
-       1,
+       kExact,
        {{"cat", 0},
         {"Cat", 1},
         {"at", 1},
@@ -49,16 +49,16 @@ TEST(CloseSpellings, ListsWhatEachQueryReaches) {
         {"coat", 1},
         {"cut", 1},
         {"scat", 1}}},
-      {"query in capitals", kCats, "CAT", 0, kCatsListed},
+      {"query in capitals", kCats, "CAT", kEither, kCatsListed},
       {"a: ab only by a byte behind the end",
        {"a", "b", "ab", "ba", "abc"},
        "a",
-       0,
+       kEither,
        {{"a", 0}, {"b", 1}, {"ba", 1}}},
       {"letters (7 bytes, limit 2)",
        kLetters,
        "letters",
-       0,
+       kEither,
        {{"Letters", 0},
         {"letters", 0},
         {"etters", 1},
@@ -73,46 +73,49 @@ TEST(CloseSpellings, ListsWhatEachQueryReaches) {
       {"table",
        kTables,
        "table",
-       0,
+       kEither,
        {{"Table", 0}, {"table", 0}, {"able", 1}, {"cable", 1}, {"stable", 1}, {"tale", 1}}},
-      {"6 bytes: limit 1", {"abcdef", "abcde", "abcd"}, "abcdef", 0, {{"abcdef", 0}, {"abcde", 1}}},
+      {"6 bytes: limit 1",
+       {"abcdef", "abcde", "abcd"},
+       "abcdef",
+       kEither,
+       {{"abcdef", 0}, {"abcde", 1}}},
       {"7 bytes: limit 2",
        {"abcdefg", "abcdef", "abcde", "abcd"},
        "abcdefg",
-       0,
+       kEither,
        {{"abcdefg", 0}, {"abcdef", 1}, {"abcde", 2}}},
       // First reached with 2 (three insertions and deletions), then with 1.
-      {"distance lowered to 1", {"aaabaaaa"}, "aaaaaaa", 0, {{"aaabaaaa", 1}}},
-      {"empty query", {"a", "b"}, "", 0, {}},
-      {"query longer than every word", {"ab", "abc"}, "abcdefghij", 0, {}},
+      {"distance lowered to 1", {"aaabaaaa"}, "aaaaaaa", kEither, {{"aaabaaaa", 1}}},
+      {"empty query", {"a", "b"}, "", kEither, {}},
+      {"query longer than every word", {"ab", "abc"}, "abcdefghij", kEither, {}},
       {"code-page letters fold",
        {"caf\xE9", "CAF\xC9", "caf\xC9s", "\x8A\x9A"},
        "caf\xC9",
-       0,
+       kEither,
        {{"CAF\xC9", 0}, {"caf\xE9", 0}}},
       {"digits match only themselves",
        {"x1", "X1", "x!"},
        "X1",
-       0,
+       kEither,
        {{"X1", 0}, {"x1", 0}, {"x!", 1}}},
       {"no case pair: \xD7 and \xF7",
        {"\xD7", "\xF7", "a"},
        "\xD7",
-       0,
+       kEither,
        {{"\xD7", 0}, {"a", 1}, {"\xF7", 1}}},
   };
   for (const CloseCase& c : cases) {
     const auto image = test::ImageOfWords(c.dictionary);
-    test::AttachImage(image);
-    EXPECT_EQ(test::CloseSpellingsOf(c.query, c.caseSensitive), c.listed) << c.name;
+    const Dictionary dictionary = test::AttachImage(image);
+    EXPECT_EQ(test::CloseSpellingsOf(dictionary, c.query, c.mode), c.listed) << c.name;
   }
-  UnloadDictionary();
 }
 
-TEST(CloseSpellings, NothingWithoutADictionary) {
-  UnloadDictionary();
+TEST(CloseSpellings, NothingInAnEmptyDictionary) {
+  const Dictionary empty;
   for (const char* query : {"", "a", "cat", "letters"})
-    EXPECT_EQ(test::CloseSpellingsOf(query), Listing{});
+    EXPECT_EQ(test::CloseSpellingsOf(empty, query), Listing{});
 }
 
 }  // namespace

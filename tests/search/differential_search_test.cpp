@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/suggestion_list.h"
-#include "velk/code_page.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/code_page.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
@@ -24,7 +22,11 @@ using test::Listing;
 // without another case, the wildcard bytes, a digit.
 const std::string kBusyBytes = "aAbBc*?+1\x8A\x9A\x9F\xFF\xC9\xE9\xD7\xF7\xDF";
 
-char OtherCase(char c) { return static_cast<char>(OtherCaseByte(static_cast<unsigned char>(c))); }
+constexpr CaseMode kBothModes[] = {CaseMode::kEitherCase, CaseMode::kExactCase};
+
+char OtherCase(char c) {
+  return static_cast<char>(CodePage::Windows1252().OtherCase(static_cast<unsigned char>(c)));
+}
 
 class RandomText {
  public:
@@ -95,7 +97,7 @@ class RandomText {
     return pattern;
   }
 
-  std::vector<std::string> Dictionary() {
+  std::vector<std::string> WordSet() {
     std::set<std::string> words;
     const int count = 1 + Below(300);
     while (static_cast<int>(words.size()) < count) words.insert(Word(1 + Below(9)));
@@ -117,39 +119,45 @@ class RandomText {
   std::mt19937 random_;
 };
 
-void ExpectCloseSpellings(const std::vector<std::string>& words, const std::string& query) {
-  for (const int sensitive : {0, 1}) {
-    ASSERT_EQ(test::CloseSpellingsOf(query, sensitive),
-              test::CloseSpellingsByBruteForce(words, query, sensitive == 1))
-        << "query " << ::testing::PrintToString(query) << ", caseSensitive " << sensitive;
+const char* NameOf(CaseMode mode) {
+  return mode == CaseMode::kExactCase ? "exact case" : "either case";
+}
+
+void ExpectCloseSpellings(const Dictionary& dictionary, const std::vector<std::string>& words,
+                          const std::string& query) {
+  for (const CaseMode mode : kBothModes) {
+    ASSERT_EQ(test::CloseSpellingsOf(dictionary, query, mode),
+              test::CloseSpellingsByBruteForce(words, query, mode))
+        << "query " << ::testing::PrintToString(query) << ", " << NameOf(mode);
   }
 }
 
-void ExpectMatches(const std::vector<std::string>& words, const std::string& pattern) {
-  for (const int sensitive : {0, 1}) {
-    ASSERT_EQ(test::MatchesOf(pattern, sensitive),
-              test::MatchesByBruteForce(words, pattern, sensitive == 1))
-        << "pattern " << ::testing::PrintToString(pattern) << ", caseSensitive " << sensitive;
+void ExpectMatches(const Dictionary& dictionary, const std::vector<std::string>& words,
+                   const std::string& pattern) {
+  for (const CaseMode mode : kBothModes) {
+    ASSERT_EQ(test::MatchesOf(dictionary, pattern, mode),
+              test::MatchesByBruteForce(words, pattern, mode))
+        << "pattern " << ::testing::PrintToString(pattern) << ", " << NameOf(mode);
   }
 }
 
 TEST(DifferentialSearch, RandomDictionaries) {
   RandomText text(20240611);
   for (int round = 0; round < 60; ++round) {
-    const std::vector<std::string> words = text.Dictionary();
+    const std::vector<std::string> words = text.WordSet();
     const auto image = test::ImageOfWords(words);
-    test::AttachImage(image);
+    const Dictionary dictionary = test::AttachImage(image);
     for (int q = 0; q < 40; ++q) {
       const std::string& word = text.Pick(words);
       // Long queries are slow for brute force; a few suffice.
       if (word.size() > 9 && q % 8 != 0) continue;
-      ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(words, text.Mutate(word)));
-      ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, text.PatternFrom(text.Mutate(word))));
+      ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(dictionary, words, text.Mutate(word)));
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectMatches(dictionary, words, text.PatternFrom(text.Mutate(word))));
     }
-    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(words, text.Word(text.Below(9))));
-    ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, text.Word(1 + text.Below(4))));
+    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(dictionary, words, text.Word(text.Below(9))));
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(dictionary, words, text.Word(1 + text.Below(4))));
   }
-  UnloadDictionary();
 }
 
 // Patterns whose expanded form ("+" counts two) needs sets of positions of each width the
@@ -158,7 +166,7 @@ TEST(DifferentialSearch, PatternsOfEveryWidth) {
   RandomText text(31);
   const int widthEnds[] = {63, 127, 255, 510};
   for (int round = 0; round < 12; ++round) {
-    std::vector<std::string> words = text.Dictionary();
+    std::vector<std::string> words = text.WordSet();
     for (const int length : {40, 70, 100, 130, 200, 255}) {
       const std::string word = text.Word(length);
       words.push_back(word);
@@ -167,7 +175,7 @@ TEST(DifferentialSearch, PatternsOfEveryWidth) {
     const std::set<std::string> distinct(words.begin(), words.end());
     words.assign(distinct.begin(), distinct.end());
     const auto image = test::ImageOfWords(words);
-    test::AttachImage(image);
+    const Dictionary dictionary = test::AttachImage(image);
     for (int width = 0; width < 4; ++width) {
       const int shortest = width == 0 ? 1 : widthEnds[width - 1] + 1;
       int found = 0;
@@ -182,58 +190,46 @@ TEST(DifferentialSearch, PatternsOfEveryWidth) {
             static_cast<int>(pattern.size() + std::count(pattern.begin(), pattern.end(), '+'));
         if (expanded < shortest || expanded > widthEnds[width]) continue;
         ++found;
-        ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, pattern));
+        ASSERT_NO_FATAL_FAILURE(ExpectMatches(dictionary, words, pattern));
       }
       EXPECT_GT(found, 0) << "no pattern up to " << widthEnds[width] << " bytes";
     }
   }
-  UnloadDictionary();
 }
 
 // Bit 8 of a cell is ignored by every reader: setting it on every cell changes no listing.
 TEST(DifferentialSearch, Bit8ChangesNothing) {
   RandomText text(99);
-  const std::vector<std::string> words = text.Dictionary();
+  const std::vector<std::string> words = text.WordSet();
   auto image = test::ImageOfWords(words);
   for (std::size_t i = 3; i < image.size(); ++i) image[i] |= 0x100;
-  test::AttachImage(image);
+  const Dictionary dictionary = test::AttachImage(image);
   for (int q = 0; q < 100; ++q) {
     const std::string& word = text.Pick(words);
-    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(words, text.Mutate(word)));
-    ASSERT_NO_FATAL_FAILURE(ExpectMatches(words, text.PatternFrom(word)));
+    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(dictionary, words, text.Mutate(word)));
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(dictionary, words, text.PatternFrom(word)));
   }
-  UnloadDictionary();
 }
 
 class AmericanEnglishTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const std::vector<std::string> words = test::SystemWordList("american-english");
-    const std::set<std::string> distinct(words.begin(), words.end());
-    list_ = new std::vector<std::string>(distinct.begin(), distinct.end());
-    image_ = new std::vector<std::uint32_t>(test::ImageOfWords(*list_));
-  }
-  static void TearDownTestSuite() {
-    delete list_;
-    delete image_;
-  }
   void SetUp() override {
-    if (list_->empty()) GTEST_SKIP() << "/usr/share/dict/american-english is not installed";
-    test::AttachImage(*image_);
+    if (english_.words.empty()) {
+      GTEST_SKIP() << "/usr/share/dict/american-english is not installed";
+    }
+    dictionary_ = test::AttachImage(english_.image);
   }
-  void TearDown() override { UnloadDictionary(); }
 
-  static std::vector<std::string>* list_;
-  static std::vector<std::uint32_t>* image_;
+  const test::CompiledWordList& english_ = test::CompiledSystemWordList("american-english");
+  const std::vector<std::string>* const list_ = &english_.words;
+  Dictionary dictionary_;
 };
-
-std::vector<std::string>* AmericanEnglishTest::list_;
-std::vector<std::uint32_t>* AmericanEnglishTest::image_;
 
 TEST_F(AmericanEnglishTest, CloseSpellings) {
   RandomText text(42);
   for (int q = 0; q < 1000; ++q) {
-    ASSERT_NO_FATAL_FAILURE(ExpectCloseSpellings(*list_, text.Mutate(text.Pick(*list_))));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectCloseSpellings(dictionary_, *list_, text.Mutate(text.Pick(*list_))));
   }
 }
 
@@ -241,10 +237,11 @@ TEST_F(AmericanEnglishTest, Patterns) {
   // Most patterns walk much of the trie: fewer of them.
   RandomText text(43);
   for (int q = 0; q < 25; ++q) {
-    ASSERT_NO_FATAL_FAILURE(ExpectMatches(*list_, text.PatternFrom(text.Pick(*list_))));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectMatches(dictionary_, *list_, text.PatternFrom(text.Pick(*list_))));
   }
   for (const char* pattern : {"*a*e*i*", "b?t", "c+t", "*tion", "?", "*'s", "*"}) {
-    ASSERT_NO_FATAL_FAILURE(ExpectMatches(*list_, pattern));
+    ASSERT_NO_FATAL_FAILURE(ExpectMatches(dictionary_, *list_, pattern));
   }
 }
 

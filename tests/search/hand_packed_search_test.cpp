@@ -2,13 +2,10 @@
 // word for close spellings only), and loops, on which both searches must still end.
 #include <gtest/gtest.h>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/suggestion_list.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
@@ -16,6 +13,8 @@ namespace {
 using test::Listing;
 
 using test::MakeCell;
+
+constexpr CaseMode kEither = CaseMode::kEitherCase;
 
 // Root at base 0: 'a' (a word) -> node at base 32: 'n' (a word, no children) and 't'
 // (no children, but no END_OF_WORD either). So "at" ends a word for close spellings only.
@@ -29,17 +28,16 @@ std::vector<std::uint32_t> ChildlessCellImage() {
 
 TEST(HandPackedSearch, ChildlessCellEndsAWordForCloseSpellingsOnly) {
   const auto image = ChildlessCellImage();
-  test::AttachImage(image);
+  const Dictionary dictionary = test::AttachImage(image);
   const std::vector<std::string> closeWords = {"a", "an", "at"};
   for (const char* query : {"at", "an", "a", "ax", "tat", "AT"}) {
-    EXPECT_EQ(test::CloseSpellingsOf(query),
-              test::CloseSpellingsByBruteForce(closeWords, query, false))
+    EXPECT_EQ(test::CloseSpellingsOf(dictionary, query),
+              test::CloseSpellingsByBruteForce(closeWords, query, kEither))
         << query;
   }
-  EXPECT_EQ(test::CloseSpellingsOf("at"), (Listing{{"at", 0}, {"a", 1}, {"an", 1}}));
-  EXPECT_EQ(test::MatchesOf("*"), (Listing{{"a", 0}, {"an", 0}}));
-  EXPECT_EQ(test::MatchesOf("a?"), (Listing{{"an", 0}}));
-  UnloadDictionary();
+  EXPECT_EQ(test::CloseSpellingsOf(dictionary, "at"), (Listing{{"at", 0}, {"a", 1}, {"an", 1}}));
+  EXPECT_EQ(test::MatchesOf(dictionary, "*"), (Listing{{"a", 0}, {"an", 0}}));
+  EXPECT_EQ(test::MatchesOf(dictionary, "a?"), (Listing{{"an", 0}}));
 }
 
 // Root at base 0: 'a' (a word) leads back to the root: a, aa, aaa, ... without end.
@@ -47,24 +45,26 @@ TEST(HandPackedSearch, BothSearchesEndOnALoop) {
   std::vector<std::uint32_t> cells('a' + 1, 0);
   cells['a'] = MakeCell('a', true, 0);
   const auto image = test::ImageOfCells(0, cells);
-  test::AttachImage(image);
+  const Dictionary dictionary = test::AttachImage(image);
   // Paths are followed to 255 bytes: those are the words the searches see.
   std::vector<std::string> words;
   for (int n = 1; n <= 255; ++n) words.push_back(std::string(n, 'a'));
   for (const std::string& query : {std::string("aaa"), std::string(7, 'a'), std::string(254, 'a'),
                                    std::string(255, 'a'), std::string("b")}) {
-    EXPECT_EQ(test::CloseSpellingsOf(query), test::CloseSpellingsByBruteForce(words, query, false))
+    EXPECT_EQ(test::CloseSpellingsOf(dictionary, query),
+              test::CloseSpellingsByBruteForce(words, query, kEither))
         << query;
   }
-  EXPECT_EQ(test::CloseSpellingsOf(std::string(255, 'a')), (Listing{{std::string(255, 'a'), 0},
-                                                                    {std::string(254, 'a'), 1},
-                                                                    {std::string(253, 'a'), 2}}));
+  EXPECT_EQ(
+      test::CloseSpellingsOf(dictionary, std::string(255, 'a')),
+      (Listing{
+          {std::string(255, 'a'), 0}, {std::string(254, 'a'), 1}, {std::string(253, 'a'), 2}}));
   for (const char* pattern : {"*", "a*", "*a", "+", "*b"}) {
-    EXPECT_EQ(test::MatchesOf(pattern), test::MatchesByBruteForce(words, pattern, false))
+    EXPECT_EQ(test::MatchesOf(dictionary, pattern),
+              test::MatchesByBruteForce(words, pattern, kEither))
         << pattern;
   }
-  EXPECT_EQ(test::MatchesOf("*").size(), 255u);
-  UnloadDictionary();
+  EXPECT_EQ(test::MatchesOf(dictionary, "*").size(), 255u);
 }
 
 // Root at base 0: 'x' into a node at base 100 that is its own child on 'x' and leads on 'z' to
@@ -84,15 +84,15 @@ TEST(HandPackedSearch, ANodeBareDeepDownIsSearchedAgainHigherUp) {
     cells[300 + 10 * i + c] = MakeCell(c, last, last ? NO_NODE : 310 + 10 * i);
   }
   const auto image = test::ImageOfCells(0, cells);
-  test::AttachImage(image);
+  const Dictionary dictionary = test::AttachImage(image);
   std::vector<std::string> words;
   for (int xs = 1; xs + 1 + 8 <= 255; ++xs) words.push_back(std::string(xs, 'x') + "z" + tail);
   for (const char* pattern : {"*", "x*h", "*zabcdefgh", "?*", "*x*"}) {
-    EXPECT_EQ(test::MatchesOf(pattern), test::MatchesByBruteForce(words, pattern, false))
+    EXPECT_EQ(test::MatchesOf(dictionary, pattern),
+              test::MatchesByBruteForce(words, pattern, kEither))
         << pattern;
   }
-  EXPECT_EQ(test::MatchesOf("*").size(), 246u);
-  UnloadDictionary();
+  EXPECT_EQ(test::MatchesOf(dictionary, "*").size(), 246u);
 }
 
 // Root at base 3 has the words "0" and "1", and "a" into a node at base 0 that is its own
@@ -106,10 +106,9 @@ TEST(HandPackedSearch, PatternSearchEndsOnABareTwoWayLoop) {
   cells[3 + '1'] = MakeCell('1', true, NO_NODE);
   cells[3 + 'a'] = MakeCell('a', false, 0);
   const auto image = test::ImageOfCells(3, cells);
-  test::AttachImage(image);
-  EXPECT_EQ(test::MatchesOf("*"), (Listing{{"0", 0}, {"1", 0}}));
-  EXPECT_EQ(test::MatchesOf("*b*"), Listing{});
-  UnloadDictionary();
+  const Dictionary dictionary = test::AttachImage(image);
+  EXPECT_EQ(test::MatchesOf(dictionary, "*"), (Listing{{"0", 0}, {"1", 0}}));
+  EXPECT_EQ(test::MatchesOf(dictionary, "*b*"), Listing{});
 }
 
 // The root is its own child on "a" and "b" (no words) and has the word "c": every path the
@@ -120,14 +119,13 @@ TEST(HandPackedSearch, CloseSpellingsEndOnATwoWayLoop) {
   cells['b'] = MakeCell('b', false, 0);
   cells['c'] = MakeCell('c', true, NO_NODE);
   const auto image = test::ImageOfCells(0, cells);
-  test::AttachImage(image);
+  const Dictionary dictionary = test::AttachImage(image);
   const std::string query = std::string(20, 'a') + std::string(20, 'b') + "c";
-  const Listing listed = test::CloseSpellingsOf(query);
+  const Listing listed = test::CloseSpellingsOf(dictionary, query);
   EXPECT_EQ(listed.front(), (test::Listed{query, 0}));
   for (const auto& entry : listed) {
-    EXPECT_EQ(test::CloseDistance(query, entry.word, false), entry.distance);
+    EXPECT_EQ(test::CloseDistance(query, entry.word, kEither), entry.distance);
   }
-  UnloadDictionary();
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // Pattern search on small dictionaries: "?", "*", "+", the case rule, whole-word matching.
-#include "engine/pattern_search.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/dictionary.h"
-#include "engine/suggestion_list.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
 
 namespace velk {
 namespace {
@@ -22,19 +19,19 @@ Listing Words(const std::vector<std::string>& words) {
 
 struct PatternCase {
   std::string pattern;
-  Listing eitherCase;  // caseSensitive 0
-  Listing exactCase;   // caseSensitive 1
+  Listing eitherCase;  // CaseMode::kEitherCase
+  Listing exactCase;   // CaseMode::kExactCase
 };
 
-void ExpectMatches(const std::vector<std::string>& dictionary,
-                   const std::vector<PatternCase>& cases) {
-  const auto image = test::ImageOfWords(dictionary);
-  test::AttachImage(image);
+void ExpectMatches(const std::vector<std::string>& words, const std::vector<PatternCase>& cases) {
+  const auto image = test::ImageOfWords(words);
+  const Dictionary dictionary = test::AttachImage(image);
   for (const PatternCase& c : cases) {
-    EXPECT_EQ(test::MatchesOf(c.pattern, 0), c.eitherCase) << "either case: " << c.pattern;
-    EXPECT_EQ(test::MatchesOf(c.pattern, 1), c.exactCase) << "exact case: " << c.pattern;
+    EXPECT_EQ(test::MatchesOf(dictionary, c.pattern, CaseMode::kEitherCase), c.eitherCase)
+        << "either case: " << c.pattern;
+    EXPECT_EQ(test::MatchesOf(dictionary, c.pattern, CaseMode::kExactCase), c.exactCase)
+        << "exact case: " << c.pattern;
   }
-  UnloadDictionary();
 }
 
 TEST(PatternSearch, BatDictionary) {
@@ -94,9 +91,11 @@ TEST(PatternSearch, ExpandedPatternLongerThan255Bytes) {
       });
 }
 
-TEST(PatternSearch, NothingWithoutADictionary) {
-  UnloadDictionary();
-  for (const char* pattern : {"", "*", "?", "a"}) EXPECT_EQ(test::MatchesOf(pattern), Listing{});
+TEST(PatternSearch, NothingInAnEmptyDictionary) {
+  const Dictionary empty;
+  for (const char* pattern : {"", "*", "?", "a"}) {
+    EXPECT_EQ(test::MatchesOf(empty, pattern), Listing{});
+  }
 }
 
 }  // namespace

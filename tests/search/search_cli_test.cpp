@@ -5,10 +5,10 @@
 #include <csignal>
 #include <sstream>
 
-#include "velk/code_page.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/running_process.h"
 #include "tests/support/test_support.h"
+#include "velk/code_page.h"
 
 namespace velk {
 namespace {
@@ -121,7 +121,7 @@ std::vector<std::pair<int, std::string>> ParseLines(const std::string& text) {
   while (std::getline(in, line)) {
     const auto tab = line.find('\t');
     const int distance = tab == std::string::npos ? 0 : std::stoi(line.substr(tab + 1));
-    lines.emplace_back(distance, Utf8ToCodePage(line.substr(0, tab)));
+    lines.emplace_back(distance, CodePage::Windows1252().FromUtf8(line.substr(0, tab)));
   }
   return lines;
 }

@@ -6,10 +6,6 @@
 #include <array>
 #include <climits>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/suggestion_list.h"
 #include "velk/code_page.h"
 
 namespace velk::test {
@@ -21,7 +17,8 @@ constexpr int kUnreachable = INT_MAX / 2;
 unsigned char Folded(unsigned char c, bool caseSensitive) {
   static const std::array<unsigned char, 256> lower = [] {
     std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b) table[b] = ToLowerByte(static_cast<unsigned char>(b));
+    const CodePage& codePage = CodePage::Windows1252();
+    for (int b = 0; b < 256; ++b) table[b] = codePage.ToLower(static_cast<unsigned char>(b));
     return table;
   }();
   return caseSensitive ? c : lower[c];
@@ -42,8 +39,9 @@ int BytesMatchingNoQueryByte(const std::string& word, const std::array<bool, 256
 
 // A literal pattern byte takes itself and, without case sensitivity, its two case forms.
 bool LiteralTakes(unsigned char literal, unsigned char byte, bool caseSensitive) {
-  return byte == literal ||
-         (!caseSensitive && (byte == ToUpperByte(literal) || byte == ToLowerByte(literal)));
+  const CodePage& codePage = CodePage::Windows1252();
+  return byte == literal || (!caseSensitive && (byte == codePage.ToUpper(literal) ||
+                                                byte == codePage.ToLower(literal)));
 }
 
 void SortAsListed(Listing* listing) {
@@ -58,12 +56,12 @@ std::ostream& operator<<(std::ostream& out, const Listed& listed) {
   return out << ::testing::PrintToString(listed.word) << " " << listed.distance;
 }
 
-Listing TakeListing() {
-  const OrderedSuggestions ordered = OrderSuggestions();
+Listing TakeListing(SuggestionList& list) {
+  const OrderedSuggestions ordered = list.OrderSuggestions();
   EXPECT_TRUE(ordered.Consistent());
   Listing listing;
   for (const Suggestion* entry : ordered.entries) listing.push_back({entry->word, entry->distance});
-  ClearSuggestions();
+  list.ClearSuggestions();
   return listing;
 }
 
@@ -97,7 +95,8 @@ int CloseDistanceUpTo(const std::string& query, const std::string& word, bool ca
   return best;
 }
 
-bool PatternMatches(const std::string& pattern, const std::string& word, bool caseSensitive) {
+bool PatternMatches(const std::string& pattern, const std::string& word, CaseMode mode) {
+  const bool caseSensitive = mode == CaseMode::kExactCase;
   std::string expanded;
   for (const char p : pattern) expanded += p == '+' ? std::string("?*") : std::string(1, p);
   const std::size_t m = word.size();
@@ -119,32 +118,31 @@ bool PatternMatches(const std::string& pattern, const std::string& word, bool ca
   return m > 0 && row[m];
 }
 
-Listing CloseSpellingsOf(const std::string& query, int sensitive) {
-  caseSensitive = sensitive;
-  FindCloseSpellings(query.c_str());
-  caseSensitive = 0;
-  return TakeListing();
+Listing CloseSpellingsOf(const Dictionary& dictionary, const std::string& query, CaseMode mode) {
+  SuggestionList list;
+  FindCloseSpellings(dictionary, query, mode, list);
+  return TakeListing(list);
 }
 
-Listing MatchesOf(const std::string& pattern, int sensitive) {
-  caseSensitive = sensitive;
-  MatchPattern(pattern.c_str());
-  caseSensitive = 0;
-  return TakeListing();
+Listing MatchesOf(const Dictionary& dictionary, const std::string& pattern, CaseMode mode) {
+  SuggestionList list;
+  MatchPattern(dictionary, pattern, mode, list);
+  return TakeListing(list);
 }
 
-int ChainLength() {
+int ChainLength(const SuggestionList& list) {
   int length = 0;
-  for (const Suggestion* s = suggestionList.head; s != nullptr; s = s->next) ++length;
+  for (const Suggestion* s = list.head(); s != nullptr; s = s->next) ++length;
   return length;
 }
 
-int CloseDistance(const std::string& query, const std::string& word, bool caseSensitive) {
-  return CloseDistanceUpTo(query, word, caseSensitive, kUnreachable);
+int CloseDistance(const std::string& query, const std::string& word, CaseMode mode) {
+  return CloseDistanceUpTo(query, word, mode == CaseMode::kExactCase, kUnreachable);
 }
 
 Listing CloseSpellingsByBruteForce(const std::vector<std::string>& words, const std::string& query,
-                                   bool caseSensitive) {
+                                   CaseMode mode) {
+  const bool caseSensitive = mode == CaseMode::kExactCase;
   const int limit = query.size() < 7 ? 1 : 2;
   std::array<bool, 256> inQuery{};
   for (const char c : query) inQuery[Folded(c, caseSensitive)] = true;
@@ -162,10 +160,10 @@ Listing CloseSpellingsByBruteForce(const std::vector<std::string>& words, const 
 }
 
 Listing MatchesByBruteForce(const std::vector<std::string>& words, const std::string& pattern,
-                            bool caseSensitive) {
+                            CaseMode mode) {
   Listing listing;
   for (const std::string& word : words) {
-    if (PatternMatches(pattern, word, caseSensitive)) listing.push_back({word, 0});
+    if (PatternMatches(pattern, word, mode)) listing.push_back({word, 0});
   }
   SortAsListed(&listing);
   return listing;

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "velk/dictionary.h"
+#include "velk/search.h"
+#include "velk/suggestion_list.h"
+
 namespace velk::test {
 
 // One line of the results box: a word and its distance.
@@ -18,28 +22,30 @@ std::ostream& operator<<(std::ostream& out, const Listed& listed);
 
 using Listing = std::vector<Listed>;
 
-// The suggestion list in the results box's order; the list is emptied.
-Listing TakeListing();
+// The list in the results box's order, which must be consistent; the list is emptied.
+Listing TakeListing(SuggestionList& list);
 
-// What a search lists with caseSensitive set so (and then back to 0).
-Listing CloseSpellingsOf(const std::string& query, int caseSensitive = 0);
-Listing MatchesOf(const std::string& pattern, int caseSensitive = 0);
+// What a search on dictionary lists, through a suggestion list of its own.
+Listing CloseSpellingsOf(const Dictionary& dictionary, const std::string& query,
+                         CaseMode mode = CaseMode::kEitherCase);
+Listing MatchesOf(const Dictionary& dictionary, const std::string& pattern,
+                  CaseMode mode = CaseMode::kEitherCase);
 
-// The number of entries in the suggestion list's chain.
-int ChainLength();
+// The number of entries in the list's chain.
+int ChainLength(const SuggestionList& list);
 
 // The lowest cost of turning query into word by one-byte edits, no byte of word inserted
-// after the last query byte is used; bytes match when equal, or (caseSensitive 0) when their
+// after the last query byte is used; bytes match when equal, or (either case) when their
 // lower cases are. A large number for an empty query.
-int CloseDistance(const std::string& query, const std::string& word, bool caseSensitive);
+int CloseDistance(const std::string& query, const std::string& word, CaseMode mode);
 
 // Whether the pattern ("?" one byte, "*" any run, "+" one or more) matches the whole word.
-bool PatternMatches(const std::string& pattern, const std::string& word, bool caseSensitive);
+bool PatternMatches(const std::string& pattern, const std::string& word, CaseMode mode);
 
 // The listings the searches must give for a dictionary of these words.
 Listing CloseSpellingsByBruteForce(const std::vector<std::string>& words, const std::string& query,
-                                   bool caseSensitive);
+                                   CaseMode mode);
 Listing MatchesByBruteForce(const std::vector<std::string>& words, const std::string& pattern,
-                            bool caseSensitive);
+                            CaseMode mode);
 
 }  // namespace velk::test

@@ -5,16 +5,14 @@
 #include <time.h>
 
 #include <set>
+#include <stop_token>
 #include <thread>
 
-#include "engine/close_spellings.h"
-#include "engine/dictionary.h"
-#include "engine/pattern_search.h"
-#include "engine/stop_request.h"
-#include "engine/suggestion_list.h"
 #include "tests/search/hand_packed_cells.h"
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
+#include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
@@ -26,18 +24,17 @@ std::chrono::nanoseconds CpuTimeOf(std::thread& thread) {
   return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-// Runs search on a worker and stops it once the worker has had 20 ms of processor time: on
-// a slow or busy machine it has done as much work as on a fast one, never less.
+// Runs search(stop token) on a worker and stops it once the worker has had 20 ms of processor
+// time: on a slow or busy machine it has done as much work as on a fast one, never less.
 template <typename Search>
 void StopAfterSomeWork(Search search) {
-  stopRequested.store(false);
-  std::thread worker(search);
+  std::stop_source stop;
+  std::thread worker([&search, token = stop.get_token()] { search(token); });
   while (CpuTimeOf(worker) < std::chrono::milliseconds(20)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  stopRequested.store(true);
+  stop.request_stop();
   worker.join();
-  stopRequested.store(false);
 }
 
 // The word after w in the walk's order over {a, b}, words of up to 255 bytes.
@@ -50,49 +47,54 @@ std::string NextInWalkOrder(std::string w) {
 
 TEST(SearchStop, StoppedPatternSearchLeavesTheWordsFoundSoFar) {
   const auto image = test::EndlessImage('a', 'b');
-  test::AttachImage(image);
-  StopAfterSomeWork([] { MatchPattern("*"); });
-  ASSERT_GT(suggestionList.number_suggestions, 0);
-  EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions);
+  const Dictionary dictionary = test::AttachImage(image);
+  SuggestionList list;
+  StopAfterSomeWork([&](std::stop_token stop) {
+    MatchPattern(dictionary, "*", CaseMode::kEitherCase, list, stop);
+  });
+  ASSERT_GT(list.number_suggestions(), 0);
+  EXPECT_EQ(test::ChainLength(list), list.number_suggestions());
   // Found in byte order, depth first: the list is the first words of that order, no gaps.
-  const test::Listing listed = test::TakeListing();
+  const test::Listing listed = test::TakeListing(list);
   EXPECT_EQ(listed.front(), (test::Listed{"a", 0}));
   for (std::size_t i = 1; i < listed.size(); ++i) {
     ASSERT_EQ(listed[i].word, NextInWalkOrder(listed[i - 1].word)) << i;
     ASSERT_EQ(listed[i].distance, 0);
   }
-  UnloadDictionary();
 }
 
 TEST(SearchStop, StoppedCloseSpellingsLeaveWholeEntries) {
   const auto image = test::EndlessImage(1, 255);
-  test::AttachImage(image);
+  const Dictionary dictionary = test::AttachImage(image);
   const std::string query(20, 'a');
-  StopAfterSomeWork([&query] { FindCloseSpellings(query.c_str()); });
-  ASSERT_GT(suggestionList.number_suggestions, 0);
-  EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions);
+  SuggestionList list;
+  StopAfterSomeWork([&](std::stop_token stop) {
+    FindCloseSpellings(dictionary, query, CaseMode::kEitherCase, list, stop);
+  });
+  ASSERT_GT(list.number_suggestions(), 0);
+  EXPECT_EQ(test::ChainLength(list), list.number_suggestions());
   std::set<std::string> seen;
-  for (const test::Listed& entry : test::TakeListing()) {
+  for (const test::Listed& entry : test::TakeListing(list)) {
     EXPECT_TRUE(seen.insert(entry.word).second);
     // Every path is a word here; the distance found so far may still be above the final one.
-    const int distance = test::CloseDistance(query, entry.word, false);
+    const int distance = test::CloseDistance(query, entry.word, CaseMode::kEitherCase);
     EXPECT_LE(distance, entry.distance) << ::testing::PrintToString(entry.word);
     EXPECT_LE(entry.distance, 2);
   }
-  UnloadDictionary();
 }
 
 TEST(SearchStop, SearchStartedWithStopRequestedAddsNothing) {
   const auto image = test::ImageOfWords({"cat", "bat"});
-  test::AttachImage(image);
-  stopRequested.store(true);
-  FindCloseSpellings("cat");
-  MatchPattern("*");
-  EXPECT_EQ(suggestionList.head, nullptr);
-  stopRequested.store(false);
-  MatchPattern("*");
-  EXPECT_EQ(test::TakeListing(), (test::Listing{{"bat", 0}, {"cat", 0}}));
-  UnloadDictionary();
+  const Dictionary dictionary = test::AttachImage(image);
+  std::stop_source stop;
+  stop.request_stop();
+  SuggestionList list;
+  FindCloseSpellings(dictionary, "cat", CaseMode::kEitherCase, list, stop.get_token());
+  MatchPattern(dictionary, "*", CaseMode::kEitherCase, list, stop.get_token());
+  ForEachWord(dictionary, list, stop.get_token());
+  EXPECT_EQ(list.head(), nullptr);
+  MatchPattern(dictionary, "*", CaseMode::kEitherCase, list);
+  EXPECT_EQ(test::TakeListing(list), (test::Listing{{"bat", 0}, {"cat", 0}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The suggestion list: one entry per word at its smallest distance, the count, the order of
 // the results box, and emptying.
-#include "engine/suggestion_list.h"
+#include "velk/suggestion_list.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,7 @@ namespace {
 
 using test::Listing;
 
-class SuggestionListTest : public ::testing::Test {
- protected:
-  void TearDown() override { ClearSuggestions(); }
-};
-
-TEST_F(SuggestionListTest, ListsEachWordOnceAtItsSmallestDistanceInResultsOrder) {
+TEST(SuggestionListTest, ListsEachWordOnceAtItsSmallestDistanceInResultsOrder) {
   const struct {
     const char* name;
     std::vector<std::pair<std::string, int>> additions;
@@ -44,54 +39,96 @@ TEST_F(SuggestionListTest, ListsEachWordOnceAtItsSmallestDistanceInResultsOrder)
        {{"d", 0}, {"b", 1}, {"a", 2}, {"c", 2}}},
       {"nothing added", {}, {}},
   };
+  SuggestionList list;
   for (const auto& c : cases) {
-    for (const auto& [word, distance] : c.additions) AddSuggestion(word.c_str(), distance);
-    EXPECT_EQ(suggestionList.number_suggestions, static_cast<int>(c.listed.size())) << c.name;
-    EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions) << c.name;
-    EXPECT_EQ(test::TakeListing(), c.listed) << c.name;
+    for (const auto& [word, distance] : c.additions)
+      EXPECT_TRUE(list.AddSuggestion(word, distance));
+    EXPECT_EQ(list.number_suggestions(), static_cast<int>(c.listed.size())) << c.name;
+    EXPECT_EQ(test::ChainLength(list), list.number_suggestions()) << c.name;
+    EXPECT_EQ(test::TakeListing(list), c.listed) << c.name;
   }
 }
 
-TEST_F(SuggestionListTest, CopiesTheWordSoTheCallerMayReuseItsBuffer) {
+TEST(SuggestionListTest, CopiesTheWordSoTheCallerMayReuseItsBuffer) {
+  SuggestionList list;
   char buffer[8] = "cat";
-  AddSuggestion(buffer, 1);
+  list.AddSuggestion(buffer, 1);
   std::strcpy(buffer, "dog");
-  AddSuggestion(buffer, 0);
-  EXPECT_EQ(test::TakeListing(), (Listing{{"dog", 0}, {"cat", 1}}));
+  list.AddSuggestion(buffer, 0);
+  EXPECT_EQ(test::TakeListing(list), (Listing{{"dog", 0}, {"cat", 1}}));
 }
 
-TEST_F(SuggestionListTest, ClearingEmptiesListAndIndex) {
-  ClearSuggestions();  // on an empty list: nothing happens
-  EXPECT_EQ(suggestionList.head, nullptr);
-  EXPECT_EQ(suggestionList.number_suggestions, 0);
-  AddSuggestion("cat", 2);
-  AddSuggestion("dog", 1);
-  ClearSuggestions();
-  EXPECT_EQ(suggestionList.head, nullptr);
-  EXPECT_EQ(suggestionList.number_suggestions, 0);
-  EXPECT_TRUE(OrderSuggestions().entries.empty());
+// A word is the bytes of its view, not a NUL-terminated string beyond it.
+TEST(SuggestionListTest, TakesTheWordsBytesOnly) {
+  SuggestionList list;
+  const std::string text = "catalogue";
+  list.AddSuggestion(std::string_view(text).substr(0, 3), 1);
+  list.AddSuggestion(std::string_view(text).substr(0, 5), 0);
+  list.AddSuggestion(std::string_view(text).substr(0, 3), 0);
+  EXPECT_EQ(test::TakeListing(list), (Listing{{"cat", 0}, {"catal", 0}}));
+}
+
+TEST(SuggestionListTest, ClearingEmptiesListAndIndex) {
+  SuggestionList list;
+  list.ClearSuggestions();  // on an empty list: nothing happens
+  EXPECT_EQ(list.head(), nullptr);
+  EXPECT_EQ(list.number_suggestions(), 0);
+  list.AddSuggestion("cat", 2);
+  list.AddSuggestion("dog", 1);
+  list.ClearSuggestions();
+  EXPECT_EQ(list.head(), nullptr);
+  EXPECT_EQ(list.number_suggestions(), 0);
+  EXPECT_TRUE(list.OrderSuggestions().entries.empty());
   // A word of the last search is new again, at whatever distance it now has.
-  AddSuggestion("cat", 2);
-  EXPECT_EQ(test::TakeListing(), (Listing{{"cat", 2}}));
+  list.AddSuggestion("cat", 2);
+  EXPECT_EQ(test::TakeListing(list), (Listing{{"cat", 2}}));
 }
 
-TEST_F(SuggestionListTest, ConsistencyCheckComparesCountWithChain) {
-  AddSuggestion("cat", 0);
-  AddSuggestion("dog", 0);
-  EXPECT_TRUE(OrderSuggestions().Consistent());
-  ++suggestionList.number_suggestions;
-  const OrderedSuggestions ordered = OrderSuggestions();
+TEST(SuggestionListTest, ConsistencyCheckComparesCountWithChain) {
+  SuggestionList list;
+  list.AddSuggestion("cat", 0);
+  list.AddSuggestion("dog", 0);
+  EXPECT_TRUE(list.OrderSuggestions().Consistent());
+  // The list keeps its count to itself: cut the chain short instead, leaving out "cat".
+  auto* newest = const_cast<Suggestion*>(list.head());
+  Suggestion* const cut = newest->next;
+  newest->next = nullptr;
+  const OrderedSuggestions ordered = list.OrderSuggestions();
   EXPECT_FALSE(ordered.Consistent());
-  EXPECT_EQ(ordered.number_suggestions, 3);
-  EXPECT_EQ(ordered.entries.size(), 2u);  // the chain decides what is listed
-  --suggestionList.number_suggestions;
+  EXPECT_EQ(ordered.number_suggestions, 2);
+  ASSERT_EQ(ordered.entries.size(), 1u);  // the chain decides what is listed
+  EXPECT_STREQ(ordered.entries[0]->word, "dog");
+  newest->next = cut;
+  EXPECT_TRUE(list.OrderSuggestions().Consistent());
+}
+
+// A list with a ceiling takes new words up to it, then refuses them, and the search that
+// adds them ends; the words it holds still have their distances lowered. Both while the
+// words come in ascending order and once they have not.
+TEST(SuggestionListTest, RefusesNewWordsOnceFull) {
+  for (const std::string first : {"a", "c"}) {
+    SCOPED_TRACE(first);
+    SuggestionList list(2);
+    EXPECT_TRUE(list.AddSuggestion(first, 2));
+    EXPECT_TRUE(list.AddSuggestion("b", 2));
+    EXPECT_FALSE(list.full());
+    EXPECT_FALSE(list.AddSuggestion("d", 0));
+    EXPECT_TRUE(list.full());
+    EXPECT_TRUE(list.AddSuggestion("b", 1));
+    EXPECT_FALSE(list.AddSuggestion("0", 1));
+    EXPECT_EQ(list.number_suggestions(), 2);
+    EXPECT_EQ(test::TakeListing(list), (Listing{{"b", 1}, {first, 2}}));
+    EXPECT_FALSE(list.full());  // emptied
+    EXPECT_TRUE(list.AddSuggestion("d", 0));
+    EXPECT_EQ(test::TakeListing(list), (Listing{{"d", 0}}));
+  }
 }
 
 // Additions to the list and to a map beside it, which says what the list must hold.
 class ListBesideAMap {
  public:
   void Add(const std::string& word, int distance) {
-    AddSuggestion(word.c_str(), distance);
+    list_.AddSuggestion(word, distance);
     auto [it, fresh] = smallest_.emplace(word, distance);
     if (!fresh) it->second = std::min(it->second, distance);
   }
@@ -104,19 +141,22 @@ class ListBesideAMap {
         if (d == distance) expected.push_back({word, d});
       }
     }
-    EXPECT_EQ(suggestionList.number_suggestions, static_cast<int>(smallest_.size()));
-    EXPECT_EQ(test::ChainLength(), suggestionList.number_suggestions);
-    EXPECT_EQ(test::TakeListing(), expected);
+    EXPECT_EQ(list_.number_suggestions(), static_cast<int>(smallest_.size()));
+    EXPECT_EQ(test::ChainLength(list_), list_.number_suggestions());
+    EXPECT_EQ(test::TakeListing(list_), expected);
   }
 
+  int ChainLength() const { return test::ChainLength(list_); }
+
  private:
+  SuggestionList list_;
   std::map<std::string, int> smallest_;
 };
 
 // A long run of words in ascending order (as the pattern search adds them, many blocks'
 // worth, long words among them), then repeats of early and late words and words out of
 // order: each word stays one entry, at its smallest distance.
-TEST_F(SuggestionListTest, AscendingRunThenRepeatsAndWordsOutOfOrder) {
+TEST(SuggestionListTest, AscendingRunThenRepeatsAndWordsOutOfOrder) {
   ListBesideAMap list;
   std::vector<std::string> ascending;
   for (int i = 0; i < 5000; ++i) {
@@ -125,7 +165,7 @@ TEST_F(SuggestionListTest, AscendingRunThenRepeatsAndWordsOutOfOrder) {
     ascending.push_back(word);
   }
   for (const std::string& word : ascending) list.Add(word, 2);
-  EXPECT_EQ(test::ChainLength(), 5000);
+  EXPECT_EQ(list.ChainLength(), 5000);
   list.Add(ascending.back(), 1);  // equal to the newest: not greater, so no longer ascending
   list.Add(ascending.front(), 1);
   list.Add("a", 2);  // before all of them
@@ -137,7 +177,7 @@ TEST_F(SuggestionListTest, AscendingRunThenRepeatsAndWordsOutOfOrder) {
 }
 
 // Many words, many repeats, in random order: the list agrees with a map kept beside it.
-TEST_F(SuggestionListTest, AgreesWithAMapOverManyAdditions) {
+TEST(SuggestionListTest, AgreesWithAMapOverManyAdditions) {
   std::mt19937 random(7);
   ListBesideAMap list;
   for (int i = 0; i < 200000; ++i) {

@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,14 +11,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
 #include "builder/dictionary_builder.h"
-#include "engine/dictionary.h"
+#include "engine/cell.h"
 #include "velk/code_page.h"
+#include "velk/search.h"
 
 extern char** environ;
 
@@ -59,10 +63,29 @@ std::vector<std::uint32_t> ImageOfCells(std::uint32_t rootBase,
   return image;
 }
 
-void AttachImage(const std::vector<std::uint32_t>& image) {
-  UnloadDictionary();
+Dictionary AttachImage(const std::vector<std::uint32_t>& image) {
   std::string reason;
-  ASSERT_EQ(AttachDictionaryImage(image.data(), image.size() * 4, &reason), 1) << reason;
+  std::optional<Dictionary> dictionary =
+      Dictionary::Attach(image.data(), image.size() * 4, &reason);
+  EXPECT_TRUE(dictionary) << reason;
+  return dictionary ? std::move(*dictionary) : Dictionary();
+}
+
+Dictionary OpenFile(const std::string& path) {
+  std::string reason;
+  std::optional<Dictionary> dictionary = Dictionary::Open(path, &reason);
+  EXPECT_TRUE(dictionary) << path << ": " << reason;
+  return dictionary ? std::move(*dictionary) : Dictionary();
+}
+
+std::vector<std::string> AllWords(const Dictionary& dictionary) {
+  std::vector<std::string> words;
+  CallbackSink sink([&words](std::string_view word, int) {
+    words.emplace_back(word);
+    return true;
+  });
+  ForEachWord(dictionary, sink);
+  return words;
 }
 
 std::string ImageBytes(const std::vector<std::uint32_t>& image) {
@@ -76,10 +99,24 @@ std::vector<std::string> SystemWordList(const std::string& name) {
   while (std::getline(in, line)) {
     if (line.empty()) continue;
     bool lossless = false;
-    std::string word = Utf8ToCodePage(line, &lossless);
+    std::string word = CodePage::Windows1252().FromUtf8(line, &lossless);
     if (lossless && word.size() <= 255) words.push_back(std::move(word));
   }
   return words;
+}
+
+const CompiledWordList& CompiledSystemWordList(const std::string& name) {
+  static std::mutex mutex;
+  static std::map<std::string, CompiledWordList> compiled;  // nodes stay where they are
+  const std::lock_guard<std::mutex> lock(mutex);
+  const auto [it, fresh] = compiled.try_emplace(name);
+  if (fresh) {
+    const std::vector<std::string> words = SystemWordList(name);
+    const std::set<std::string> distinct(words.begin(), words.end());
+    it->second.words.assign(distinct.begin(), distinct.end());
+    if (!distinct.empty()) it->second.image = ImageOfWords(it->second.words);
+  }
+  return it->second;
 }
 
 std::string Printable(const std::string& bytes) {

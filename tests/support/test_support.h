@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "velk/dictionary.h"
+
 namespace velk::test {
 
 // A fresh folder under the system's temporary folder, removed with its contents at the end.
@@ -27,10 +29,19 @@ class TempDir {
 std::vector<std::uint32_t> ImageOfWords(const std::vector<std::string>& words);
 
 // An image laid out by hand: header with the given root base, then the cells.
-std::vector<std::uint32_t> ImageOfCells(std::uint32_t rootBase, const std::vector<std::uint32_t>& cells);
+std::vector<std::uint32_t> ImageOfCells(std::uint32_t rootBase,
+                                        const std::vector<std::uint32_t>& cells);
 
-// Unloads whatever is loaded and attaches image (which must outlive the use).
-void AttachImage(const std::vector<std::uint32_t>& image);
+// The dictionary that views image (which must outlive it); a failure to attach fails the test
+// and gives an empty dictionary.
+Dictionary AttachImage(const std::vector<std::uint32_t>& image);
+
+// The dictionary of the file at path; a failure to open fails the test and gives an empty
+// dictionary.
+Dictionary OpenFile(const std::string& path);
+
+// Every word of the dictionary, in the order ForEachWord gives them.
+std::vector<std::string> AllWords(const Dictionary& dictionary);
 
 // The image as the bytes of a file.
 std::string ImageBytes(const std::vector<std::uint32_t>& image);
@@ -38,6 +49,16 @@ std::string ImageBytes(const std::vector<std::uint32_t>& image);
 // Words of a Debian word list under /usr/share/dict, converted to the code page, or empty
 // when the list is not installed.
 std::vector<std::string> SystemWordList(const std::string& name);
+
+// A Debian word list's distinct words, ascending, and the image our compiler makes of them.
+struct CompiledWordList {
+  std::vector<std::string> words;  // empty when the list is not installed
+  std::vector<std::uint32_t> image;
+};
+
+// The word list by that name, read and compiled on the first call only: the image is large
+// and the tests that share it only read it.
+const CompiledWordList& CompiledSystemWordList(const std::string& name);
 
 // A byte string with non-printable bytes as \xHH, for failure messages.
 std::string Printable(const std::string& bytes);
