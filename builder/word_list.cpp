@@ -59,10 +59,6 @@ std::string LineProblem(std::string_view line) {
 // that keeps ASCII.
 bool ConvertText(std::string_view text, const std::string& name, const WordListOptions& options,
                  std::string* utf8, std::size_t* skipped, std::string* error) {
-  if (const CodePage* page = CodePage::Named(options.inputEncoding)) {
-    *utf8 = page->ToUtf8(text);
-    return true;
-  }
   std::optional<TextConversion> conversion = TextConversion::Open(options.inputEncoding, "UTF-8");
   if (!conversion) {
     *error = "unknown input encoding " + options.inputEncoding;
@@ -103,8 +99,7 @@ std::string ListedWords::Where(std::size_t i) const {
 }
 
 bool KnownInputEncoding(const std::string& name) {
-  return IsUtf8(name) || CodePage::Named(name) != nullptr ||
-         TextConversion::Open(name, "UTF-8").has_value();
+  return IsUtf8(name) || TextConversion::Open(name, "UTF-8").has_value();
 }
 
 bool ReadWordList(std::string_view text, const std::string& name, const WordListOptions& options,

@@ -33,10 +33,9 @@ bool KnownInputEncoding(const std::string& name);
 
 // Appends the words of text, the contents of the word list called name, to *words. A trailing
 // CR is dropped, empty lines are skipped, and so is a byte order mark at the start of UTF-8
-// text. Text in one of the code pages a dictionary can be in is read with that code page's
-// table, so each of its bytes stands for what it does in a dictionary; other encodings go
-// through iconv. A line that is not text of the encoding, that holds a NUL or U+001A (the
-// character of byte 0x1A, which stands for characters a code page lacks), or that is longer
+// text. Other encodings than UTF-8 go through iconv, which refuses the bytes an encoding leaves
+// undefined (0x81 in CP1252). A line that is not text of the encoding, that holds a NUL or U+001A
+// (the character of byte 0x1A, which stands for characters a code page lacks), or that is longer
 // than 255 characters is invalid: returns false with "NAME:LINE: REASON" in *error, having
 // appended the words before it; with skipInvalid such lines add one to *skipped instead.
 bool ReadWordList(std::string_view text, const std::string& name, const WordListOptions& options,

@@ -1,6 +1,7 @@
 // velk-cli build: compiles word lists into a dictionary file.
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -115,7 +116,14 @@ int RunBuild(const Invocation& invocation) {
   for (const std::string& input : inputs) {
     std::string text, name;
     if (!ReadInputText(input, &text, &name)) return kExitTrouble;
-    if (!ReadWordList(text, name, listOptions, &listed, &skipped, &error)) return Trouble(error);
+    if (!ReadWordList(text, name, listOptions, &listed, &skipped, &error)) {
+      // A list in another encoding is the likely cause: say how to name it.
+      if (!options.Has(kEncodingOption.longName) &&
+          error.find(": not valid UTF-8") != std::string::npos) {
+        error += "; give the list's encoding with --input-encoding";
+      }
+      return Trouble(error);
+    }
   }
   const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
   if (codePage == nullptr) return Trouble(error);

@@ -10,7 +10,7 @@ namespace velk::cli {
 
 int RunDump(const Invocation& invocation) {
   ParsedOptions options;
-  if (auto done = ParseOptions(invocation, {kDictOption}, &options)) return *done;
+  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
   if (options.operands.size() > 1) return UsageError("dump takes one dictionary file");
   const auto chosen =
       OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);

@@ -119,7 +119,7 @@ std::string Crc(std::uint32_t crc) {
 
 int RunInfo(const Invocation& invocation) {
   ParsedOptions options;
-  if (auto done = ParseOptions(invocation, {kDictOption}, &options)) return *done;
+  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
   if (options.operands.size() > 1) return UsageError("info takes one dictionary file");
   const auto chosen =
       OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);

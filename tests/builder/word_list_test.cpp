@@ -44,15 +44,14 @@ TEST(WordListTest, ReadsOneWordALine) {
       {"\xC5\x92uvre\n\xE2\x82\xAC\n\xD0\x96\n", kUtf8, {"\xC5\x92uvre", "\xE2\x82\xAC", "Ж"}},
       {Repeat("\xC3\xA9", 255), kUtf8, {Repeat("\xC3\xA9", 255)}},  // 255 characters
       {"x\n", Encoding("utf8"), {"x"}},
-      // A code page of our own: its table, undefined bytes included; no byte order mark.
-      {"caf\xE9\r\n\x80\x81\n\xEF\xBB\xBFx\n",
+      // Other encodings through iconv, their names in any case; no byte order mark.
+      {"caf\xE9\r\n\x80\x9F\n\xEF\xBB\xBFx\n",
        kCp1252,
-       {"caf\xC3\xA9", "\xE2\x82\xAC\xC2\x81", "\xC3\xAF\xC2\xBB\xC2\xBFx"}},
+       {"caf\xC3\xA9", "\xE2\x82\xAC\xC5\xB8", "\xC3\xAF\xC2\xBB\xC2\xBFx"}},
       {"\xA3\xF3"
        "d\x9F\n",
        Encoding("WINDOWS-1250"),
        {"Łódź"}},
-      // Any other encoding through iconv, its name in any case.
       {"caf\xE9\n", Encoding("Latin1"), {"caf\xC3\xA9"}},
       {"\xA4uro\n",
        Encoding("iso-8859-15"),
@@ -107,6 +106,7 @@ TEST(WordListTest, InvalidLineIsAnErrorNamingFileAndLine) {
       {"x\n" + std::string(300, '\xE9'), kCp1252,
        "list.txt:2: word of 300 bytes; a word holds at most 255"},
       {"ok\n\ncaf\xE9\n", Encoding("ASCII"), "list.txt:3: not valid ASCII (byte 0xE9 at offset 3)"},
+      {"ok\nna\x81ve\n", kCp1252, "list.txt:2: not valid cp1252 (byte 0x81 at offset 2)"},
       {std::string("a\0\n\0b", 5), Encoding("UTF-16LE"),
        "list.txt:2: not valid UTF-16LE (cut short at the end)"},
       {"a\n", Encoding("no-such-encoding"), "unknown input encoding no-such-encoding"},
