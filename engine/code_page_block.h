@@ -11,7 +11,11 @@
 //   +16  name      the code page's name as iconv spells it ("WINDOWS-1250"): ASCII, at most
 //                  kMaxCodePageNameBytes, then NUL bytes up to the end of the block
 // Later fields may follow the name within version 1 by growing size; a reader skips what it
-// does not know. Bytes after the block are not read.
+// does not know. Bytes after the block are not read. A version this program does not know is
+// refused, not read as Windows-1252: its words may be in another code page, and reading them
+// in the wrong one would give wrong answers without a word of warning. Bytes after the cells
+// that do not begin with the tag are no block: files from before it may carry such bytes,
+// which no reader ever read.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // A dictionary: a packed trie of 32-bit cells, read in place and never written.
 //
-// File: magic, cell count N, root base, then N cells; all little-endian 32-bit words.
+// File: magic, cell count N, root base, then N cells; all little-endian 32-bit words. A file
+// whose words are in another code page than Windows-1252 names it in a block after the cells.
 // Opening maps the file and attaches its image; no cell is read at open, so opening is O(1)
 // whatever the size of the file.
 #pragma once
