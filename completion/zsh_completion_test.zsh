@@ -76,6 +76,11 @@ fpath=(${(q)fixture}/functions \$fpath)
 autoload -Uz compinit && compinit -u -D
 zstyle ':completion:*' menu no
 unsetopt auto_menu auto_list list_beep beep
+# Tab runs completion, then leaves a mark that it is done: zsh drops a completion when
+# more keys are already waiting, so the next key is sent only once the mark is there.
+velk-test-complete() { zle complete-word; print -r -- done >>${(q)matches}.done }
+zle -N velk-test-complete
+bindkey '^I' velk-test-complete
 compadd() {
   if (( \${@[(I)-[OAD]]} )); then builtin compadd "\$@"; return; fi
   local -a added
@@ -96,12 +101,24 @@ sync_shell() {
 }
 sync_shell 0
 
+# Waits (generously: the machine may be busy) until the Tab sent last has been handled.
+wait_for_completion() {
+  local tries
+  for tries in {1..600}; do
+    [[ -e $matches.done ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 local row input expected got n=0
 for row in $cases; do
   input=${${row#\"}%%\"*}
   expected=${${row#\"$input\"}##[[:space:]]#}
   : >| $matches
+  rm -f $matches.done
   zpty -w -n velk "$input"$'\t'
+  wait_for_completion || fail "Tab on \"$input\" never finished"
   zpty -w -n velk $'\C-u'
   sync_shell $(( ++n ))
   got=${(j: :)${(ou)${(f)"$(<$matches)"}}}
