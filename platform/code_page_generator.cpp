@@ -16,7 +16,7 @@
 
 namespace {
 
-struct PageSpec {
+struct PageRecipe {
   const char* name;    // as iconv spells it, and as dictionary files name it
   bool turkishCasing;  // I/ı and İ/i pair, as Turkish and Azeri write them
 };
@@ -29,7 +29,7 @@ struct PageSpec {
 // the pairs are Turkish, so that istanbul finds İstanbul and ırmak finds IRMAK. Unicode's
 // default pairs would leave İ and ı with no other case at all. Every other page, ISO-8859-3
 // included, keeps the default pairs: I/i, with İ and ı caseless.
-constexpr PageSpec kPages[] = {
+constexpr PageRecipe kPages[] = {
     {"WINDOWS-1252", false}, {"WINDOWS-1250", false}, {"WINDOWS-1251", false},
     {"WINDOWS-1253", false}, {"WINDOWS-1254", true},  {"WINDOWS-1257", false},
     {"ISO-8859-3", false},
@@ -77,9 +77,9 @@ bool Fail(const std::string& why) {
   return false;
 }
 
-bool MakePage(const PageSpec& spec, std::vector<Byte>* bytes) {
-  auto conversion = velk::TextConversion::Open(spec.name, "UTF-32LE");
-  if (!conversion) return Fail(std::string("iconv does not know ") + spec.name);
+bool MakePage(const PageRecipe& recipe, std::vector<Byte>* bytes) {
+  auto conversion = velk::TextConversion::Open(recipe.name, "UTF-32LE");
+  if (!conversion) return Fail(std::string("iconv does not know ") + recipe.name);
   std::map<char32_t, int> byteOf;
   for (int b = 0; b < 256; ++b) {
     const char in = static_cast<char>(b);
@@ -90,7 +90,7 @@ bool MakePage(const PageSpec& spec, std::vector<Byte>* bytes) {
         out.size() == 4;
     const char32_t u = defined ? DecodeUtf32(out) : UndefinedByteCharacter(b);
     if (!byteOf.emplace(u, b).second) {
-      return Fail(std::string(spec.name) + ": two bytes stand for " + Hex(u, 4));
+      return Fail(std::string(recipe.name) + ": two bytes stand for " + Hex(u, 4));
     }
     bytes->push_back({u, static_cast<unsigned char>(b), static_cast<unsigned char>(b)});
   }
@@ -98,9 +98,9 @@ bool MakePage(const PageSpec& spec, std::vector<Byte>* bytes) {
   // page holds both: ß, µ and ƒ have none in Windows-1252, nor final ς in Windows-1253.
   for (int b = 0; b < 256; ++b) {
     const char32_t u = (*bytes)[b].unicode;
-    const char32_t lower = Lower(u, spec.turkishCasing);
+    const char32_t lower = Lower(u, recipe.turkishCasing);
     const auto found = byteOf.find(lower);
-    if (lower == u || found == byteOf.end() || Upper(lower, spec.turkishCasing) != u) continue;
+    if (lower == u || found == byteOf.end() || Upper(lower, recipe.turkishCasing) != u) continue;
     (*bytes)[b].lower = static_cast<unsigned char>(found->second);
     (*bytes)[found->second].upper = static_cast<unsigned char>(b);
   }
@@ -124,10 +124,10 @@ int main(int argc, char** argv) {
             "#include \"velk/code_page.h\"\n\n"
             "namespace velk {\nnamespace {\n\n"
             "constexpr CodePage kCodePages[] = {\n";
-  for (const PageSpec& spec : kPages) {
+  for (const PageRecipe& recipe : kPages) {
     std::vector<Byte> bytes;
-    if (!MakePage(spec, &bytes)) return 1;
-    source << "    CodePage(\"" << spec.name << "\", {{\n";
+    if (!MakePage(recipe, &bytes)) return 1;
+    source << "    CodePage(\"" << recipe.name << "\", {{\n";
     for (int b = 0; b < 256; ++b) {
       source << (b % 4 == 0 ? "        " : " ") << "{" << Hex(bytes[b].unicode, 4) << ", "
              << Hex(bytes[b].lower, 2) << ", " << Hex(bytes[b].upper, 2) << "},"
