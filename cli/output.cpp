@@ -2,42 +2,34 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace velk::cli {
-namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;
-
-}  // namespace
-
-Output::Output(int fd) : fd_(fd) { block_.reserve(kBlockBytes + 1024); }
+Output::Output(int fd) : fd_(fd), block_(std::make_unique_for_overwrite<char[]>(kRoomBytes)) {}
 
 void Output::Append(std::string_view text) {
-  block_.append(text);
-  WriteIfFull();
-}
-
-void Output::AppendWord(const CodePage& page, std::string_view bytes) {
-  page.AppendAsUtf8(bytes, block_);
-  WriteIfFull();
-}
-
-void Output::EndLine() {
-  block_.push_back('\n');
-  if (lineBuffered_) {
-    Flush();
-  } else {
+  while (!text.empty()) {
+    const std::size_t piece = std::min(text.size(), kRoomBytes - used_);
+    std::memcpy(block_.get() + used_, text.data(), piece);
+    used_ += piece;
+    text.remove_prefix(piece);
     WriteIfFull();
   }
 }
 
-void Output::WriteIfFull() {
-  if (block_.size() >= kBlockBytes) Flush();
+void Output::AppendLongWord(const CodePage& page, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, kPieceBytes);
+    AppendWord(page, piece);
+    bytes.remove_prefix(piece.size());
+  }
 }
 
 bool Output::Flush() {
-  std::string_view rest = block_;
+  std::string_view rest(block_.get(), used_);
   // After a failure nothing more is written: the output already lacks a piece.
   while (error_ == 0 && !rest.empty()) {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
@@ -46,7 +38,7 @@ bool Output::Flush() {
     if (n <= 0 && error_ == 0) error_ = EIO;
     if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
   }
-  block_.clear();
+  used_ = 0;
   return error_ == 0;
 }
 

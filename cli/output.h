@@ -3,7 +3,8 @@
 // memory. The first write error is kept, for the command to say why it failed.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "velk/code_page.h"
@@ -18,13 +19,32 @@ class Output {
 
   // Line-buffered, every EndLine() writes what is gathered: for a program that talks to
   // velk-cli line by line.
-  void SetLineBuffered(bool lineBuffered) { lineBuffered_ = lineBuffered; }
+  void SetLineBuffered(bool lineBuffered) { endLineWritesAt_ = lineBuffered ? 0 : kBlockBytes; }
 
   void Append(std::string_view text);
   // Code-page bytes, written as UTF-8.
-  void AppendWord(const CodePage& page, std::string_view bytes);
+  void AppendWord(const CodePage& page, std::string_view bytes) {
+    if (bytes.size() > kPieceBytes) return AppendLongWord(page, bytes);
+    used_ = static_cast<std::size_t>(page.WriteUtf8(bytes, block_.get() + used_) - block_.get());
+    WriteIfFull();
+  }
+  // AppendWord, then EndLine: what a listing prints for each word, kept in registers.
+  void AppendWordLine(const CodePage& page, std::string_view bytes) {
+    if (bytes.size() > kPieceBytes) {
+      AppendLongWord(page, bytes);
+      return EndLine();
+    }
+    char* const block = block_.get();
+    char* const end = page.WriteUtf8(bytes, block + used_);
+    *end = '\n';
+    used_ = static_cast<std::size_t>(end + 1 - block);
+    if (used_ >= endLineWritesAt_) Flush();
+  }
   // Ends a line: '\n', and the gathered text goes out when line-buffered.
-  void EndLine();
+  void EndLine() {
+    block_[used_++] = '\n';
+    if (used_ >= endLineWritesAt_) Flush();
+  }
 
   // Writes what is gathered. False once any write has failed.
   bool Flush();
@@ -32,12 +52,24 @@ class Output {
   int error() const { return error_; }
 
  private:
-  void WriteIfFull();
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+  // Words are converted into the block in pieces of at most this many bytes (a word of a
+  // dictionary is one piece), and the block keeps room for one beyond kBlockBytes: the
+  // gathered text stays below kBlockBytes between calls, so a piece and a line end always fit
+  // with no test of the room left.
+  static constexpr std::size_t kPieceBytes = 256;
+  static constexpr std::size_t kRoomBytes = kBlockBytes + CodePage::kMaxUtf8Bytes * kPieceBytes + 1;
+
+  void AppendLongWord(const CodePage& page, std::string_view bytes);
+  void WriteIfFull() {
+    if (used_ >= kBlockBytes) Flush();
+  }
 
   int fd_;
-  bool lineBuffered_ = false;
   int error_ = 0;
-  std::string block_;
+  std::size_t endLineWritesAt_ = kBlockBytes;  // 0 when line-buffered
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;  // below kBlockBytes between calls
 };
 
 }  // namespace velk::cli

@@ -16,8 +16,7 @@ class PrintingSink final : public ResultSink {
   PrintingSink(Output& out, const CodePage& page) : out_(out), page_(page) {}
   // Ends the search once the output fails: nobody would see the rest.
   bool AddSuggestion(std::string_view word, int) override {
-    out_.AppendWord(page_, word);
-    out_.EndLine();
+    out_.AppendWordLine(page_, word);
     ++printed_;
     return out_.error() == 0;
   }

@@ -1,28 +1,7 @@
 // Code pages and the UTF-8 that text outside the dictionary is written in.
 #include "velk/code_page.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace velk {
-
-void AppendUtf8(char32_t u, std::string& out) {
-  if (u < 0x80) {
-    out.push_back(static_cast<char>(u));
-  } else if (u < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else if (u < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (u >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  }
-}
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
   constexpr char32_t kBad = kMalformedUtf8;
@@ -74,28 +53,9 @@ std::string CodePage::FromUtf8(std::string_view utf8, bool* lossless) const {
 }
 
 void CodePage::AppendAsUtf8(std::string_view bytes, std::string& out) const {
-  // Most words are ASCII, which is its own UTF-8 in every code page we hold: one append for
-  // the lot. The test takes eight bytes at a time.
-  std::uint64_t highBits = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, bytes.data() + i, sizeof eight);
-    highBits |= eight;
-  }
-  for (; i < bytes.size(); ++i) highBits |= static_cast<unsigned char>(bytes[i]);
-  if ((highBits & 0x8080808080808080ull) == 0) {
-    out.append(bytes);
-    return;
-  }
-  for (const char ch : bytes) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out.push_back(ch);
-    } else {
-      AppendUtf8(bytes_[c].unicode, out);
-    }
-  }
+  const std::size_t held = out.size();
+  out.resize(held + kMaxUtf8Bytes * bytes.size());
+  out.resize(static_cast<std::size_t>(WriteUtf8(bytes, out.data() + held) - out.data()));
 }
 
 std::string CodePage::ToUtf8(std::string_view bytes) const {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +27,37 @@ inline constexpr char32_t kMalformedUtf8 = 0xFFFFFFFF;
 // REQUIRES: i < utf8.size().
 char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
 
+// Unicode scalar value u (at most U+10FFFF) as UTF-8: its bytes, then how many there are.
+struct Utf8Form {
+  char bytes[4] = {};
+  unsigned char length = 0;
+};
+constexpr Utf8Form EncodeUtf8(char32_t u) {
+  Utf8Form form;
+  const auto put = [&form](char32_t byte) { form.bytes[form.length++] = static_cast<char>(byte); };
+  if (u < 0x80) {
+    put(u);
+  } else if (u < 0x800) {
+    put(0xC0 | (u >> 6));
+    put(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    put(0xE0 | (u >> 12));
+    put(0x80 | ((u >> 6) & 0x3F));
+    put(0x80 | (u & 0x3F));
+  } else {
+    put(0xF0 | (u >> 18));
+    put(0x80 | ((u >> 12) & 0x3F));
+    put(0x80 | ((u >> 6) & 0x3F));
+    put(0x80 | (u & 0x3F));
+  }
+  return form;
+}
+
 // Appends Unicode scalar value u (at most U+10FFFF) to out as UTF-8.
-void AppendUtf8(char32_t u, std::string& out);
+inline void AppendUtf8(char32_t u, std::string& out) {
+  const Utf8Form form = EncodeUtf8(u);
+  out.append(form.bytes, form.length);
+}
 
 // One code page: a value with a table of 256 entries, immutable, safe to share between
 // threads. Every byte converts to a character and back to itself.
@@ -72,8 +103,24 @@ class CodePage {
   std::string FromUtf8(std::string_view utf8, bool* lossless = nullptr) const;
   // Bytes of this code page to UTF-8; always lossless.
   std::string ToUtf8(std::string_view bytes) const;
-  // Appends the UTF-8 form of bytes to out (no allocation when out has room).
+  // Appends the UTF-8 form of bytes to out (no allocation when out has room for
+  // kMaxUtf8Bytes a byte).
   void AppendAsUtf8(std::string_view bytes, std::string& out) const;
+
+  // The most UTF-8 bytes that one byte of a code page becomes.
+  static constexpr std::size_t kMaxUtf8Bytes = sizeof Utf8Form::bytes;
+  // Writes the UTF-8 form of bytes at out and returns the end of what it wrote: the one
+  // conversion to UTF-8, inline for the printing of long listings. REQUIRES: out has room for
+  // kMaxUtf8Bytes x bytes.size() bytes (each byte's form is copied whole, then overwritten).
+  char* WriteUtf8(std::string_view bytes, char* out) const {
+    if (asciiIsUnicode_ && CopyIfAscii(bytes, out)) return out + bytes.size();
+    for (const char ch : bytes) {
+      const Utf8Form& form = utf8_[static_cast<unsigned char>(ch)];
+      std::memcpy(out, form.bytes, kMaxUtf8Bytes);
+      out += form.length;
+    }
+    return out;
+  }
 
   struct Byte {
     char32_t unicode;     // the character the byte stands for
@@ -85,12 +132,41 @@ class CodePage {
       : name_(name), bytes_(bytes) {
     for (int b = 0; b < 256; ++b) byUnicode_[b] = {bytes[b].unicode, static_cast<unsigned char>(b)};
     std::sort(byUnicode_.begin(), byUnicode_.end());
+    for (int b = 0; b < 256; ++b) utf8_[b] = EncodeUtf8(bytes[b].unicode);
+    for (char32_t b = 0; b < 0x80; ++b) asciiIsUnicode_ = asciiIsUnicode_ && bytes[b].unicode == b;
   }
 
  private:
+  // Copies bytes to out and tells whether they are all ASCII, which is its own UTF-8 in every
+  // code page we hold and the bulk of most words. Eight bytes at a time, the last eight (or
+  // four) overlapping the ones before: words are short, and none goes a byte at a time.
+  static bool CopyIfAscii(std::string_view bytes, char* out) {
+    const char* const p = bytes.data();
+    const std::size_t n = bytes.size();
+    std::uint64_t highBits = 0;
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) highBits |= Copy<std::uint64_t>(p + i, out + i);
+      highBits |= Copy<std::uint64_t>(p + n - 8, out + n - 8);
+    } else if (n >= 4) {
+      highBits = Copy<std::uint32_t>(p, out) | Copy<std::uint32_t>(p + n - 4, out + n - 4);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) highBits |= static_cast<unsigned char>(out[i] = p[i]);
+    }
+    return (highBits & 0x8080808080808080ull) == 0;
+  }
+  template <typename Word>
+  static Word Copy(const char* from, char* to) {
+    Word word;
+    std::memcpy(&word, from, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    return word;
+  }
+
   std::string_view name_;
   std::array<Byte, 256> bytes_;
   std::array<std::pair<char32_t, unsigned char>, 256> byUnicode_{};  // ascending characters
+  std::array<Utf8Form, 256> utf8_{};  // each byte's character, so that a byte costs a copy
+  bool asciiIsUnicode_ = true;        // bytes 0-0x7F stand for U+0000-U+007F
 };
 
 }  // namespace velk

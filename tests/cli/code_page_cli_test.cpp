@@ -3,10 +3,12 @@
 // code-page block answering as it did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/builder/folder_contents.h"
 #include "tests/support/test_support.h"
+#include "velk/code_page.h"
 
 namespace velk {
 namespace {
@@ -169,6 +171,47 @@ TEST_F(CodePageCliTest, LetterCasesOfEachLanguage) {
       EXPECT_EQ(matchEither.exitCode, 1) << matchEither.out;
     }
     EXPECT_EQ(Run({"match", "-d", dict, "-s", c.query}).exitCode, 1);
+  }
+}
+
+// Words of every length up to 255 bytes, ASCII or not at each place, in several code pages:
+// a listing prints each as UTF-8, a line each, in byte order, across many 64 KB blocks.
+TEST_F(CodePageCliTest, ListingsPrintEveryWordAsUtf8) {
+  for (const char* name : {"WINDOWS-1252", "WINDOWS-1250", "WINDOWS-1251", "WINDOWS-1253"}) {
+    const CodePage& page = *CodePage::Named(name);
+    std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (int b = 0xA0; b < 0x100; ++b) {
+      const char32_t u = page.ToUnicode(static_cast<unsigned char>(b));
+      if (u >= 0xA0 && u < 0xE000) letters.push_back(static_cast<char>(b));
+    }
+    const auto utf8 = [&page](const std::string& bytes) {
+      std::string text;
+      for (const char b : bytes) AppendUtf8(page.ToUnicode(static_cast<unsigned char>(b)), text);
+      return text;
+    };
+    std::vector<std::string> words = {std::string(255, letters.back()), std::string(255, 'z')};
+    for (std::size_t i = 0; i < 3000; ++i) {
+      std::string word;
+      const std::size_t length = 1 + (i * 37) % 255;
+      // Mostly ASCII words with a letter from 0x80 up at one place, or none; some all high.
+      const bool allHigh = i % 7 == 0;
+      for (std::size_t k = 0; k < length; ++k) {
+        const std::size_t pick = (i * 131 + k * 17) % letters.size();
+        word.push_back(letters[allHigh ? 26 + pick % (letters.size() - 26) : pick % 26]);
+      }
+      if (i % 3 == 1) word[i % length] = letters.back();
+      words.push_back(word);
+    }
+    std::string list;
+    for (const std::string& word : words) list += utf8(word) + "\n";
+    const std::string dict = Build("listing", list, {"--code-page", name});
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::string expected;
+    for (const std::string& word : words) expected += utf8(word) + "\n";
+    ASSERT_GT(expected.size(), 4u * 65536) << name;
+    EXPECT_EQ(Run({"dump", dict}).out, expected) << name;
+    EXPECT_EQ(Run({"match", "-d", dict, "-s", "*"}).out, expected) << name;
   }
 }
 
