@@ -1,7 +1,19 @@
 // Code pages and the UTF-8 that text outside the dictionary is written in.
 #include "velk/code_page.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace velk {
+namespace {
+
+bool IsAscii8(const char* at) {
+  std::uint64_t eight;
+  std::memcpy(&eight, at, sizeof eight);
+  return (eight & 0x8080808080808080ull) == 0;
+}
+
+}  // namespace
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
   constexpr char32_t kBad = kMalformedUtf8;
@@ -39,15 +51,27 @@ unsigned char CodePage::FromUnicode(char32_t u) const {
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8, bool* lossless) const {
-  std::string out;
-  out.reserve(utf8.size());
+  // One byte a character, so never more bytes than the UTF-8 has: written in place, then cut.
+  std::string out(utf8.size(), '\0');
+  char* at = out.data();
   bool ok = true;
   for (size_t i = 0; i < utf8.size();) {
+    // ASCII, most of most text, is its own byte in every code page we hold: a run of it is
+    // found eight bytes at a time and copied whole, without decoding each character.
+    if (asciiIsUnicode_ && static_cast<unsigned char>(utf8[i]) < 0x80) {
+      const std::size_t start = i;
+      while (i + 8 <= utf8.size() && IsAscii8(utf8.data() + i)) i += 8;
+      while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+      std::memcpy(at, utf8.data() + start, i - start);
+      at += i - start;
+      continue;
+    }
     const char32_t u = DecodeUtf8(utf8, i);
     const unsigned char b = FromUnicode(u);
     if (b == kSubstituteByte && u != kSubstituteByte) ok = false;
-    out.push_back(static_cast<char>(b));
+    *at++ = static_cast<char>(b);
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   if (lossless) *lossless = ok;
   return out;
 }
