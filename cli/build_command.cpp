@@ -1,8 +1,9 @@
 // velk-cli build: compiles word lists into a dictionary file.
-#include <cerrno>
+#include <unistd.h>
+
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "builder/word_list.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/line_reader.h"
+#include "cli/text_encoding.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {
@@ -19,42 +22,23 @@ const OptionSpec kOutputOption = {'o', "output", true};
 const OptionSpec kEncodingOption = {0, "input-encoding", true};
 const OptionSpec kSkipInvalidOption = {0, "skip-invalid", false};
 
-constexpr const char* kStandardInputName = "(standard input)";
+constexpr const char* kStandardOutputName = "(standard output)";
 
-// Reads the rest of stream into *text; false with errno set on a read error.
-bool ReadAll(std::FILE* stream, std::string* text) {
-  char buffer[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text->append(buffer, n);
-  return std::ferror(stream) == 0;
+// Whether iconv's name for an encoding is UTF-8's ("utf8", "UTF-8"...): such lists go to the
+// word-list reader as they are, which checks them and skips bad lines with --skip-invalid.
+bool IsUtf8Name(std::string name) {
+  std::erase(name, '-');
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name == "utf8";
 }
 
-// The text of an input: a file, or standard input for "-". Plain reads, so that pipes and
-// process substitutions serve as well as files. Prints why on failure.
-bool ReadInputText(const std::string& operand, std::string* text) {
-  if (operand == "-") {
-    if (ReadAll(stdin, text)) return true;
-    Trouble(std::string(kStandardInputName) + ": cannot read: " + std::strerror(errno));
-    return false;
-  }
-  std::FILE* file = std::fopen(operand.c_str(), "rb");
-  if (file == nullptr) {
-    Trouble(operand + ": cannot open: " + std::strerror(errno));
-    return false;
-  }
-  const bool ok = ReadAll(file, text);
-  const int readErrno = errno;
-  std::fclose(file);
-  if (!ok) Trouble(operand + ": cannot read: " + std::strerror(readErrno));
-  return ok;
-}
-
-bool ParseEncoding(const std::string& name, WordListEncoding* encoding) {
-  if (name == "utf8" || name == "utf-8") {
-    *encoding = WordListEncoding::kUtf8;
-  } else if (name == "cp1252" || name == "windows-1252") {
-    *encoding = WordListEncoding::kCodePage;
-  } else {
+// The whole text of an input: a file, or standard input for "-". Plain reads, so that pipes
+// and process substitutions serve as well as files. Prints why on failure.
+bool ReadInputText(const std::string& operand, std::string* text, std::string* name) {
+  LineReader reader = LineReader::Open(operand);
+  *name = reader.name();
+  if (!reader.ReadAll(text)) {
+    Trouble(reader.error());
     return false;
   }
   return true;
@@ -73,45 +57,73 @@ void PrintSummary(const std::string& out, const BuildStats& stats, std::size_t b
                out.c_str(), stats.words, stats.nodes, stats.cells, bytes, fill, seconds);
 }
 
+// Writes the image to out: standard output for "-", else a file replaced at once.
+bool WriteImage(const std::string& out, const std::vector<std::uint32_t>& image,
+                Output& standardOutput) {
+  const std::size_t bytes = image.size() * sizeof image[0];
+  if (out != "-") {
+    std::string error;
+    if (WriteFileAtomically(out, image.data(), bytes, &error)) return true;
+    Trouble(error);
+    return false;
+  }
+  standardOutput.Append({reinterpret_cast<const char*>(image.data()), bytes});
+  if (standardOutput.Flush()) return true;
+  Trouble("cannot write output: " + Reason(standardOutput.error()));
+  return false;
+}
+
 }  // namespace
 
-int RunBuild(const Args& args) {
+int RunBuild(const Invocation& invocation) {
   const auto start = std::chrono::steady_clock::now();
   ParsedOptions options;
-  std::string error;
-  if (!ParseOptions(args, {kOutputOption, kEncodingOption, kSkipInvalidOption}, &options, &error)) {
-    return UsageError(error);
+  if (auto done = ParseOptions(invocation, {kOutputOption, kEncodingOption, kSkipInvalidOption},
+                               &options)) {
+    return *done;
   }
   const std::string out = options.Value(kOutputOption.longName);
   if (out.empty()) return UsageError("build needs -o OUT, the dictionary file to write");
+  if (out == "-" && ::isatty(STDOUT_FILENO)) {
+    return Trouble("a dictionary is not written to a terminal; redirect standard output");
+  }
+  const std::string encoding = options.Value(kEncodingOption.longName);
+  const bool utf8Input = encoding.empty() || IsUtf8Name(encoding);
+  TextDecoder decoder(utf8Input ? "UTF-8" : encoding);
+  if (!decoder.valid()) {
+    return UsageError("unknown input encoding '" + options.Value(kEncodingOption.longName) +
+                      "' (iconv --list shows the names it knows)");
+  }
   WordListOptions listOptions;
   listOptions.skipInvalid = options.Has(kSkipInvalidOption.longName);
-  if (options.Has(kEncodingOption.longName) &&
-      !ParseEncoding(options.Value(kEncodingOption.longName), &listOptions.encoding)) {
-    return UsageError("unknown input encoding '" + options.Value(kEncodingOption.longName) +
-                      "' (use utf8 or cp1252)");
-  }
 
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
   std::vector<std::string> words;
   std::size_t skipped = 0;
+  std::string error;
   for (const std::string& input : inputs) {
-    std::string text;
-    if (!ReadInputText(input, &text)) return kExitTrouble;
-    const std::string name = input == "-" ? kStandardInputName : input;
-    if (!ReadWordList(text, name, listOptions, &words, &skipped, &error)) return Trouble(error);
+    std::string text, name, utf8;
+    if (!ReadInputText(input, &text, &name)) return kExitTrouble;
+    if (!utf8Input && !decoder.ToUtf8(text, name, &utf8, &error)) return Trouble(error);
+    if (!ReadWordList(utf8Input ? text : utf8, name, listOptions, &words, &skipped, &error)) {
+      // A list in another encoding is the likely cause: say how to name it.
+      if (encoding.empty() && error.find(": not valid UTF-8") != std::string::npos) {
+        error += "; give the list's encoding with --input-encoding";
+      }
+      return Trouble(error);
+    }
   }
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
   if (!BuildDictionaryImage(std::move(words), &image, &stats, &error)) {
-    return Trouble(out + ": " + error);
+    return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error));
   }
-  const std::size_t bytes = image.size() * sizeof image[0];
-  if (!WriteFileAtomically(out, image.data(), bytes, &error)) return Trouble(error);
+  if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(out, stats, bytes, skipped, elapsed.count());
+  PrintSummary(out == "-" ? kStandardOutputName : out, stats, image.size() * sizeof image[0],
+               skipped, elapsed.count());
   return kExitFound;
 }
 

@@ -1,95 +1,103 @@
 // velk-cli check: one word answered in words, or many words filtered grep style.
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "engine/word_lookup.h"
-#include "velk/code_page.h"
+#include "cli/dictionary_choice.h"
+#include "cli/line_reader.h"
+#include "velk/search.h"
 
 namespace velk::cli {
 namespace {
 
-constexpr std::size_t kMaxWordBytes = 255;
+const OptionSpec kInvertOption = {'v', "invert-match", false};
+const OptionSpec kQuietOption = {'q', "quiet", false};
+const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
 
-// Whether a UTF-8 word exists. Words too long for the engine do not exist.
-bool Exists(std::string_view utf8) {
-  char word[kMaxWordBytes + 1];
-  bool ascii = true;
-  for (const char ch : utf8) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-  if (ascii) {
-    if (utf8.size() > kMaxWordBytes) return false;
-    std::memcpy(word, utf8.data(), utf8.size());
-    word[utf8.size()] = '\0';
-    return WordExists(word) == 1;
-  }
-  const std::string bytes = Utf8ToCodePage(utf8);
-  return bytes.size() <= kMaxWordBytes && WordExists(bytes.c_str()) == 1;
+// Whether a UTF-8 word exists. Characters outside the code page make it one that does not.
+bool Exists(const ChosenDictionary& chosen, std::string_view utf8) {
+  return WordExists(chosen.dictionary, chosen.dictionary.codePage().FromUtf8(utf8), chosen.mode);
 }
 
-// All of standard input.
-std::string ReadStandardInput() {
-  std::string text;
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) text.append(buffer, got);
-  return text;
-}
-
-// Prints each word that exists (invert: that does not); returns how many were printed.
+// Prints each word that exists (invert: that does not), as grep prints its matching lines.
 class Filter {
  public:
-  explicit Filter(bool invert) : invert_(invert) {}
-  void Take(std::string_view word) {
+  Filter(const ChosenDictionary& chosen, Output& out, bool invert, bool quiet)
+      : chosen_(chosen), out_(out), invert_(invert), quiet_(quiet) {}
+
+  // Takes one word; a line of input holding a NUL byte is no word and counts as one that
+  // does not exist. Returns false once nothing more needs reading (quiet, and one printed).
+  bool Take(std::string_view word, bool holdsNul = false) {
     if (!word.empty() && word.back() == '\r') word.remove_suffix(1);
-    if (word.empty()) return;
-    if (Exists(word) != invert_) {
-      std::fwrite(word.data(), 1, word.size(), stdout);
-      std::fputc('\n', stdout);
-      ++printed_;
+    if (word.empty()) return true;
+    const bool exists = !holdsNul && Exists(chosen_, word);
+    if (exists == invert_) return true;
+    ++printed_;
+    if (quiet_) return false;
+    out_.Append(word);
+    out_.EndLine();
+    return out_.error() == 0;
+  }
+  // The words of standard input, one a line. Returns false on a read error (said on
+  // standard error) or when nothing more needs reading.
+  bool TakeStandardInput() {
+    LineReader reader = LineReader::Open("-");
+    std::string_view line;
+    while (reader.Next(&line)) {
+      const bool holdsNul = line.find('\0') != std::string_view::npos;
+      if (holdsNul) {
+        Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) +
+                ": word holds a NUL byte");
+      }
+      if (!Take(line, holdsNul)) return false;
     }
+    readError_ = !reader.error().empty();
+    if (readError_) Trouble(reader.error());
+    return !readError_;
   }
   std::size_t printed() const { return printed_; }
+  bool readError() const { return readError_; }
 
  private:
+  const ChosenDictionary& chosen_;
+  Output& out_;
   bool invert_;
+  bool quiet_;
   std::size_t printed_ = 0;
+  bool readError_ = false;
 };
+
+int CheckOneWord(const ChosenDictionary& chosen, Output& out, const std::string& word, bool quiet) {
+  const bool exists = Exists(chosen, word);
+  if (!StillUnchanged(chosen)) return kExitTrouble;
+  if (!quiet) out.Append(exists ? "This word exists\n" : "This word does not exist\n");
+  return exists ? kExitFound : kExitNotFound;
+}
 
 }  // namespace
 
-int RunCheck(const Args& args) {
+int RunCheck(const Invocation& invocation) {
   ParsedOptions options;
-  std::string error;
-  if (!ParseOptions(args, {kDictOption, kCaseOption, {'v', "invert-match", false}}, &options,
-                    &error)) {
-    return UsageError(error);
+  if (auto done = ParseOptions(
+          invocation, {kDictOption, kCaseOption, kInvertOption, kQuietOption, kLineBufferedOption},
+          &options)) {
+    return *done;
   }
   if (options.operands.empty()) return UsageError("check needs a word, or - for standard input");
-  if (!OpenDictionary(options)) return kExitTrouble;
-
-  const bool invert = options.Has("invert-match");
+  const auto chosen = OpenChosenDictionary(options);
+  if (!chosen) return kExitTrouble;
+  const bool invert = options.Has(kInvertOption.longName);
+  const bool quiet = options.Has(kQuietOption.longName);
   if (options.operands.size() == 1 && options.operands[0] != "-" && !invert) {
-    const bool exists = Exists(options.operands[0]);
-    if (!DictionaryUnchanged()) return kExitTrouble;
-    std::puts(exists ? "This word exists" : "This word does not exist");
-    return exists ? kExitFound : kExitNotFound;
+    return CheckOneWord(*chosen, invocation.out, options.operands[0], quiet);
   }
-  Filter filter(invert);
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  Filter filter(*chosen, invocation.out, invert, quiet);
   for (const std::string& operand : options.operands) {
-    if (operand != "-") {
-      filter.Take(operand);
-      continue;
-    }
-    const std::string text = ReadStandardInput();
-    std::string_view rest = text;
-    while (!rest.empty()) {
-      const std::size_t end = rest.find('\n');
-      filter.Take(rest.substr(0, end));
-      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
+    if (!(operand == "-" ? filter.TakeStandardInput() : filter.Take(operand))) break;
   }
-  if (!DictionaryUnchanged()) return kExitTrouble;
+  if (!StillUnchanged(*chosen) || filter.readError()) return kExitTrouble;
   return filter.printed() > 0 ? kExitFound : kExitNotFound;
 }
 

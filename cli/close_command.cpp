@@ -1,12 +1,108 @@
-// velk-cli close: the close spellings of a query.
+// velk-cli close: the close spellings of one query, one a line, or of many, a line each.
+#include "cli/cli_support.h"
+#include "cli/close_search.h"
 #include "cli/commands.h"
-#include "cli/search_output.h"
-#include "engine/close_spellings.h"
+#include "cli/dictionary_choice.h"
+#include "cli/interrupt.h"
+#include "cli/line_reader.h"
+#include "cli/query.h"
 
 namespace velk::cli {
+namespace {
 
-int RunClose(const Args& args) {
-  return RunSearchCommand(args, {"close", "query", FindCloseSpellings, true});
+const OptionSpec kDistanceOption = {0, "distance", false};
+const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+
+// Many queries: a line each, the query, then a TAB before each close spelling, so that a
+// script splits a line at its TABs and finds the query first.
+class QueryLines {
+ public:
+  QueryLines(const ChosenDictionary& chosen, Output& out, bool withDistance, std::stop_token stop)
+      : chosen_(chosen), out_(out), withDistance_(withDistance), search_(chosen, stop) {}
+
+  // where: "NAME:LINE" for messages about a query read from a list, else empty.
+  void Take(std::string_view utf8, const std::string& where) {
+    if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
+    const std::string query = chosen_.dictionary.codePage().FromUtf8(utf8);
+    out_.Append(utf8);
+    if (query.size() > kMaxQueryBytes) {
+      Trouble((where.empty() ? "" : where + ": ") + QueryTooLong("query", query.size()));
+      tooLong_ = true;
+    } else {
+      const auto& found = search_.Find(query);
+      PrintSuggestions(out_, chosen_.dictionary.codePage(), found, Layout::kAfterTabs,
+                       withDistance_);
+      found_ = found_ || !found.empty();
+    }
+    out_.EndLine();
+  }
+  // The queries of standard input, one a line; false on a read error (said on standard
+  // error).
+  bool TakeStandardInput() {
+    LineReader reader = LineReader::Open("-");
+    std::string_view line;
+    while (!InterruptStop::Interrupted() && out_.error() == 0 && reader.Next(&line)) {
+      Take(line, reader.name() + ":" + std::to_string(reader.lineNumber()));
+    }
+    if (reader.error().empty()) return true;
+    Trouble(reader.error());
+    return false;
+  }
+  bool found() const { return found_; }
+  bool trouble() const { return tooLong_ || search_.trouble(); }
+
+ private:
+  const ChosenDictionary& chosen_;
+  Output& out_;
+  bool withDistance_;
+  CloseSearch search_;
+  bool found_ = false;
+  bool tooLong_ = false;
+};
+
+int CloseOneQuery(const ChosenDictionary& chosen, Output& out, const std::string& utf8,
+                  bool withDistance) {
+  std::string query;
+  if (!QueryBytes(chosen, utf8, "query", &query)) return kExitTrouble;
+  const InterruptStop interrupt;
+  CloseSearch search(chosen, interrupt.token());
+  const auto& found = search.Find(query);
+  PrintSuggestions(out, chosen.dictionary.codePage(), found, Layout::kOneALine, withDistance);
+  const int status = SearchEndStatus(chosen, InterruptStop::Interrupted(), !found.empty());
+  return search.trouble() ? kExitTrouble : status;
+}
+
+}  // namespace
+
+int RunClose(const Invocation& invocation) {
+  ParsedOptions options;
+  if (auto done = ParseOptions(
+          invocation, {kDictOption, kCaseOption, kDistanceOption, kLineBufferedOption}, &options)) {
+    return *done;
+  }
+  if (options.operands.empty()) {
+    return UsageError("close needs a query, or - for queries on standard input");
+  }
+  const auto chosen = OpenChosenDictionary(options);
+  if (!chosen) return kExitTrouble;
+  const bool withDistance = options.Has(kDistanceOption.longName);
+  if (options.operands.size() == 1 && options.operands[0] != "-") {
+    return CloseOneQuery(*chosen, invocation.out, options.operands[0], withDistance);
+  }
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  const InterruptStop interrupt;
+  QueryLines lines(*chosen, invocation.out, withDistance, interrupt.token());
+  bool readError = false;
+  for (const std::string& operand : options.operands) {
+    if (InterruptStop::Interrupted() || invocation.out.error() != 0) break;
+    if (operand == "-") {
+      readError = !lines.TakeStandardInput() || readError;
+    } else {
+      lines.Take(operand, "");
+    }
+  }
+  const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), lines.found());
+  return lines.trouble() || readError ? kExitTrouble : status;
 }
 
 }  // namespace velk::cli

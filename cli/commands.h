@@ -1,18 +1,16 @@
-// velk-cli's commands; each gets the words after its name and returns the exit status.
+// velk-cli's commands; each gets its invocation and returns the exit status.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "cli/options.h"
 
 namespace velk::cli {
 
-using Args = std::vector<std::string>;
-
-int RunCheck(const Args& args);
-int RunClose(const Args& args);
-int RunMatch(const Args& args);
-int RunInfo(const Args& args);
-int RunDump(const Args& args);
-int RunBuild(const Args& args);
+int RunCheck(const Invocation& invocation);
+int RunClose(const Invocation& invocation);
+int RunMatch(const Invocation& invocation);
+int RunSpell(const Invocation& invocation);
+int RunInfo(const Invocation& invocation);
+int RunDump(const Invocation& invocation);
+int RunBuild(const Invocation& invocation);
 
 }  // namespace velk::cli

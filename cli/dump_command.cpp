@@ -1,20 +1,23 @@
-// velk-cli dump: every word of a dictionary, in byte order.
+// velk-cli dump: every word of a dictionary, in byte order, printed as the walk finds it.
+// Ctrl-C ends it as it ends any filter: the words come in order, so what was printed is a
+// whole beginning.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "engine/word_enumeration.h"
+#include "cli/dictionary_choice.h"
+#include "cli/printing_sink.h"
 
 namespace velk::cli {
 
-int RunDump(const Args& args) {
+int RunDump(const Invocation& invocation) {
   ParsedOptions options;
-  std::string error;
-  if (!ParseOptions(args, {}, &options, &error)) return UsageError(error);
-  if (options.operands.size() != 1) return UsageError("dump needs one dictionary file");
-  options.values[kDictOption.longName] = options.operands[0];
-  if (!OpenDictionary(options)) return kExitTrouble;
-  WordPrinter printer;
-  ForEachWord([&printer](std::string_view word) { printer.Print(word); });
-  return DictionaryUnchanged() ? kExitFound : kExitTrouble;
+  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
+  if (options.operands.size() > 1) return UsageError("dump takes one dictionary file");
+  const auto chosen =
+      OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);
+  if (!chosen) return kExitTrouble;
+  PrintingSink sink(invocation.out, chosen->dictionary.codePage());
+  ForEachWord(chosen->dictionary, sink);
+  return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
 }
 
 }  // namespace velk::cli

@@ -9,7 +9,8 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "engine/dictionary.h"
+#include "cli/dictionary_choice.h"
+#include "engine/cell.h"
 
 namespace velk::cli {
 namespace {
@@ -26,6 +27,8 @@ struct NodeSummary {
 // walk keeps its own stack: a hostile file's paths can be millions of nodes long.
 class Summarizer {
  public:
+  explicit Summarizer(const Dictionary& dictionary) : dictionary_(dictionary) {}
+
   NodeSummary Summarize(std::uint32_t root) {
     if (root == NO_NODE) return {};
     Enter(root, 0);
@@ -36,7 +39,8 @@ class Summarizer {
         summary = Leave();
         continue;
       }
-      const Cell cell = Transition(dictionary.cells, dictionary.cellCount, node.base, node.next++);
+      const Cell cell =
+          Transition(dictionary_.cells(), dictionary_.cellCount(), node.base, node.next++);
       if (cell == 0) continue;
       const std::uint32_t child = CellChild(cell);
       if (child == NO_NODE) {
@@ -85,42 +89,46 @@ class Summarizer {
     return node.summary;
   }
 
+  const Dictionary& dictionary_;
   std::vector<Frame> stack_;
   std::unordered_map<std::uint32_t, NodeSummary> done_;
   std::unordered_set<std::uint32_t> onPath_;
   bool loops_ = false;
 };
 
+std::string Line(const char* name, const std::string& value) {
+  return std::string(name) + ": " + value + "\n";
+}
+
+std::string WordsLine(const Summarizer& summarizer, const NodeSummary& root) {
+  if (summarizer.loops()) return Line("words", "unbounded (paths loop back)");
+  std::string text = root.words == kCountLimit ? std::to_string(kCountLimit) + " or more"
+                                               : std::to_string(root.words);
+  return Line("words", text) + Line("longest word", std::to_string(root.longest) + " bytes");
+}
+
 }  // namespace
 
-int RunInfo(const Args& args) {
+int RunInfo(const Invocation& invocation) {
   ParsedOptions options;
-  std::string error;
-  if (!ParseOptions(args, {}, &options, &error)) return UsageError(error);
-  if (options.operands.size() != 1) return UsageError("info needs one dictionary file");
-  const std::string path = options.operands[0];
-  options.values[kDictOption.longName] = path;
-  if (!OpenDictionary(options)) return kExitTrouble;
-
-  Summarizer summarizer;
-  const NodeSummary root = summarizer.Summarize(dictionary.rootBase);
-  if (!DictionaryUnchanged()) return kExitTrouble;
+  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
+  if (options.operands.size() > 1) return UsageError("info takes one dictionary file");
+  const auto chosen =
+      OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);
+  if (!chosen) return kExitTrouble;
+  const Dictionary& dictionary = chosen->dictionary;
+  Summarizer summarizer(dictionary);
+  const NodeSummary root = summarizer.Summarize(dictionary.rootBase());
+  if (!StillUnchanged(*chosen)) return kExitTrouble;
   std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  std::printf("file: %s\n", path.c_str());
-  std::printf("file size: %llu bytes\n", static_cast<unsigned long long>(size));
-  std::printf("cells: %u\n", dictionary.cellCount);
-  std::printf("root base: %u\n", dictionary.rootBase);
-  if (summarizer.loops()) {
-    std::printf("words: unbounded (paths loop back)\n");
-  } else {
-    if (root.words == kCountLimit) {
-      std::printf("words: %llu or more\n", static_cast<unsigned long long>(kCountLimit));
-    } else {
-      std::printf("words: %llu\n", static_cast<unsigned long long>(root.words));
-    }
-    std::printf("longest word: %u bytes\n", root.longest);
-  }
+  const auto size = std::filesystem::file_size(chosen->path, ec);
+  Output& out = invocation.out;
+  out.Append(Line("file", chosen->path));
+  out.Append(Line("file size", std::to_string(size) + " bytes"));
+  out.Append(Line("cells", std::to_string(dictionary.cellCount())));
+  out.Append(Line("root base", std::to_string(dictionary.rootBase())));
+  out.Append(WordsLine(summarizer, root));
+  out.Append(Line("code page", std::string(dictionary.codePage().name())));
   return kExitFound;
 }
 

@@ -1,12 +1,27 @@
-// velk-cli match: the words matching a pattern.
+// velk-cli match: the words matching a pattern, printed as they are found. A byte-order walk
+// finds them in the order of the results, so nothing is kept: memory stays flat however
+// many words a (looping, hostile) file gives, and Ctrl-C ends the search at once.
+#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/search_output.h"
-#include "engine/pattern_search.h"
+#include "cli/dictionary_choice.h"
+#include "cli/interrupt.h"
+#include "cli/printing_sink.h"
+#include "cli/query.h"
 
 namespace velk::cli {
 
-int RunMatch(const Args& args) {
-  return RunSearchCommand(args, {"match", "pattern", MatchPattern, false});
+int RunMatch(const Invocation& invocation) {
+  ParsedOptions options;
+  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
+  if (options.operands.size() != 1) return UsageError("match needs exactly one pattern");
+  const auto chosen = OpenChosenDictionary(options);
+  if (!chosen) return kExitTrouble;
+  std::string pattern;
+  if (!QueryBytes(*chosen, options.operands[0], "pattern", &pattern)) return kExitTrouble;
+  const InterruptStop interrupt;
+  PrintingSink sink(invocation.out, chosen->dictionary.codePage());
+  MatchPattern(chosen->dictionary, pattern, chosen->mode, sink, interrupt.token());
+  return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printed() > 0);
 }
 
 }  // namespace velk::cli

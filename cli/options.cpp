@@ -1,85 +1,67 @@
 #include "cli/options.h"
 
+#include <getopt.h>
+
+#include "cli/cli_support.h"
+#include "cli/usage.h"
+
 namespace velk::cli {
 namespace {
 
-const OptionSpec* FindLong(const std::vector<OptionSpec>& known, const std::string& name) {
-  for (const auto& s : known) {
-    if (name == s.longName) return &s;
-  }
-  return nullptr;
+// What getopt_long returns for specs[i]: its short name, or a number past every char.
+int ValueOf(const std::vector<OptionSpec>& specs, std::size_t i) {
+  return specs[i].shortName != 0 ? specs[i].shortName : 256 + static_cast<int>(i);
 }
 
-const OptionSpec* FindShort(const std::vector<OptionSpec>& known, char name) {
-  for (const auto& s : known) {
-    if (s.shortName != 0 && s.shortName == name) return &s;
-  }
-  return nullptr;
-}
+const OptionSpec kHelpOption = {0, "help", false};
 
 }  // namespace
 
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& known,
-                  ParsedOptions* parsed, std::string* error) {
-  size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--") {
-      ++i;
-      break;
-    }
-    if (arg.size() < 2 || arg[0] != '-') break;  // first operand ("-" included)
-    if (arg[1] == '-') {
-      std::string name = arg.substr(2), value;
-      const size_t eq = name.find('=');
-      const bool inlineValue = eq != std::string::npos;
-      if (inlineValue) {
-        value = name.substr(eq + 1);
-        name.resize(eq);
-      }
-      const OptionSpec* option = FindLong(known, name);
-      if (!option) {
-        *error = "unknown option --" + name;
-        return false;
-      }
-      if (option->takesValue && !inlineValue) {
-        if (i + 1 >= args.size()) {
-          *error = "option --" + name + " needs a value";
-          return false;
-        }
-        value = args[++i];
-      } else if (!option->takesValue && inlineValue) {
-        *error = "option --" + name + " takes no value";
-        return false;
-      }
-      parsed->values[option->longName] = value;
-      continue;
-    }
-    // One or more short flags; a value-taking one takes the rest or the next word.
-    for (size_t k = 1; k < arg.size(); ++k) {
-      const OptionSpec* option = FindShort(known, arg[k]);
-      if (!option) {
-        *error = std::string("unknown option -") + arg[k];
-        return false;
-      }
-      if (!option->takesValue) {
-        parsed->values[option->longName] = "";
-        continue;
-      }
-      std::string value = arg.substr(k + 1);
-      if (value.empty()) {
-        if (i + 1 >= args.size()) {
-          *error = std::string("option -") + arg[k] + " needs a value";
-          return false;
-        }
-        value = args[++i];
-      }
-      parsed->values[option->longName] = value;
-      break;
+std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<OptionSpec>& known,
+                                ParsedOptions* parsed) {
+  std::vector<OptionSpec> specs = known;
+  specs.push_back(kHelpOption);
+  // No leading ':' in the short names: glibc then prints its own messages, the ones GNU
+  // users know ("invalid option -- 'x'", "option '--dict' requires an argument").
+  std::string shortNames;
+  std::vector<option> longOptions;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    const OptionSpec& spec = specs[i];
+    const int value = ValueOf(specs, i);
+    longOptions.push_back(
+        {spec.longName, spec.takesValue ? required_argument : no_argument, nullptr, value});
+    if (spec.shortName != 0) {
+      shortNames.push_back(spec.shortName);
+      if (spec.takesValue) shortNames.push_back(':');
     }
   }
-  for (; i < args.size(); ++i) parsed->operands.push_back(args[i]);
-  return true;
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  // getopt_long permutes its argv; this copy is its own. Its argv[0] names the program in
+  // its messages.
+  std::vector<std::string> words = invocation.args;
+  words[0] = "velk-cli";
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  optind = 0;  // glibc: start afresh
+  opterr = 1;
+  int found;
+  while ((found = getopt_long(static_cast<int>(words.size()), argv.data(), shortNames.c_str(),
+                              longOptions.data(), nullptr)) != -1) {
+    if (found == '?') return TryHelp();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+      if (ValueOf(specs, i) == found) {
+        parsed->values[specs[i].longName] = specs[i].takesValue ? optarg : "";
+      }
+    }
+  }
+  for (int i = optind; i < static_cast<int>(words.size()); ++i) parsed->operands.push_back(argv[i]);
+  if (parsed->Has(kHelpOption.longName)) {
+    invocation.out.Append(CommandHelp(invocation.args[0]));
+    return kExitFound;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velk::cli

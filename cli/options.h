@@ -1,10 +1,14 @@
-// The option parser shared by velk-cli's commands: options before operands, "--" ends
-// options, "-" is an operand (standard input).
+// The command line of one velk-cli command, read by glibc's getopt_long: GNU users' habits
+// come with it (options anywhere before "--", bundled short options, --name=value, unique
+// prefixes of long names, POSIXLY_CORRECT) and so do its messages.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "cli/output.h"
 
 namespace velk::cli {
 
@@ -15,7 +19,7 @@ struct OptionSpec {
 };
 
 struct ParsedOptions {
-  std::map<std::string, std::string> values;  // by long name; "" for flags
+  std::map<std::string, std::string> values;  // by long name; "" for flags; the last one given
   std::vector<std::string> operands;
   bool Has(const std::string& longName) const { return values.count(longName) != 0; }
   std::string Value(const std::string& longName) const {
@@ -24,9 +28,16 @@ struct ParsedOptions {
   }
 };
 
-// Parses args (the words after the command's name). On a usage error returns false and
-// says why in *error ("unknown option -x", "option --dict needs a value").
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& known,
-                  ParsedOptions* parsed, std::string* error);
+// What a command is called with: its name, then its arguments.
+struct Invocation {
+  std::vector<std::string> args;
+  Output& out;
+};
+
+// Reads the options of invocation (every command also takes --help). Returns nothing when
+// the command is to go on; else its exit status, having printed the usage (--help: help on
+// standard output, 0) or a usage error (the parser's one line and "Try ...", 2).
+std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<OptionSpec>& known,
+                                ParsedOptions* parsed);
 
 }  // namespace velk::cli

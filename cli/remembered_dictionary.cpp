@@ -31,9 +31,15 @@ std::string Unescape(std::string_view raw) {
     } else if (ch == '\\' && i + 1 < raw.size()) {
       const char e = raw[++i];
       switch (e) {
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
-        case 'r': out.push_back('\r'); break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
         case 'x': {
           char32_t u = 0;
           size_t k = i + 1;
@@ -44,7 +50,8 @@ std::string Unescape(std::string_view raw) {
           AppendUtf8(u, out);
           break;
         }
-        default: out.push_back(e);
+        default:
+          out.push_back(e);
       }
     } else {
       out.push_back(ch);
@@ -99,19 +106,21 @@ std::string IniGeneralValue(std::string_view ini, std::string_view key) {
   return {};
 }
 
-std::string RememberedDictionaryPath() {
+RememberedDictionary FindRememberedDictionary() {
   std::string userDir;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
     userDir = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     userDir = std::string(home) + "/.config";
   }
-  if (!userDir.empty()) {
-    if (std::string path = ValueInFile(userDir + "/Velk/Velk.conf"); !path.empty()) return path;
-  }
+  std::vector<std::string> files;
+  if (!userDir.empty()) files.push_back(userDir + "/Velk/Velk.conf");
   const char* dirs = std::getenv("XDG_CONFIG_DIRS");
   for (const auto& dir : SplitColons(dirs && *dirs ? dirs : "/etc/xdg")) {
-    if (std::string path = ValueInFile(dir + "/Velk/Velk.conf"); !path.empty()) return path;
+    files.push_back(dir + "/Velk/Velk.conf");
+  }
+  for (const std::string& file : files) {
+    if (std::string path = ValueInFile(file); !path.empty()) return {path, file};
   }
   return {};
 }

@@ -6,9 +6,14 @@
 
 namespace velk::cli {
 
+struct RememberedDictionary {
+  std::string path;          // empty when no settings file names one
+  std::string settingsFile;  // the file that names it
+};
+
 // The "dicname" of the user's Velk settings ($XDG_CONFIG_HOME/Velk/Velk.conf), else of the
-// system-wide defaults ($XDG_CONFIG_DIRS, default /etc/xdg); empty when neither has one.
-std::string RememberedDictionaryPath();
+// system-wide defaults ($XDG_CONFIG_DIRS, default /etc/xdg).
+RememberedDictionary FindRememberedDictionary();
 
 // The value of key in the [General] section of an INI text as the desktop program's
 // settings write it (optionally quoted, with backslash escapes); empty when absent.

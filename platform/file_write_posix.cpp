@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,10 +57,52 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// The links a path may pass through before the chain counts as a loop (Linux's own limit).
+constexpr int kMaxLinks = 40;
+
+// Where a write to path lands: path itself, or the end of the symbolic links it starts.
+// False with the reason when the chain loops or cannot be read.
+bool FollowLinks(const std::string& path, std::string* target, std::string* error) {
+  *target = path;
+  for (int links = 0; links < kMaxLinks; ++links) {
+    struct stat st;
+    if (::lstat(target->c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string next(std::max<std::size_t>(static_cast<std::size_t>(st.st_size), 4096) + 1, '\0');
+    const ssize_t n = ::readlink(target->c_str(), next.data(), next.size());
+    if (n < 0) {
+      *error = "cannot follow " + *target + ": " + std::strerror(errno);
+      return false;
+    }
+    next.resize(static_cast<std::size_t>(n));
+    // A relative link is relative to the link's own folder.
+    *target = next.starts_with("/") || target->find('/') == std::string::npos
+                  ? next
+                  : FolderOf(*target) + "/" + next;
+  }
+  *error = "cannot follow " + path + ": " + std::strerror(ELOOP);
+  return false;
+}
+
+// Why path may not be replaced, or empty when it may (a regular file, or nothing yet).
+std::string WhyNotReplaceable(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(st.st_mode)) return "it is a FIFO, not a regular file";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device, not a regular file";
+  return "it is not a regular file";
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size,
+bool WriteFileAtomically(const std::string& requested, const void* data, std::size_t size,
                          std::string* error) {
+  std::string path;
+  if (!FollowLinks(requested, &path, error)) return false;
+  if (const std::string why = WhyNotReplaceable(path); !why.empty()) {
+    *error = "cannot replace " + path + ": " + why;
+    return false;
+  }
   std::string temporary;
   const int fd = CreateTemporaryBeside(path, &temporary);
   if (fd < 0) {

@@ -13,8 +13,9 @@
 namespace velk {
 namespace {
 
-// The engine maps one dictionary at a time; tests map a few.
-constexpr int kMaxGuardedMappings = 16;
+// Dictionaries open at once in one process: a program has a few; past this many a mapping
+// still works, unguarded.
+constexpr int kMaxGuardedMappings = 64;
 
 static_assert(std::atomic<std::uintptr_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
               "the SIGBUS handler may touch only lock-free atomics");
@@ -28,6 +29,8 @@ struct GuardedMapping {
   std::atomic<bool> lostPages{false};
 };
 
+// The only state at namespace scope in the engine and its platform layer, because a signal
+// handler can reach nothing else: it gets no pointer of ours, only the faulting address.
 GuardedMapping guarded[kMaxGuardedMappings];
 std::uintptr_t pageSize;             // set before the handler is installed
 struct sigaction previousBusAction;  // what SIGBUS did before the handler

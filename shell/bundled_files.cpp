@@ -11,7 +11,7 @@
 namespace velk {
 
 QString BundledFolder() {
-  const QString defaultDictionary = SystemDefaultDictionary();
+  const QString defaultDictionary = Settings::SystemDefaultDictionary();
   if (!defaultDictionary.isEmpty()) return QFileInfo(defaultDictionary).absolutePath();
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' +
                          QStringLiteral(VELK_DATA_FROM_BIN));

@@ -1,15 +1,11 @@
 #include "shell/busy_dialog.h"
 
-#include <QCoreApplication>
-#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-
-#include "shell/busy_frames.h"
-#include "shell/main_window.h"
 
 namespace velk {
 
@@ -18,74 +14,65 @@ namespace {
 constexpr int kFrameMilliseconds = 70;
 constexpr int kMinimumWidth = 200;
 
-// The dialog, made at the first search and kept until shutdown, so that a close request
-// posted by a worker never meets a deleted object.
-QDialog* busyDialog = nullptr;
-QLabel* busyAnimation = nullptr;  // shows the current frame
-QTimer* busyTimer = nullptr;      // advances the frames while the dialog is up
-int busyFrameIndex = 0;           // the frame the next tick shows
-// The dialog while it can receive a close request, else null. Read by the worker.
-std::atomic<QDialog*> openBusyDialog{nullptr};
-
-void ShowNextFrame() {
-  busyAnimation->setPixmap(BusyFrame(busyFrameIndex));
-  busyFrameIndex = (busyFrameIndex + 1) % kBusyFrameCount;
-}
-
-void CreateBusyDialog() {
-  busyDialog = new QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  busyDialog->setObjectName(QStringLiteral("busyDialog"));
-  busyDialog->setWindowTitle(QStringLiteral("Working..."));
-  busyAnimation = new QLabel(busyDialog);
-  busyAnimation->setObjectName(QStringLiteral("busyAnimation"));
-  busyAnimation->setFixedSize(kBusyFrameSize);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), busyDialog);
-  abort->setObjectName(QStringLiteral("abortButton"));
-  abort->setDefault(true);
-  QObject::connect(abort, &QPushButton::clicked, busyDialog, &QDialog::reject);
-  auto* layout = new QVBoxLayout(busyDialog);
-  layout->addWidget(busyAnimation, 0, Qt::AlignHCenter);
-  layout->addWidget(abort, 0, Qt::AlignHCenter);
-  // Wide enough for the caption "Working..." in the window manager's title bar.
-  const QSize size = busyDialog->sizeHint();
-  busyDialog->setFixedSize(std::max(size.width(), kMinimumWidth), size.height());
-  busyTimer = new QTimer(busyDialog);
-  busyTimer->setInterval(kFrameMilliseconds);
-  QObject::connect(busyTimer, &QTimer::timeout, ShowNextFrame);
-}
+QString FoundText(int found) { return BusyDialog::tr("Words found: %L1").arg(found); }
 
 }  // namespace
 
-void RunBusyDialog(const std::atomic<bool>& workerFinished) {
-  if (!busyDialog) CreateBusyDialog();
-  busyFrameIndex = 0;
+// A title and nothing else in the title bar: no close box (Abort is the way out), and no
+// minimise or maximise button, since the dialog holds the whole program while it is up.
+BusyDialog::BusyDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      frames_(qApp->devicePixelRatio()),
+      animation_(new QLabel(this)),
+      count_(new QLabel(this)),
+      timer_(new QTimer(this)) {
+  setObjectName(QStringLiteral("busyDialog"));
+  setWindowTitle(QStringLiteral("Working..."));
+  setWindowModality(Qt::ApplicationModal);
+  animation_->setObjectName(QStringLiteral("busyAnimation"));
+  animation_->setFixedSize(kBusyFrameSize);
+  count_->setObjectName(QStringLiteral("busyCount"));
+  count_->setAlignment(Qt::AlignCenter);
+  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
+  abort->setObjectName(QStringLiteral("abortButton"));
+  abort->setDefault(true);
+  connect(abort, &QPushButton::clicked, this, &BusyDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(animation_, 0, Qt::AlignHCenter);
+  layout->addWidget(count_);
+  layout->addWidget(abort, 0, Qt::AlignHCenter);
+  // Wide enough for the caption "Working..." in the window manager's title bar and for the
+  // largest count a search can reach, so that the dialog never changes size.
+  count_->setText(FoundText(999'999'999));
+  const QSize size = sizeHint();
+  setFixedSize(std::max(size.width(), kMinimumWidth), size.height());
+  timer_->setInterval(kFrameMilliseconds);
+  connect(timer_, &QTimer::timeout, this, &BusyDialog::ShowNextFrame);
+}
+
+void BusyDialog::Start(const std::atomic<int>& found) {
+  found_ = &found;
+  frameIndex_ = 0;
   ShowNextFrame();
-  busyTimer->start();
-  // Open before reading workerFinished; the worker sets it before reading openBusyDialog.
-  // So at least one side sends the close.
-  openBusyDialog = busyDialog;
-  if (workerFinished) CloseBusyDialog();
-  busyDialog->exec();
-  openBusyDialog = nullptr;
-  busyTimer->stop();
+  timer_->start();
+  show();
 }
 
-void CloseBusyDialog() {
-  if (QDialog* dialog = openBusyDialog.load()) {
-    QMetaObject::invokeMethod(
-        dialog, [dialog] { dialog->done(QDialog::Accepted); }, Qt::QueuedConnection);
-  }
+void BusyDialog::Finish() {
+  timer_->stop();
+  hide();
+  found_ = nullptr;
 }
 
-void DropLateBusyDialogClose() {
-  if (busyDialog) QCoreApplication::removePostedEvents(busyDialog, QEvent::MetaCall);
+void BusyDialog::reject() {
+  Finish();
+  emit abortRequested();
 }
 
-void ReleaseBusyIndicator() {
-  CloseBusyDialog();
-  delete busyDialog;
-  busyDialog = nullptr;
-  ReleaseBusyFrames();
+void BusyDialog::ShowNextFrame() {
+  animation_->setPixmap(frames_.frame(frameIndex_));
+  frameIndex_ = (frameIndex_ + 1) % kBusyFrameCount;
+  if (found_) count_->setText(FoundText(found_->load(std::memory_order_relaxed)));
 }
 
 }  // namespace velk

@@ -1,23 +1,49 @@
-// The modal "Working..." dialog with its animation and its Abort button.
+// The modal "Working..." dialog: the animation, how many words the search has found so far,
+// and its Abort button.
 #pragma once
 
+#include <QDialog>
 #include <atomic>
+
+#include "shell/busy_frames.h"
+
+class QLabel;
+class QTimer;
 
 namespace velk {
 
-// Shows the dialog until CloseBusyDialog closes it or the user aborts (Abort, Escape).
-// workerFinished is read once the dialog can receive a close, so a worker that ended before
-// that still closes it. The animation starts at frame 1 and advances every 70 ms.
-void RunBusyDialog(const std::atomic<bool>& workerFinished);
+class BusyDialog : public QDialog {
+  Q_OBJECT
 
-// From any thread: closes the dialog when one is up (a queued request; safe and never lost).
-void CloseBusyDialog();
+ public:
+  // REQUIRES: a QApplication (the frames are drawn here).
+  explicit BusyDialog(QWidget* owner);
 
-// After the worker has ended: drops a close request that arrived after its dialog had ended
-// (the worker finished as the user aborted), so that the next dialog does not close at once.
-void DropLateBusyDialogClose();
+  // Shows the dialog, modal, the animation at frame 1, and the count read from found on
+  // every frame. REQUIRES: found outlives the dialog's time on screen.
+  void Start(const std::atomic<int>& found);
 
-// At shutdown: closes any busy dialog, then releases it and the frames.
-void ReleaseBusyIndicator();
+  // Hides the dialog when it is up, without a signal: the search has ended.
+  void Finish();
+
+  const BusyFrames& frames() const { return frames_; }
+
+ signals:
+  // Abort, Return or Escape: the dialog is already gone when this is emitted.
+  void abortRequested();
+
+ protected:
+  void reject() override;
+
+ private:
+  void ShowNextFrame();
+
+  BusyFrames frames_;
+  QLabel* animation_;
+  QLabel* count_;
+  QTimer* timer_;                            // advances the frames while the dialog is up
+  int frameIndex_ = 0;                       // the frame the next tick shows
+  const std::atomic<int>* found_ = nullptr;  // the running search's count
+};
 
 }  // namespace velk

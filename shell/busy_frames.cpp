@@ -3,15 +3,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <vector>
 
 namespace velk {
 
 namespace {
-
-// The frames in animation order; empty until LoadBusyFrames (a QPixmap cannot exist before
-// the application object).
-std::vector<QPixmap> busyFrames;
 
 constexpr QColor kLetterBlue{0, 51, 204};
 constexpr double kLensRadius = 9.5;
@@ -79,16 +74,10 @@ QPixmap DrawFrame(int index, qreal pixelRatio) {
 
 }  // namespace
 
-void LoadBusyFrames() {
-  const qreal pixelRatio = qApp->devicePixelRatio();
-  busyFrames.clear();
+BusyFrames::BusyFrames(qreal pixelRatio) {
   for (int index = 0; index < kBusyFrameCount; ++index) {
-    busyFrames.push_back(DrawFrame(index, pixelRatio));
+    frames_.push_back(DrawFrame(index, pixelRatio));
   }
 }
-
-void ReleaseBusyFrames() { busyFrames.clear(); }
-
-const QPixmap& BusyFrame(int index) { return busyFrames[index]; }
 
 }  // namespace velk

@@ -4,19 +4,23 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <vector>
 
 namespace velk {
 
 inline constexpr int kBusyFrameCount = 44;
 inline constexpr QSize kBusyFrameSize{64, 32};
 
-// Draws the frames (at the screen's pixel density). REQUIRES: a QApplication.
-void LoadBusyFrames();
+class BusyFrames {
+ public:
+  // Draws the frames at this pixel density. REQUIRES: a QApplication.
+  explicit BusyFrames(qreal pixelRatio);
 
-// Frees them.
-void ReleaseBusyFrames();
+  // Frame index, 0 to kBusyFrameCount - 1, in animation order; frame 43 leads into frame 0.
+  const QPixmap& frame(int index) const { return frames_[index]; }
 
-// Frame index, 0 to kBusyFrameCount - 1, in animation order; frame 43 leads into frame 0.
-const QPixmap& BusyFrame(int index);
+ private:
+  std::vector<QPixmap> frames_;
+};
 
 }  // namespace velk

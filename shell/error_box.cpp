@@ -2,8 +2,6 @@
 
 #include <QMessageBox>
 
-#include "shell/main_window.h"
-
 namespace velk {
 
 namespace {
@@ -17,8 +15,8 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text,
 
 }  // namespace
 
-void ShowError(const QString& text, const QString& detail) {
-  ShowErrorBox(mainWindow, QStringLiteral("Error"), text, detail);
+void ShowError(QWidget* owner, const QString& text, const QString& detail) {
+  ShowErrorBox(owner, QStringLiteral("Error"), text, detail);
 }
 
 void ReportInternalError(const QString& text) {

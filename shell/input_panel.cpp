@@ -2,19 +2,19 @@
 
 #include <QApplication>
 #include <QInputMethod>
-
-#include "shell/search_form.h"
+#include <QLineEdit>
 
 namespace velk {
 
-void FollowWordBoxFocus() {
-  QObject::connect(qApp, &QApplication::focusChanged, wordBox, [](QWidget* from, QWidget* to) {
-    if (to == wordBox) {
-      QGuiApplication::inputMethod()->show();
-    } else if (from == wordBox) {
-      QGuiApplication::inputMethod()->hide();
-    }
-  });
+void FollowFocus(QLineEdit* wordBox) {
+  QObject::connect(qApp, &QApplication::focusChanged, wordBox,
+                   [wordBox](QWidget* from, QWidget* to) {
+                     if (to == wordBox) {
+                       QGuiApplication::inputMethod()->show();
+                     } else if (from == wordBox) {
+                       QGuiApplication::inputMethod()->hide();
+                     }
+                   });
 }
 
 }  // namespace velk

@@ -2,9 +2,11 @@
 // loses it. On a desktop without an input method this does nothing.
 #pragma once
 
+class QLineEdit;
+
 namespace velk {
 
-// REQUIRES: the word box exists. Ends with it.
-void FollowWordBoxFocus();
+// Ends with the box.
+void FollowFocus(QLineEdit* wordBox);
 
 }  // namespace velk

@@ -1,9 +1,11 @@
-// velk: the desktop program. The command line is not used beyond Qt's own options.
+// velk [FILE]: the desktop program.
 #include <QApplication>
 
 #include "shell/velk_app.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  return velk::RunVelk();
+  QApplication::setApplicationName(QStringLiteral("velk"));
+  QApplication::setApplicationVersion(QStringLiteral("1.2"));
+  return velk::RunVelk(QApplication::arguments());
 }

@@ -11,9 +11,9 @@ PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void PathLabel::setText(const QString& text) {
+void PathLabel::setText(const QString& text, const QString& toolTip) {
   QLabel::setText(text);
-  setToolTip(text);
+  setToolTip(toolTip.isEmpty() ? text : toolTip);
 }
 
 QSize PathLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }

@@ -1,6 +1,6 @@
 // A one-line label for a path that may be wider than the window: it draws the path
 // shortened in the middle (the file name stays readable) and shows it whole as a tooltip.
-// text() is always the whole path.
+// text() is always the whole text.
 #pragma once
 
 #include <QLabel>
@@ -10,7 +10,8 @@ namespace velk {
 class PathLabel : public QLabel {
  public:
   explicit PathLabel(QWidget* parent);
-  void setText(const QString& text);
+  // The tooltip is the text itself unless one is given.
+  void setText(const QString& text, const QString& toolTip = QString());
   QSize minimumSizeHint() const override;
 
  protected:

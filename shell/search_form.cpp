@@ -1,62 +1,54 @@
-// The search form's layout and the text that crosses from it into the engine.
+// The search form's layout.
 #include "shell/search_form.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "velk/code_page.h"
 #include "shell/single_line_validator.h"
 
 namespace velk {
 
-PathLabel* dictionaryLabel = nullptr;
-QLineEdit* wordBox = nullptr;
-QPlainTextEdit* resultsBox = nullptr;
-QGroupBox* resultsGroup = nullptr;
-std::string queryBuffer;
-
 namespace {
 
-// Engine strings hold at most 255 bytes; the code page takes one byte a character.
-constexpr int kMaxWordLength = 255;
-
-// A group box holding one control.
-QGroupBox* Group(const QString& title, QWidget* control, QWidget* parent) {
+QGroupBox* Group(const QString& title, QWidget* parent) {
   auto* group = new QGroupBox(title, parent);
-  auto* layout = new QVBoxLayout(group);
-  layout->addWidget(control);
+  new QVBoxLayout(group);
   return group;
 }
 
 }  // namespace
 
-QWidget* CreateSearchForm(QWidget* parent) {
-  auto* form = new QWidget(parent);
-  dictionaryLabel = new PathLabel(form);
-  wordBox = new QLineEdit(form);
-  wordBox->setObjectName(QStringLiteral("wordBox"));
-  wordBox->setMaxLength(kMaxWordLength);
-  wordBox->setValidator(new SingleLineValidator(wordBox));
-  resultsBox = new QPlainTextEdit(form);
-  resultsBox->setObjectName(QStringLiteral("resultsBox"));
-  resultsBox->setTabChangesFocus(true);
-  resultsGroup = Group(QStringLiteral("Results"), resultsBox, form);
+SearchForm::SearchForm(QWidget* parent)
+    : QWidget(parent),
+      dictionaryLabel_(new PathLabel(this)),
+      wordBox_(new QLineEdit(this)),
+      resultsBox_(new ResultsBox(this)),
+      resultsGroup_(Group(QStringLiteral("Results"), this)),
+      note_(new QLabel(this)) {
+  wordBox_->setObjectName(QStringLiteral("wordBox"));
+  wordBox_->setMaxLength(kMaxWordLength);
+  wordBox_->setValidator(new SingleLineValidator(wordBox_));
+  note_->setObjectName(QStringLiteral("resultsNote"));
+  note_->setWordWrap(true);
+  note_->setTextFormat(Qt::PlainText);
+  note_->hide();
 
-  auto* layout = new QVBoxLayout(form);
-  layout->addWidget(Group(QStringLiteral("Dictionary"), dictionaryLabel, form));
-  layout->addWidget(Group(QStringLiteral("Word"), wordBox, form));
-  layout->addWidget(resultsGroup, 1);
-  QWidget::setTabOrder(wordBox, resultsBox);
-  return form;
+  QGroupBox* dictionaryGroup = Group(QStringLiteral("Dictionary"), this);
+  dictionaryGroup->layout()->addWidget(dictionaryLabel_);
+  QGroupBox* wordGroup = Group(QStringLiteral("Word"), this);
+  wordGroup->layout()->addWidget(wordBox_);
+  resultsGroup_->layout()->addWidget(resultsBox_);
+  resultsGroup_->layout()->addWidget(note_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(dictionaryGroup);
+  layout->addWidget(wordGroup);
+  layout->addWidget(resultsGroup_, 1);
+  QWidget::setTabOrder(wordBox_, resultsBox_);
 }
 
-void ReadWord() { queryBuffer = Utf8ToCodePage(wordBox->text().toStdString()); }
-
-void SelectFirstResultLine() {
-  QTextCursor cursor(resultsBox->document()->firstBlock());
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  if (cursor.hasSelection()) resultsBox->setTextCursor(cursor);
+void SearchForm::SetNote(const QString& text) {
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
 }
 
 }  // namespace velk

@@ -1,33 +1,39 @@
-// The search form: the "Dictionary", "Word" and "Results" groups, top to bottom.
+// The search form: the "Dictionary", "Word" and "Results" groups, top to bottom, and under
+// the results a note for what the user must know about them.
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <string>
+#include <QWidget>
 
 #include "shell/path_label.h"
+#include "shell/results_box.h"
 
 namespace velk {
 
-// The form's controls, set by CreateSearchForm and owned by the form.
-extern PathLabel* dictionaryLabel;  // the dictionary's path, or why there is none
-extern QLineEdit* wordBox;          // the word or pattern, at most 255 characters
-extern QPlainTextEdit* resultsBox;  // the results, one a line; editable, takes no Tab
-extern QGroupBox* resultsGroup;     // its title is the results heading
+class SearchForm : public QWidget {
+ public:
+  // Engine strings hold at most 255 bytes; a code page takes one byte a character.
+  static constexpr int kMaxWordLength = 255;
 
-// The word box text in code-page bytes, as the last ReadWord left it. The background
-// search reads it while it runs; nothing writes it meanwhile (the word box is locked).
-extern std::string queryBuffer;
+  explicit SearchForm(QWidget* parent);
 
-// Builds the form as a child of parent and returns it.
-QWidget* CreateSearchForm(QWidget* parent);
+  PathLabel* dictionaryLabel() const { return dictionaryLabel_; }
+  QLineEdit* wordBox() const { return wordBox_; }
+  ResultsBox* resultsBox() const { return resultsBox_; }
+  QGroupBox* resultsGroup() const { return resultsGroup_; }
+  QLabel* note() const { return note_; }
 
-// Converts the word box text into queryBuffer. A character that the code page cannot hold
-// becomes the substitute byte 0x1A, which matches nothing, so no character is dropped.
-void ReadWord();
+  // The note under the results; hidden when text is empty.
+  void SetNote(const QString& text);
 
-// Selects the first line of the results box, without its line break, when it is not empty.
-void SelectFirstResultLine();
+ private:
+  PathLabel* dictionaryLabel_;  // the dictionary's path, or why there is none
+  QLineEdit* wordBox_;          // the word or pattern
+  ResultsBox* resultsBox_;      // the results, one a line; editable, takes no Tab
+  QGroupBox* resultsGroup_;     // its title is the results heading
+  QLabel* note_;                // why the results may be fewer or wrong
+};
 
 }  // namespace velk

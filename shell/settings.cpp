@@ -4,36 +4,51 @@
 #include <QFile>
 #include <QSettings>
 
-#include "engine/dictionary.h"
+#include "velk/dictionary.h"
 
 namespace velk {
-
-QString dictionaryPath;
 
 namespace {
 
 constexpr char kOrganisation[] = "Velk";
 constexpr char kApplication[] = "Velk";
 constexpr char kDictionaryKey[] = "dicname";
+constexpr char kGeometryKey[] = "geometry";
+constexpr char kRecentKey[] = "recent";
 
 }  // namespace
 
-void LoadSettings() {
+Settings Settings::Load() {
   const QSettings settings(kOrganisation, kApplication);
-  dictionaryPath = settings.value(kDictionaryKey).toString();
+  Settings loaded;
+  loaded.dictionaryPath = settings.value(kDictionaryKey).toString();
+  loaded.windowGeometry = settings.value(kGeometryKey).toByteArray();
+  loaded.recentDictionaries = settings.value(kRecentKey).toStringList();
+  while (loaded.recentDictionaries.size() > kMaxRecentDictionaries) {
+    loaded.recentDictionaries.removeLast();
+  }
+  return loaded;
 }
 
-void SaveSettings() {
+void Settings::Save() const {
   QSettings settings(kOrganisation, kApplication);
   // Saving replaces the file a link points to: a settings file that links to a dictionary
   // would lose the dictionary.
-  if (ValidateDictionaryFile(QFile::encodeName(settings.fileName()).constData())) return;
+  if (ValidateDictionaryFile(QFile::encodeName(settings.fileName()).toStdString())) return;
   settings.setValue(kDictionaryKey, dictionaryPath);
+  settings.setValue(kGeometryKey, windowGeometry);
+  settings.setValue(kRecentKey, recentDictionaries);
 }
 
-QString SystemDefaultDictionary() {
+QString Settings::SystemDefaultDictionary() {
   const QSettings settings(QSettings::SystemScope, kOrganisation, kApplication);
   return settings.value(kDictionaryKey).toString();
+}
+
+void Settings::AddRecentDictionary(const QString& path) {
+  recentDictionaries.removeAll(path);
+  recentDictionaries.prepend(path);
+  while (recentDictionaries.size() > kMaxRecentDictionaries) recentDictionaries.removeLast();
 }
 
 }  // namespace velk

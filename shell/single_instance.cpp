@@ -1,13 +1,14 @@
-// The single-instance server. Connecting is the whole request: the first instance raises
-// its window for every connection, so there is no message to lose or parse.
+// The single-instance server. Connecting is the request; what the second start writes
+// before it disconnects is the file to open, one line of UTF-8, or nothing.
 #include "shell/single_instance.h"
 
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <cstdio>
+#include <memory>
 
-#include "shell/main_window.h"
+#include "shell/private_folder.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -17,8 +18,9 @@ namespace velk {
 
 namespace {
 
-// The server while this process is the instance, else null.
-QLocalServer* instanceServer = nullptr;
+constexpr int kConnectMilliseconds = 1000;
+// A path longer than this is no path of ours: the connection is only a request to raise.
+constexpr qsizetype kMaxRequestBytes = 64 * 1024;
 
 QString UserId() {
 #ifdef Q_OS_UNIX
@@ -28,50 +30,89 @@ QString UserId() {
 #endif
 }
 
-// True when an instance answers on the name (it then raises its window).
-bool ReachRunningInstance() {
-  QLocalSocket socket;
-  socket.connectToServer(InstanceServerName());
-  if (!socket.waitForConnected(1000)) return false;
-  socket.disconnectFromServer();
-  return true;
+void Warn(const QString& text) {
+  std::fprintf(stderr, "velk: %s\n", text.toLocal8Bit().constData());
 }
 
-void RaiseForEachConnection() {
-  while (QLocalSocket* socket = instanceServer->nextPendingConnection()) {
-    socket->disconnectFromServer();
-    socket->deleteLater();
-    RaiseMainWindow();
+// True when an instance answers on name; it has then been handed file.
+bool HandOver(const QString& name, const QString& file) {
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  if (!socket.waitForConnected(kConnectMilliseconds)) return false;
+  if (!file.isEmpty()) {
+    socket.write(file.toUtf8() + '\n');
+    socket.waitForBytesWritten(kConnectMilliseconds);
   }
+  socket.disconnectFromServer();
+  if (socket.state() != QLocalSocket::UnconnectedState) {
+    socket.waitForDisconnected(kConnectMilliseconds);
+  }
+  return true;
 }
 
 }  // namespace
 
-QString InstanceServerName() {
-  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::tempPath();
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::ServerName(QString* problems) {
+  const QString folder = PrivateRuntimeFolder(problems);
+  if (folder.isEmpty()) return {};
   return folder + QStringLiteral("/Velk-") + UserId();
 }
 
-bool ClaimSingleInstance() {
-  // Two programs starting at once take turns here, so only one of them becomes the instance.
-  QLockFile claim(InstanceServerName() + QStringLiteral(".lock"));
-  claim.lock();
-  if (ReachRunningInstance()) return false;
-  instanceServer = new QLocalServer;
-  instanceServer->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!instanceServer->listen(InstanceServerName())) {
-    // A crashed instance left its socket behind.
-    QLocalServer::removeServer(InstanceServerName());
-    instanceServer->listen(InstanceServerName());
+bool SingleInstance::Claim(const QString& file) {
+  QString problems;
+  const QString name = ServerName(&problems);
+  if (!problems.isEmpty()) Warn(problems);
+  if (name.isEmpty()) {
+    Warn(QStringLiteral("no private folder for the single-instance check: running without it"));
+    return true;
   }
-  QObject::connect(instanceServer, &QLocalServer::newConnection, RaiseForEachConnection);
+  // Two programs starting at once take turns here, so only one of them becomes the instance.
+  QLockFile claim(name + QStringLiteral(".lock"));
+  if (!claim.tryLock(kLockWaitMilliseconds)) {
+    Warn(QStringLiteral("%1.lock: held by another start for %2 s; going on without waiting")
+             .arg(name)
+             .arg(kLockWaitMilliseconds / 1000));
+  }
+  if (HandOver(name, file)) return false;
+  server_ = new QLocalServer(this);
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!server_->listen(name)) {
+    // A crashed instance left its socket behind.
+    QLocalServer::removeServer(name);
+    if (!server_->listen(name)) {
+      Warn(QStringLiteral("%1: %2; running without the single-instance check")
+               .arg(name, server_->errorString()));
+    }
+  }
+  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::TakeConnections);
   return true;
 }
 
-void ReleaseSingleInstance() {
-  delete instanceServer;
-  instanceServer = nullptr;
+void SingleInstance::TakeConnections() {
+  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    auto request = std::make_shared<QByteArray>();
+    connect(socket, &QLocalSocket::readyRead, socket, [socket, request] {
+      request->append(socket->readAll());
+      if (request->size() > kMaxRequestBytes) socket->abort();
+    });
+    const auto finish = [this, socket, request] {
+      request->append(socket->readAll());
+      socket->deleteLater();
+      const QString file = request->size() <= kMaxRequestBytes && request->endsWith('\n')
+                               ? QString::fromUtf8(request->chopped(1))
+                               : QString();
+      emit requested(file);
+    };
+    if (socket->state() == QLocalSocket::UnconnectedState) {
+      finish();  // a quick second start is gone already
+    } else {
+      connect(socket, &QLocalSocket::disconnected, this, finish);
+    }
+  }
 }
 
 }  // namespace velk

@@ -1,20 +1,43 @@
-// One running instance per user: a local socket server named with the user id. A second
-// start connects to it, which asks the first to show its window, and ends.
+// One running instance per user: a local socket server in a folder of the user's own. A
+// second start connects to it, hands over the file it was given (if any), which asks the
+// first to show its window (and open the file), and ends.
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+class QLocalServer;
 
 namespace velk {
 
-// The server's path: in XDG_RUNTIME_DIR when there is one, else in the temporary folder.
-QString InstanceServerName();
+class SingleInstance : public QObject {
+  Q_OBJECT
 
-// Returns false when another instance runs: it has been asked to raise and activate its
-// window. Otherwise this process is the instance from now on, and a later start's request
-// raises and activates the main window. A socket left by a crashed instance is replaced.
-bool ClaimSingleInstance();
+ public:
+  // How long a start waits for another that is starting at the same moment.
+  static constexpr int kLockWaitMilliseconds = 3000;
 
-// Closes the server, so that the name is free again.
-void ReleaseSingleInstance();
+  explicit SingleInstance(QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  // The server's path, in the private runtime folder; empty, with the reasons, when there
+  // is no private folder.
+  static QString ServerName(QString* problems);
+
+  // Returns false when another instance runs: it has been handed file (empty: none) and
+  // asked to raise its window. Otherwise this process is the instance from now on (a socket
+  // left by a crashed instance is replaced), or runs without the check when there is no
+  // folder for it or no lock could be had in time, having said so on standard error.
+  bool Claim(const QString& file);
+
+ signals:
+  // A later start asked for the window; file is the one it was given, or empty.
+  void requested(const QString& file);
+
+ private:
+  void TakeConnections();
+
+  QLocalServer* server_ = nullptr;  // while this process is the instance
+};
 
 }  // namespace velk

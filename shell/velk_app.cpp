@@ -1,60 +1,57 @@
-// The order of start-up and shutdown. Each step is a call into the file that owns it.
+// The order of start-up and shutdown.
 #include "shell/velk_app.h"
 
 #include <QApplication>
-#include <QFile>
-
-#include "engine/dictionary.h"
-#include "engine/suggestion_list.h"
-#include "shell/busy_dialog.h"
-#include "shell/busy_frames.h"
-#include "shell/main_window.h"
-#include "shell/search_form.h"
-#include "shell/settings.h"
-#include "shell/single_instance.h"
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QIcon>
 
 // Q_INIT_RESOURCE must be called outside a namespace; the resources sit in a static library.
 static void InitVelkResources() { Q_INIT_RESOURCE(velk); }
 
 namespace velk {
 
-namespace {
-
-// A failed start-up load is silent: the label says so and the path is kept for next time.
-void LoadRememberedDictionary() {
-  if (LoadDictionary(QFile::encodeName(dictionaryPath).constData())) {
-    dictionaryLabel->setText(dictionaryPath);
-  } else {
-    dictionaryLabel->setText(QStringLiteral("No loaded dictionary"));
-  }
-}
-
-}  // namespace
-
-bool StartVelk() {
-  if (!ClaimSingleInstance()) return false;
-  LoadSettings();
+std::unique_ptr<VelkApp> VelkApp::Start(const QString& file) {
+  // A relative name means the folder this start was given it in, not the first instance's.
+  const QString absolute = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+  std::unique_ptr<VelkApp> app(new VelkApp);
+  if (!app->instance_.Claim(absolute)) return nullptr;
   InitVelkResources();
-  CreateMainWindow();
-  LoadRememberedDictionary();
-  LoadBusyFrames();
-  return true;
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk.svg")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("velk"));  // the icon of velk.desktop
+  app->window_ = std::make_unique<MainWindow>(Settings::Load());
+  MainWindow* window = app->window_.get();
+  QObject::connect(&app->instance_, &SingleInstance::requested, window, &MainWindow::Raise);
+  window->show();
+  window->LoadRememberedDictionary();
+  if (!absolute.isEmpty()) window->OpenDictionary(absolute);
+  return app;
 }
 
-void StopVelk() {
-  ReleaseBusyIndicator();
-  ClearSuggestions();
-  UnloadDictionary();
-  SaveSettings();
-  DestroyMainWindow();
-  ReleaseSingleInstance();
+VelkApp::~VelkApp() {
+  if (!window_) return;
+  const Settings settings = window_->SettingsToSave();
+  window_.reset();
+  settings.Save();
 }
 
-int RunVelk() {
-  if (!StartVelk()) return 0;
-  const int exitCode = QApplication::exec();
-  StopVelk();
-  return exitCode;
+int RunVelk(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Checks words, finds close spellings and matches patterns in a dictionary."));
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A dictionary to open instead of the last one."),
+                               QStringLiteral("[FILE]"));
+  parser.process(arguments);  // --help, and unknown options, end the program here
+  if (parser.positionalArguments().size() > 1) {
+    std::fputs("velk: one dictionary at most\nTry 'velk --help' for more information.\n", stderr);
+    return 2;
+  }
+  const QString file = parser.positionalArguments().value(0);
+  const std::unique_ptr<VelkApp> app = VelkApp::Start(file);
+  if (!app) return 0;
+  return QApplication::exec();
 }
 
 }  // namespace velk

@@ -1,19 +1,39 @@
-// Start-up and shutdown of the desktop program, in their fixed order.
+// The desktop program from start-up to shutdown: the single instance, the settings and the
+// main window, in their fixed order.
 #pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "shell/main_window.h"
+#include "shell/single_instance.h"
 
 namespace velk {
 
-// Start-up up to the event loop: hands over to a running instance, or reads the settings,
-// creates the window, loads the remembered dictionary and draws the busy frames.
-// REQUIRES: a QApplication. Returns false when another instance took over (nothing else
-// happened: no settings read, no window).
-bool StartVelk();
+class VelkApp {
+ public:
+  // Start-up up to the event loop: hands over to a running instance (with file, when one
+  // is given), or reads the settings, creates and shows the window, loads the remembered
+  // dictionary, then file. REQUIRES: a QApplication. Returns null when another instance
+  // took over (nothing else happened: no settings read, no window).
+  static std::unique_ptr<VelkApp> Start(const QString& file = QString());
 
-// Shutdown after the event loop: frames, suggestions, dictionary, settings; then the
-// window and the instance server go. REQUIRES: StartVelk returned true.
-void StopVelk();
+  // Shutdown: the window goes (a running search is stopped first), the settings are saved,
+  // the instance server closes.
+  ~VelkApp();
 
-// StartVelk, the event loop, StopVelk. Returns the exit code: 0.
-int RunVelk();
+  MainWindow& window() { return *window_; }
+
+ private:
+  VelkApp() = default;
+
+  SingleInstance instance_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// velk [FILE]: Start, the event loop, shutdown. Returns the exit code: 0, or 2 for a bad
+// command line. REQUIRES: a QApplication.
+int RunVelk(const QStringList& arguments);
 
 }  // namespace velk

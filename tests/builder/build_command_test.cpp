@@ -1,6 +1,7 @@
 // velk-cli build run as a process: what it writes, what it says, and that a failed build
 // leaves no file and never clobbers the old one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,20 +84,24 @@ TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
     std::string in;
     std::string err;
   } cases[] = {
-      {{list}, "", "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
+      {{list},
+       "",
+       "velk-cli: " + list +
+           ":4: not valid UTF-8 (byte 0xE9 at offset 3); give the list's encoding with "
+           "--input-encoding\n"},
       {{},
        "ok\n" + std::string(256, 'x') + "\n",
        "velk-cli: (standard input):2: word of 256 bytes; a word holds at most 255\n"},
-      {{"-", list}, "ok\n", "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
+      {{"--input-encoding=utf-8", "-", list},
+       "ok\n",
+       "velk-cli: " + list + ":4: not valid UTF-8 (byte 0xE9 at offset 3)\n"},
       {{"--input-encoding", "cp1252", "-"},
        std::string("a\0b\n", 4),
        "velk-cli: (standard input):1: holds a NUL byte\n"},
       {{Path("missing.txt")},
        "",
        "velk-cli: " + Path("missing.txt") + ": cannot open: No such file or directory\n"},
-      {{dir_.path().string()},
-       "",
-       "velk-cli: " + dir_.path().string() + ": cannot read: Is a directory\n"},
+      {{dir_.path().string()}, "", "velk-cli: " + dir_.path().string() + ": Is a directory\n"},
   };
   for (const auto& c : cases) {
     dir_.Write("out.bin", old);
@@ -132,6 +137,46 @@ TEST_F(BuildCommandTest, TargetThatCannotBeWrittenIsAnError) {
   EXPECT_EQ(test::EntryNames(dir_.path() / "folder"), Words{"inside"});
 }
 
+// -o: a symbolic link is written through, a FIFO or a device is refused, "-" is standard
+// output.
+TEST_F(BuildCommandTest, OutputThroughALinkOrToStandardOutput) {
+  const std::string expected = test::ImageBytes(test::ImageOfWords({"ant", "bee"}));
+  dir_.Write("target.bin", "old");
+  fs::create_symlink("target.bin", dir_.path() / "link.bin");
+  const auto linked = RunCli({"build", "-o", Path("link.bin")}, "bee\nant\n");
+  ASSERT_EQ(linked.exitCode, 0) << linked.err;
+  EXPECT_TRUE(fs::is_symlink(dir_.path() / "link.bin"));
+  EXPECT_EQ(test::FileContents(dir_.path() / "target.bin"), expected);
+
+  const auto piped = RunCli({"build", "-o", "-"}, "bee\nant\n");
+  ASSERT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_EQ(piped.out, expected);
+  EXPECT_TRUE(piped.err.starts_with("velk-cli: wrote (standard output): 2 words")) << piped.err;
+
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  const auto fifo = RunCli({"build", "-o", Path("fifo")}, "ant\n");
+  EXPECT_EQ(fifo.exitCode, 2);
+  EXPECT_EQ(fifo.err,
+            "velk-cli: cannot replace " + Path("fifo") + ": it is a FIFO, not a regular file\n");
+  EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+  EXPECT_EQ(test::EntryNames(dir_.path()), (Words{"fifo", "link.bin", "target.bin"}));
+}
+
+// Any encoding iconv knows, in any letter case; a bad byte is named with its line.
+TEST_F(BuildCommandTest, InputEncodingTakesIconvNames) {
+  for (const std::string& name : {"latin1", "ISO-8859-15", "cp1252", "Windows-1252", "UTF8"}) {
+    const std::string in = name == "UTF8" ? "caf\xC3\xA9\n" : "caf\xE9\n";
+    const auto r = RunCli({"build", "-o", Path("out.bin"), "--input-encoding", name}, in);
+    ASSERT_EQ(r.exitCode, 0) << name << ": " << r.err;
+    EXPECT_EQ(WordsOfFile(Path("out.bin")), Words{"caf\xE9"}) << name;
+  }
+  const auto bad =
+      RunCli({"build", "-o", Path("bad.bin"), "--input-encoding=cp1252"}, "ok\nna\x81ve\n");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err, "velk-cli: (standard input):2: not valid cp1252 (byte 0x81 at offset 2)\n");
+  EXPECT_FALSE(fs::exists(Path("bad.bin")));
+}
+
 TEST_F(BuildCommandTest, UnwritableFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const fs::path locked = dir_.path() / "locked";
@@ -153,16 +198,16 @@ TEST_F(BuildCommandTest, UsageErrors) {
     std::string firstLine;
   } cases[] = {
       {{"build", "words.txt"}, "velk-cli: build needs -o OUT, the dictionary file to write\n"},
-      {{"build", "-o"}, "velk-cli: option -o needs a value\n"},
-      {{"build", "-o", Path("x.bin"), "--input-encoding", "latin1"},
-       "velk-cli: unknown input encoding 'latin1' (use utf8 or cp1252)\n"},
-      {{"build", "-o", Path("x.bin"), "--skip"}, "velk-cli: unknown option --skip\n"},
+      {{"build", "-o"}, "velk-cli: option requires an argument -- 'o'\n"},
+      {{"build", "-o", Path("x.bin"), "--input-encoding", "klingon"},
+       "velk-cli: unknown input encoding 'klingon' (iconv --list shows the names it knows)\n"},
+      {{"build", "-o", Path("x.bin"), "--skip-all"},
+       "velk-cli: unrecognized option '--skip-all'\n"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.firstLine);
-    EXPECT_NE(r.err.find("usage: velk-cli"), std::string::npos);
+    EXPECT_EQ(r.err, c.firstLine + "Try 'velk-cli --help' for more information.\n");
   }
   EXPECT_TRUE(test::EntryNames(dir_.path()).empty());
 }

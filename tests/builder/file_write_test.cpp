@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,6 +79,61 @@ TEST(FileWriteTest, UnwritableFolderIsAnError) {
   EXPECT_FALSE(WriteFileAtomically((folder / "out.bin").string(), "x", 1, &error));
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(error, "cannot create a file in " + folder.string() + ": Permission denied");
+}
+
+// A symbolic link is written through: its target is replaced (atomically, beside it), the link
+// stays; a chain of links and a link to a file not there yet too.
+TEST(FileWriteTest, WritesThroughSymbolicLinks) {
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "real");
+  dir.Write("real/target.bin", "old");
+  fs::create_symlink("real/target.bin", dir.path() / "relative");
+  fs::create_symlink(dir.path() / "relative", dir.path() / "chain");
+  fs::create_symlink("real/new.bin", dir.path() / "dangling");
+  std::string error;
+  for (const char* link : {"relative", "chain"}) {
+    ASSERT_TRUE(WriteFileAtomically((dir.path() / link).string(), link, 5, &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / link));
+    EXPECT_EQ(test::FileContents(dir.path() / "real/target.bin"), std::string(link, 5));
+  }
+  ASSERT_TRUE(WriteFileAtomically((dir.path() / "dangling").string(), "new", 3, &error)) << error;
+  EXPECT_EQ(test::FileContents(dir.path() / "real/new.bin"), "new");
+  EXPECT_EQ(test::EntryNames(dir.path() / "real"),
+            (std::vector<std::string>{"new.bin", "target.bin"}));
+}
+
+// Nothing may be put in the place of a FIFO, a device or a folder, nor at the end of a link
+// to one; a loop of links is an error too.
+TEST(FileWriteTest, RefusesWhatIsNoRegularFile) {
+  test::TempDir dir;
+  const fs::path fifo = dir.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, dir.path() / "to-fifo");
+  fs::create_directory(dir.path() / "folder");
+  fs::create_symlink("loop-b", dir.path() / "loop-a");
+  fs::create_symlink("loop-a", dir.path() / "loop-b");
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"fifo", "cannot replace " + fifo.string() + ": it is a FIFO, not a regular file"},
+      {"to-fifo", "cannot replace " + fifo.string() + ": it is a FIFO, not a regular file"},
+      {"folder", "cannot replace " + (dir.path() / "folder").string() + ": Is a directory"},
+      {"loop-a",
+       "cannot follow " + (dir.path() / "loop-a").string() + ": Too many levels of symbolic links"},
+  };
+  // A device of our own: as the superuser a rename would have replaced it.
+  const fs::path device = dir.path() / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    cases.push_back(
+        {"null", "cannot replace " + device.string() + ": it is a device, not a regular file"});
+  }
+  for (const auto& [name, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically((dir.path() / name).string(), "new", 3, &error)) << name;
+    EXPECT_EQ(error, message);
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "to-fifo"));
+  if (fs::exists(device)) EXPECT_TRUE(fs::is_character_file(device));
+  EXPECT_EQ(test::EntryNames(dir.path() / "folder"), std::vector<std::string>{});
 }
 
 }  // namespace

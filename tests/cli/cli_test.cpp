@@ -1,5 +1,5 @@
-// velk-cli run as a process: check, info, dump, the dictionary it picks, messages and
-// exit statuses.
+// velk-cli run as a process: check, info, dump, the dictionary it picks, the command line
+// as GNU tools read it, messages and exit statuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +26,14 @@ class CliTest : public ::testing::Test {
     auto env = env_;
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     return RunCli(args, in, env);
+  }
+  // Runs velk-cli through the shell, for redirections a test cannot give through pipes
+  // (standard input from a folder, output to /dev/full): "$@" stands for args.
+  test::ProcessResult RunShell(const std::string& redirections, std::vector<std::string> args) {
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirections,
+                                     VELK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::RunProcess(argv, "", env_);
   }
   void WriteSettings(const std::string& folder, const std::string& text) {
     std::filesystem::create_directories(dir_.path() / folder / "Velk");
@@ -54,13 +62,24 @@ TEST_F(CliTest, CheckOneWord) {
       {{"check", "-d", dict_, "ta\xC4\x85"}, "This word does not exist\n", 1},  // not in the page
       {{"check", "-d", dict_, "--", "-s"}, "This word does not exist\n", 1},
       {{"check", "-d", dict_, std::string(300, 'a')}, "This word does not exist\n", 1},
+      // Options anywhere before "--", as GNU tools read them.
+      {{"check", "TABLE", "-d", dict_}, "This word exists\n", 0},
+      {{"check", "-d", dict_, "TABLE", "-s"}, "This word does not exist\n", 1},
+      {{"check", "-q", "-d", dict_, "table"}, "", 0},
+      {{"check", "--quiet", "-sd", dict_, "TABLE"}, "", 1},
+      {{"check", "--dict=" + dict_, "--case=TABLE"}, "", 2},  // --case-sensitive takes no value
+      {{"check", "--di", dict_, "--case", "TABLE"}, "This word does not exist\n", 1},
   };
   for (const auto& c : cases) {
     const auto r = Run(c.args);
     EXPECT_EQ(r.out, c.out) << c.args.back();
     EXPECT_EQ(r.exitCode, c.status) << c.args.back();
-    EXPECT_EQ(r.err, "");
+    if (c.status != 2) EXPECT_EQ(r.err, "");
   }
+  // Under POSIXLY_CORRECT the options end at the first operand: "-s" is a second word.
+  const auto posix = Run({"check", "-d", dict_, "TABLE", "-s"}, "", {"POSIXLY_CORRECT=1"});
+  EXPECT_EQ(posix.out, "TABLE\n");
+  EXPECT_EQ(posix.exitCode, 0);
 }
 
 TEST_F(CliTest, CheckManyWordsGrepStyle) {
@@ -78,11 +97,47 @@ TEST_F(CliTest, CheckManyWordsGrepStyle) {
       {{"check", "-d", dict_, "dog", "cat", "do"}, "", "dog\ndo\n", 0},
       {{"check", "-d", dict_, "-"}, "", "", 1},
       {{"check", "-d", dict_, "-"}, "cat\nmouse\n", "", 1},
+      {{"check", "-d", dict_, "-q", "-"}, input, "", 0},
+      {{"check", "-d", dict_, "-q", "-v", "-"}, "table\ndog\n", "", 1},
+      {{"check", "-d", dict_, "--line-buffered", "dog", "-", "do"},
+       "zz\ntab\n",
+       "dog\ntab\ndo\n",
+       0},
   };
   for (const auto& c : cases) {
     const auto r = Run(c.args, c.in);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.exitCode, c.status);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// A line holding a NUL byte is no word: it does not exist and is reported, never looked up
+// as its part before the NUL.
+TEST_F(CliTest, CheckReportsALineHoldingANul) {
+  const std::string input("table\ndog\0zzz\nzzz\n", 17);
+  const auto found = Run({"check", "-d", dict_, "-"}, input);
+  EXPECT_EQ(found.out, "table\n");
+  EXPECT_EQ(found.err, "velk-cli: (standard input):2: word holds a NUL byte\n");
+  EXPECT_EQ(found.exitCode, 0);
+  const auto missing = Run({"check", "-d", dict_, "-v", "-"}, input);
+  EXPECT_EQ(missing.out, std::string("dog\0zzz\nzzz\n", 12));
+  EXPECT_EQ(missing.exitCode, 0);
+}
+
+// A read error on standard input is trouble, said as grep says it, for every command that
+// reads it.
+TEST_F(CliTest, UnreadableStandardInputIsTrouble) {
+  const std::string folder = dir_.path().string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", "-d", dict_, "-v", "-"},
+        {"close", "-d", dict_, "-"},
+        {"spell", "-d", dict_},
+        {"build", "-o", (dir_.path() / "out.bin").string()}}) {
+    const auto r = RunShell("< '" + folder + "'", args);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_EQ(r.err, "velk-cli: (standard input): Is a directory\n") << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
   }
 }
 
@@ -102,7 +157,8 @@ TEST_F(CliTest, DictionaryProblemsNameTheFile) {
   };
   for (const auto& c : cases) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check", "-d", c.path, "word"}, {"info", c.path},
+         {std::vector<std::string>{"check", "-d", c.path, "word"},
+          {"info", c.path},
           {"dump", c.path}}) {
       const auto r = Run(args);
       EXPECT_EQ(r.exitCode, 2) << args[0] << " " << c.path;
@@ -113,6 +169,31 @@ TEST_F(CliTest, DictionaryProblemsNameTheFile) {
   const auto none = Run({"check", "table"});
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.err, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY\n");
+}
+
+// A path that did not come from the command line: the message says where it came from.
+TEST_F(CliTest, DictionaryProblemsSayWhereThePathCameFrom) {
+  const std::string missing = (dir_.path() / "missing.bin").string();
+  const std::string reason = ": cannot open: No such file or directory\n";
+  for (const std::string& command : {"check", "close", "match", "spell", "info", "dump"}) {
+    const auto fromEnvironment = Run({command, "x"}, "", {"VELK_DICTIONARY=" + missing});
+    EXPECT_EQ(fromEnvironment.exitCode, 2) << command;
+    if (command == "info" || command == "dump") {
+      // Their operand is the dictionary: "x" is the path.
+      EXPECT_EQ(fromEnvironment.err, "velk-cli: x" + reason);
+      continue;
+    }
+    EXPECT_EQ(fromEnvironment.err, "velk-cli: " + missing + " (named by VELK_DICTIONARY)" + reason)
+        << command;
+  }
+  WriteSettings("config", "[General]\ndicname=" + missing + "\n");
+  const std::string settings = (dir_.path() / "config/Velk/Velk.conf").string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", "x"}, {"info"}, {"dump"}}) {
+    const auto r = Run(args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "velk-cli: " + missing + " (named by " + settings + ")" + reason) << args[0];
+  }
 }
 
 TEST_F(CliTest, PicksTheDictionaryFromOptionEnvironmentOrSettings) {
@@ -154,24 +235,82 @@ TEST_F(CliTest, InfoAndDump) {
   EXPECT_NE(info.out.find("cells: "), std::string::npos);
   EXPECT_NE(info.out.find("root base: "), std::string::npos);
 
+  EXPECT_NE(info.out.find("code page: WINDOWS-1252\n"), std::string::npos) << info.out;
+
+  const std::string words = "Table\nX1\ncaf\xC3\xA9\ndo\ndog\ntab\ntable\n";
   const auto dump = Run({"dump", dict_});
   EXPECT_EQ(dump.exitCode, 0);
-  EXPECT_EQ(dump.out, "Table\nX1\ncaf\xC3\xA9\ndo\ndog\ntab\ntable\n");
+  EXPECT_EQ(dump.out, words);
+  // Like every dictionary command, they take -d and VELK_DICTIONARY too.
+  EXPECT_EQ(Run({"dump", "-d", dict_}).out, words);
+  EXPECT_EQ(Run({"dump"}, "", {"VELK_DICTIONARY=" + dict_}).out, words);
+  EXPECT_EQ(Run({"info", "--dict", dict_}).out, info.out);
+  EXPECT_EQ(Run({"info"}, "", {"VELK_DICTIONARY=" + dict_}).out, info.out);
 }
 
-TEST_F(CliTest, UsageHelpAndVersion) {
+TEST_F(CliTest, HelpAndVersion) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("usage: velk-cli", 0), 0u);
+  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli COMMAND")) << help.out;
+  EXPECT_EQ(help.err, "");
+  for (const std::string& command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
+    // --help wins wherever it stands, even after operands that would be a usage error.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{command, "--help"}, {command, "a", "b", "c", "--help"}}) {
+      const auto r = Run(args);
+      EXPECT_EQ(r.exitCode, 0) << command;
+      EXPECT_TRUE(r.out.starts_with("Usage: velk-cli " + command + " ")) << r.out;
+      EXPECT_NE(r.out.find("--help"), std::string::npos) << command;
+      EXPECT_EQ(r.err, "") << command;
+    }
+  }
   const auto version = Run({"--version"});
-  EXPECT_EQ(version.out, "velk 1.2\n");
+  EXPECT_TRUE(version.out.starts_with("velk-cli (Velk) 1.2\n")) << version.out;
   EXPECT_EQ(version.exitCode, 0);
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"frobnicate"}, {"check", "-q", "x"}, {"check", "-d"},
-        {"check", "-d", dict_}, {"info"}, {"dump", dict_, dict_}}) {
-    const auto r = Run(args);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("usage: velk-cli"), std::string::npos);
+}
+
+TEST_F(CliTest, UsageErrorIsOneLineAndAPointerToHelp) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
+      {{"-d", dict_, "check", "x"}, "a command comes first, before '-d'"},
+      {{"check", "-x", "word"}, "invalid option -- 'x'"},
+      {{"check", "--frobnicate", "word"}, "unrecognized option '--frobnicate'"},
+      {{"check", "word", "-d"}, "option requires an argument -- 'd'"},
+      {{"check", "--dict"}, "option '--dict' requires an argument"},
+      {{"check", "--quiet=yes", "w"}, "option '--quiet' doesn't allow an argument"},
+      {{"check", "-d", dict_}, "check needs a word, or - for standard input"},
+      {{"close", "-d", dict_}, "close needs a query, or - for queries on standard input"},
+      {{"info", dict_, dict_}, "info takes one dictionary file"},
+      {{"dump", dict_, dict_}, "dump takes one dictionary file"},
+      {{"build", "w.txt"}, "build needs -o OUT, the dictionary file to write"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
+    EXPECT_EQ(r.err, "velk-cli: " + c.message + "\nTry 'velk-cli --help' for more information.\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// Output that cannot be written is trouble, and the message says why; --help and --version
+// too, as grep does.
+TEST_F(CliTest, WriteErrorsSayWhy) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               {"--version"},
+                                               {"check", "--help"},
+                                               {"check", "-d", dict_, "table"},
+                                               {"check", "-d", dict_, "table", "dog"},
+                                               {"match", "-d", dict_, "*"},
+                                               {"close", "-d", dict_, "table"},
+                                               {"dump", dict_},
+                                               {"info", dict_}}) {
+    const auto r = RunShell("> /dev/full", args);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_EQ(r.err, "velk-cli: cannot write output: No space left on device\n") << args[0];
   }
 }
 

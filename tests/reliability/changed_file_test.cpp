@@ -155,7 +155,8 @@ TEST_F(ChangedFileTest, OtherBusErrorsStillEndTheProcess) {
 }
 
 // Through velk-cli: the file is cut short while a search without end runs on it, which the
-// user then stops with Ctrl-C. The command says why its results cannot be trusted.
+// user then stops with Ctrl-C. The command keeps what it printed and says why its results
+// cannot be trusted.
 TEST(ChangedFile, VelkCliReportsAFileCutShortDuringASearch) {
   const test::TempDir dir;
   std::vector<std::uint32_t> image = test::EndlessImage('a', 'b');
@@ -172,8 +173,10 @@ TEST(ChangedFile, VelkCliReportsAFileCutShortDuringASearch) {
   const test::ProcessResult r = cli.Wait(60s, &exitedNormally);
   EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err, "velk-cli: " + path + ": changed on disk since it was loaded\n");
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "velk-cli: " + path +
+                       ": the file changed during the search; the results may be wrong\n");
+  EXPECT_TRUE(r.out.starts_with("a\naa\n") && r.out.ends_with("\n"));
+  EXPECT_EQ(r.out.find_first_not_of("ab\n"), std::string::npos);
 }
 
 }  // namespace

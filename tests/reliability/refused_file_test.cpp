@@ -47,6 +47,8 @@ std::vector<std::vector<std::string>> CommandsOn(const std::string& path) {
           {"check", "-d", path, "-"},
           {"close", "-d", path, "cat"},
           {"match", "-d", path, "c*"},
+          {"spell", "-d", path, "-"},
+          {"info", "-d", path},
           {"info", path},
           {"dump", path}};
 }

@@ -1,9 +1,12 @@
 #include "tests/search/running_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -59,10 +62,12 @@ bool Ended(pid_t pid) {
 }  // namespace
 
 RunningProcess::RunningProcess(const std::vector<std::string>& argv,
-                               const std::vector<std::string>& env) {
+                               const std::vector<std::string>& env, bool discardOutput) {
   // Everything the child needs is made before the fork, which then only duplicates and execs.
   const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  const int out = ::open((dir_.path() / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int out = discardOutput
+                      ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
+                      : ::open((dir_.path() / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   const int err = ::open((dir_.path() / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -116,24 +121,93 @@ bool RunningProcess::WaitUntilWorked(std::chrono::milliseconds cpuTime,
 
 void RunningProcess::Send(int signal) { ::kill(pid_, signal); }
 
-ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout, bool* exitedNormally) {
+ProcessResult RunningProcess::Wait(std::chrono::milliseconds timeout, bool* exitedNormally,
+                                   long* peakKb) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   int status = 0;
-  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+  rusage usage{};
+  while (::wait4(pid_, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status, 0);
+      ::wait4(pid_, &status, 0, &usage);
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   pid_ = -1;
+  if (peakKb != nullptr) *peakKb = usage.ru_maxrss;
   ProcessResult result;
   *exitedNormally = WIFEXITED(status);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.out = ReadWhole(dir_.path() / "out");
   result.err = ReadWhole(dir_.path() / "err");
   return result;
+}
+
+Coprocess::Coprocess(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+  int toChild[2], fromChild[2];
+  if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) return;
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> envp = Environment(env);
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::dup2(toChild[0], 0);
+    ::dup2(fromChild[1], 1);
+    ::execve(args[0], args.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(toChild[0]);
+  ::close(fromChild[1]);
+  in_ = toChild[1];
+  out_ = fromChild[0];
+}
+
+Coprocess::~Coprocess() {
+  if (in_ >= 0) ::close(in_);
+  if (out_ >= 0) ::close(out_);
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+void Coprocess::WriteLine(const std::string& line) {
+  const std::string text = line + "\n";
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(in_, text.data() + done, text.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string Coprocess::Read(std::size_t bytes, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string got;
+  while (got.size() < bytes) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready = {out_, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+    char buffer[4096];
+    const ssize_t n = ::read(out_, buffer, std::min(sizeof buffer, bytes - got.size()));
+    if (n <= 0) break;
+    got.append(buffer, static_cast<std::size_t>(n));
+  }
+  return got;
+}
+
+int Coprocess::Close(std::chrono::milliseconds timeout) {
+  ::close(in_);
+  in_ = -1;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace velk::test

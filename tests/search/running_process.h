@@ -14,8 +14,10 @@ namespace velk::test {
 class RunningProcess {
  public:
   // Starts argv (argv[0] is the path) with the extra environment entries ("NAME=value"); its
-  // standard input is empty and its output goes to files, read when it ends.
-  RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  // standard input is empty and its output goes to files, read when it ends, or, with
+  // discardOutput, its standard output to /dev/null (for a run that prints without end).
+  RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                 bool discardOutput = false);
   ~RunningProcess();  // kills and reaps the process if it still runs
   RunningProcess(const RunningProcess&) = delete;
   RunningProcess& operator=(const RunningProcess&) = delete;
@@ -27,12 +29,34 @@ class RunningProcess {
   bool WaitUntilWorked(std::chrono::milliseconds cpuTime, std::chrono::milliseconds timeout);
   void Send(int signal);
   // Waits for the end (killing the process once timeout has passed) and returns its status
-  // and output. exitedNormally tells an exit status of 130 from death by SIGINT.
-  ProcessResult Wait(std::chrono::milliseconds timeout, bool* exitedNormally);
+  // and output. exitedNormally tells an exit status of 130 from death by SIGINT; peakKb, when
+  // given, gets the most resident memory the process held, in KiB.
+  ProcessResult Wait(std::chrono::milliseconds timeout, bool* exitedNormally,
+                     long* peakKb = nullptr);
 
  private:
   TempDir dir_;
   pid_t pid_ = -1;
+};
+
+// A program that the test talks to line by line through pipes, as a coprocess.
+class Coprocess {
+ public:
+  Coprocess(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+  ~Coprocess();  // kills and reaps the process if it still runs
+  Coprocess(const Coprocess&) = delete;
+  Coprocess& operator=(const Coprocess&) = delete;
+
+  void WriteLine(const std::string& line);
+  // What the process has written once bytes bytes have come, or what came before timeout.
+  std::string Read(std::size_t bytes, std::chrono::milliseconds timeout);
+  // Closes its standard input and waits for the end; its exit status, -1 after timeout.
+  int Close(std::chrono::milliseconds timeout);
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1;   // its standard input
+  int out_ = -1;  // its standard output
 };
 
 }  // namespace velk::test

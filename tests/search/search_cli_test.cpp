@@ -97,10 +97,10 @@ TEST_F(SearchCliTest, ErrorsExitWith2AndSayWhy) {
        "velk-cli: the query has 256 bytes in the code page; at most 255 are allowed"},
       {{"match", "-d", dict_, tooLong},
        "velk-cli: the pattern has 256 bytes in the code page; at most 255 are allowed"},
-      {{"close", "-d", dict_}, "velk-cli: close needs exactly one query"},
+      {{"close", "-d", dict_}, "velk-cli: close needs a query, or - for queries on standard input"},
       {{"match", "-d", dict_, "a", "b"}, "velk-cli: match needs exactly one pattern"},
-      {{"match", "-d", dict_, "--distance", "a"}, "velk-cli: unknown option --distance"},
-      {{"close", "-x", "-d", dict_, "a"}, "velk-cli: unknown option -x"},
+      {{"match", "-d", dict_, "--distance", "a"}, "velk-cli: unrecognized option '--distance'"},
+      {{"close", "-x", "-d", dict_, "a"}, "velk-cli: invalid option -- 'x'"},
       {{"close", "-d", missing, "a"},
        "velk-cli: " + missing + ": cannot open: No such file or directory"},
       {{"match", "a*"}, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY"},
@@ -124,6 +124,72 @@ std::vector<std::pair<int, std::string>> ParseLines(const std::string& text) {
     lines.emplace_back(distance, CodePage::Windows1252().FromUtf8(line.substr(0, tab)));
   }
   return lines;
+}
+
+TEST_F(SearchCliTest, CloseTakesSeveralQueriesALineEach) {
+  const struct {
+    std::vector<std::string> args;
+    std::string in;
+    std::string out;
+    int status;
+  } cases[] = {
+      {{"close", "-d", dict_, "tabel", "xyzzy", "bot"},
+       "",
+       "tabel\ttabel\n"
+       "xyzzy\nbot\tbot\tBat\tbat\n",
+       0},
+      {{"close", "-d", dict_, "--distance", "bot", "dg"},
+       "",
+       "bot\tbot\t0\tBat\t1\tbat\t1\ndg\tdo\t1\tdog\t1\n",
+       0},
+      {{"close", "-d", dict_, "-"},
+       "tablex\r\n\nxyzzy\n",
+       "tablex\tTable\ttable\ttables\ttablet\n\nxyzzy\n",
+       0},
+      {{"close", "-d", dict_, "-s", "-", "Bot"}, "xyzzy", "xyzzy\nBot\tBat\tbot\n", 0},
+      {{"close", "-d", dict_, "xyzzy", "-"}, "qqqqq\n", "xyzzy\nqqqqq\n", 1},
+  };
+  for (const auto& c : cases) {
+    const auto r = test::RunCli(c.args, c.in, env_);
+    EXPECT_EQ(r.out, c.out) << c.args.back();
+    EXPECT_EQ(r.exitCode, c.status) << c.args.back();
+    EXPECT_EQ(r.err, "");
+  }
+  // A query too long for the search: its line stands alone, the others are answered.
+  const auto r = test::RunCli({"close", "-d", dict_, "-"}, std::string(256, 'a') + "\nbot\n", env_);
+  EXPECT_EQ(r.out, std::string(256, 'a') + "\nbot\tbot\tBat\tbat\n");
+  EXPECT_EQ(r.err,
+            "velk-cli: (standard input):1: the query has 256 bytes in the code page; at most 255 "
+            "are allowed\n");
+  EXPECT_EQ(r.exitCode, 2);
+}
+
+// --line-buffered: a program that writes one line and waits for the answer gets it before it
+// writes the next, as a coprocess needs.
+TEST_F(SearchCliTest, LineBufferedAnswersEachLineAtOnce) {
+  const std::vector<
+      std::pair<std::vector<std::string>, std::vector<std::pair<std::string, std::string>>>>
+      sessions = {
+          {{"check", "-d", dict_, "--line-buffered", "-"},
+           {{"table", "table\n"}, {"nope\ndog", "dog\n"}}},
+          {{"check", "-d", dict_, "--line-buffered", "-v", "-"}, {{"nope", "nope\n"}}},
+          {{"close", "-d", dict_, "--line-buffered", "-"},
+           {{"bot", "bot\tbot\tBat\tbat\n"}, {"xyzzy", "xyzzy\n"}}},
+          {{"spell", "-d", dict_, "--line-buffered"},
+           {{"the bat, the tabels", "the\ntabels\n"}, {"Tables, bats", "bats\n"}}},
+      };
+  for (const auto& [args, exchanges] : sessions) {
+    std::vector<std::string> argv = {VELK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    test::Coprocess cli(argv, env_);
+    for (const auto& [line, answer] : exchanges) {
+      cli.WriteLine(line);
+      EXPECT_EQ(cli.Read(answer.size(), std::chrono::seconds(60)), answer)
+          << args[0] << " " << line;
+    }
+    // spell exits 1: its text held unknown words.
+    EXPECT_EQ(cli.Close(std::chrono::seconds(60)), args[0] == "spell" ? 1 : 0) << args[0];
+  }
 }
 
 class SearchInterruptTest : public SearchCliTest {
@@ -184,6 +250,67 @@ TEST_F(SearchInterruptTest, CtrlCStopsCloseSpellingsAndPrintsThemSorted) {
     EXPECT_LE(distance, 2);
     EXPECT_GE(word.size(), 253u);
   }
+}
+
+// Every path is a word and no path ends: a pattern search or a dump without end. match and
+// dump print as they go, so their memory stays flat; close keeps a list, which stops at its
+// ceiling. None goes past 1.5 GB, whatever it is asked.
+TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
+  const std::string endless =
+      dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage(1, 255))).string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"match", "-d", endless, "*"}, {"dump", endless}}) {
+    std::vector<std::string> argv = {VELK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    test::RunningProcess cli(argv, env_, true);
+    EXPECT_TRUE(cli.WaitUntilWorked(std::chrono::seconds(2), std::chrono::seconds(120)));
+    cli.Send(SIGINT);
+    bool exitedNormally = false;
+    long peakKb = 0;
+    const auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally, &peakKb);
+    EXPECT_EQ(r.exitCode, args[0] == "match" ? 130 : 128 + SIGINT) << args[0];
+    EXPECT_LT(peakKb, 64 * 1024) << args[0] << " held " << peakKb << " KiB";
+  }
+  test::RunningProcess close({VELK_CLI_PATH, "close", "-d", endless, std::string(255, 'a')}, env_,
+                             true);
+  bool exitedNormally = false;
+  long peakKb = 0;
+  const auto r = close.Wait(std::chrono::seconds(300), &exitedNormally, &peakKb);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "velk-cli: the search stopped after 4000000 results, the most a list holds\n");
+  EXPECT_LT(peakKb, 1536 * 1024) << "held " << peakKb << " KiB";
+}
+
+// Ctrl-C ends a streaming search at once: well within a second, with whole lines printed.
+TEST_F(SearchInterruptTest, CtrlCEndsAStreamingSearchAtOnce) {
+  const std::string endless =
+      dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage('a', 'b'))).string();
+  test::RunningProcess cli({VELK_CLI_PATH, "match", "-d", endless, "*"}, env_, true);
+  ASSERT_TRUE(cli.WaitUntilCatching(SIGINT, std::chrono::seconds(60)));
+  ASSERT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(200), std::chrono::seconds(60)));
+  const auto sent = std::chrono::steady_clock::now();
+  cli.Send(SIGINT);
+  bool exitedNormally = false;
+  const auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
+  EXPECT_TRUE(exitedNormally);
+  EXPECT_EQ(r.exitCode, 130);
+}
+
+// A SIGINT that velk-cli inherits as ignored (a background job of a script) stays ignored.
+TEST_F(SearchInterruptTest, InheritedIgnoredInterruptStaysIgnored) {
+  const std::string endless =
+      dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage('a', 'b'))).string();
+  test::RunningProcess cli({"/bin/sh", "-c", "trap '' INT; exec \"$0\" \"$@\"", VELK_CLI_PATH,
+                            "match", "-d", endless, "*"},
+                           env_, true);
+  ASSERT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(100), std::chrono::seconds(60)));
+  cli.Send(SIGINT);
+  // Still searching: it goes on working after the signal.
+  EXPECT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(400), std::chrono::seconds(60)));
+  cli.Send(SIGTERM);
+  bool exitedNormally = true;
+  EXPECT_EQ(cli.Wait(std::chrono::seconds(60), &exitedNormally).exitCode, 128 + SIGTERM);
 }
 
 }  // namespace

@@ -7,13 +7,8 @@
 #include <QSet>
 
 #include "engine/cell.h"
-#include "engine/dictionary.h"
-#include "engine/suggestion_list.h"
 #include "shell/busy_frames.h"
-#include "shell/command_bar.h"
 #include "shell/main_window.h"
-#include "shell/search_form.h"
-#include "shell/show_suggestions.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
@@ -22,37 +17,6 @@ using namespace velk;
 using namespace velk::test;
 
 namespace {
-
-// A file whose every path of letters is a word: the root's transitions on a to z lead back
-// to the root, so a pattern search for "*" runs until it is aborted.
-QByteArray LoopingDictionary() {
-  std::vector<std::uint32_t> words = {DICT_MAGIC, 'z' + 1, 0};
-  for (std::uint32_t c = 0; c <= 'z'; ++c) words.push_back(c < 'a' ? 0 : c | END_OF_WORD);
-  return QByteArray(reinterpret_cast<const char*>(words.data()),
-                    static_cast<qsizetype>(words.size() * 4));
-}
-
-QList<QAction*> LockedActions() {
-  return {loadAction, checkAction, closeSpellingsAction, matchPatternAction,
-          caseAction, copyAction,  pasteAction};
-}
-
-bool CommandsEnabled(bool enabled) {
-  for (QAction* action : LockedActions()) {
-    if (action->isEnabled() != enabled) return false;
-  }
-  return wordBox->isEnabled() == enabled && helpAction->isEnabled();
-}
-
-void RunSearch(const QString& command, const QString& trigger) {
-  QVERIFY(ActivateMainWindow());
-  QAction* action = command == "close" ? closeSpellingsAction : matchPatternAction;
-  if (trigger == "button") {
-    ClickToolButton(action);
-  } else {
-    PressKey(command == "close" ? Qt::Key_2 : Qt::Key_3, Qt::ControlModifier);
-  }
-}
 
 bool ByteOrdered(const QStringList& lines) {
   for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -63,16 +27,40 @@ bool ByteOrdered(const QStringList& lines) {
 
 }  // namespace
 
-class BackgroundSearchTest : public QObject {
+class BackgroundSearchTest : public ShellTest {
   Q_OBJECT
 
  private:
-  QString tableFile, loopingFile;
+  QString tableFile, loopingFile, endlessFile;
+
+  QList<QAction*> LockedActions() {
+    return {actions().load,       actions().check, actions().closeSpellings, actions().matchPattern,
+            actions().caseSwitch, actions().copy,  actions().paste};
+  }
+
+  bool CommandsEnabled(bool enabled) {
+    for (QAction* action : LockedActions()) {
+      if (action->isEnabled() != enabled) return false;
+    }
+    return wordBox()->isEnabled() == enabled && actions().help->isEnabled();
+  }
+
+  // Starts the search and returns once it has been listed.
+  void RunSearch(const QString& command, const QString& trigger) {
+    QVERIFY(ActivateMainWindow(w()));
+    QAction* action = command == "close" ? actions().closeSpellings : actions().matchPattern;
+    if (trigger == "button") {
+      ClickToolButton(w(), action);
+    } else {
+      PressKey(command == "close" ? Qt::Key_2 : Qt::Key_3, Qt::ControlModifier);
+    }
+    QVERIFY(WaitForSearchEnd(w()));
+  }
 
   void Restart(const QString& dictionary) {
-    StopVelk();
+    app.reset();
     RememberDictionary(dictionary);
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
   }
 
  private slots:
@@ -81,15 +69,16 @@ class BackgroundSearchTest : public QObject {
         FilesDir() + "/table.bin",
         {"table", "Table", "tables", "tablet", "cable", "able", "stable", "tale", "tabel"});
     loopingFile = WriteFile(FilesDir() + "/looping.bin", LoopingDictionary());
+    endlessFile = WriteFile(FilesDir() + "/endless.bin", EndlessDictionary());
   }
 
   void init() {
     ForgetSettings();
     RememberDictionary(tableFile);
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
   }
 
-  void cleanup() { StopVelk(); }
+  void cleanup() { app.reset(); }
 
   void searchListsSortedResults_data() {
     QTest::addColumn<QString>("command");
@@ -131,17 +120,17 @@ class BackgroundSearchTest : public QObject {
     QFETCH(QString, query);
     QFETCH(bool, caseMatters);
     QFETCH(QStringList, expected);
-    if (caseMatters) ClickToolButton(caseAction);
+    if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
     TypeText(query);
     const QString failure = RunWithModals([&] { RunSearch(command, trigger); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (%1)").arg(expected.size()));
-    QCOMPARE(ResultLines(), expected);
-    QCOMPARE(SelectedResult(), expected.front());
-    ClickToolButton(copyAction);
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%1)").arg(expected.size()));
+    QCOMPARE(ResultLines(w()), expected);
+    QCOMPARE(SelectedResult(w()), expected.front());
+    ClickToolButton(w(), actions().copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), expected.front());
     QVERIFY(CommandsEnabled(true));
-    QCOMPARE(mainWindow->focusWidget(), wordBox);
+    QCOMPARE(w().focusWidget(), wordBox());
   }
 
   void searchFindingNothingListsNothing_data() {
@@ -165,38 +154,47 @@ class BackgroundSearchTest : public QObject {
     QFETCH(QString, query);
     QFETCH(bool, dictionaryLoaded);
     if (!dictionaryLoaded) Restart(FilesDir() + "/missing.bin");
-    resultsBox->setPlainText("earlier text");
+    resultsBox()->setPlainText("earlier text");
     TypeText(query);
     const QString failure = RunWithModals([&] { RunSearch(command, "key"); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (0)"));
-    QCOMPARE(resultsBox->toPlainText(), QString());
-    QCOMPARE(SelectedResult(), QString());
+    if (dictionaryLoaded) {
+      // The text stays empty; the box says that nothing was found.
+      QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (0)"));
+      QCOMPARE(resultsBox()->toPlainText(), QString());
+      QCOMPARE(resultsBox()->placeholderText(), QStringLiteral("No words found"));
+    } else {
+      // Not an answer: nothing was searched.
+      QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
+      QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("No loaded dictionary"));
+    }
+    QCOMPARE(SelectedResult(w()), QString());
     QVERIFY(CommandsEnabled(true));
   }
 
   // Searches that end before, while or just after their dialog comes up each close it by
   // themselves, and leave no close behind for the next dialog.
   void quickSearchesCloseTheirDialogs() {
-    Restart(FilesDir() + "/missing.bin");
+    TypeText("q");
     for (int run = 0; run < 30; ++run) {
-      resultsGroup->setTitle("Results");
+      resultsGroup()->setTitle("Results");
       const QString failure =
-          RunWithModals([run] { RunSearch(run % 2 ? "close" : "match", "key"); }, {}, 60);
+          RunWithModals([this, run] { RunSearch(run % 2 ? "close" : "match", "key"); }, {}, 60);
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
-      QCOMPARE(resultsGroup->title(), QStringLiteral("Results (0)"));
+      QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (0)"));
     }
-    Restart(loopingFile);
+    Restart(endlessFile);
+    LiftCeilings(w());
     TypeText("*");
     bool stillUp = false;
-    const QString failure = RunWithModals([] { RunSearch("match", "key"); },
+    const QString failure = RunWithModals([this] { RunSearch("match", "key"); },
                                           {{"busyDialog", [&](QWidget* dialog) {
                                               QTest::qWait(300);
                                               stillUp = dialog->isVisible();
                                               qobject_cast<QDialog*>(dialog)->reject();
                                             }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QVERIFY(stillUp);
+    QVERIFY2(stillUp, qPrintable(resultsGroup()->title() + note()->text()));
   }
 
   void abortListsWhatWasFound_data() {
@@ -210,50 +208,51 @@ class BackgroundSearchTest : public QObject {
   void abortListsWhatWasFound() {
     QFETCH(QString, how);
     QFETCH(int, framesToSee);
-    Restart(loopingFile);
+    Restart(endlessFile);
+    LiftCeilings(w());
     TypeText("ab");
     PressKey(Qt::Key_Return);  // a check: the heading reads "Results", the box has its answer
-    wordBox->setText("*");
-    QVERIFY(ActivateMainWindow());
+    wordBox()->setText("*");
+    QVERIFY(ActivateMainWindow(w()));
     QString seen;
     QSet<qint64> framesShown;
-    const QString failure =
-        RunWithModals([] { RunSearch("match", "key"); },
-                      {{"busyDialog", [&](QWidget* dialog) {
-                          auto* abort = dialog->findChild<QPushButton*>("abortButton");
-                          seen = dialog->windowTitle() + " | " + abort->text() +
-                                 (abort->isDefault() ? " | default" : "") +
-                                 (CommandsEnabled(false) ? " | locked" : " | not locked") + " | " +
-                                 resultsGroup->title() + " | '" + resultsBox->toPlainText() + "'";
-                          ClickToolButton(checkAction);  // locked: no effect
-                          const auto* animation = dialog->findChild<QLabel*>("busyAnimation");
-                          QTest::qWaitFor(
-                              [&] {
-                                framesShown.insert(animation->pixmap().cacheKey());
-                                return framesShown.size() >= framesToSee;
-                              },
-                              30000);
-                          if (how == "button") QTest::mouseClick(abort, Qt::LeftButton);
-                          if (how == "Return") QTest::keyClick(dialog, Qt::Key_Return);
-                          if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
-                        }}});
+    const QString failure = RunWithModals(
+        [this] { RunSearch("match", "key"); },
+        {{"busyDialog", [&](QWidget* dialog) {
+            auto* abort = dialog->findChild<QPushButton*>("abortButton");
+            seen = dialog->windowTitle() + " | " + abort->text() +
+                   (abort->isDefault() ? " | default" : "") +
+                   (CommandsEnabled(false) ? " | locked" : " | not locked") + " | " +
+                   resultsGroup()->title() + " | '" + resultsBox()->toPlainText() + "'";
+            ClickToolButton(w(), actions().check);  // locked: no effect
+            const auto* animation = dialog->findChild<QLabel*>("busyAnimation");
+            QTest::qWaitFor(
+                [&] {
+                  framesShown.insert(animation->pixmap().cacheKey());
+                  return framesShown.size() >= framesToSee;
+                },
+                30000);
+            if (how == "button") QTest::mouseClick(abort, Qt::LeftButton);
+            if (how == "Return") QTest::keyClick(dialog, Qt::Key_Return);
+            if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+          }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(seen, QStringLiteral("Working... | Abort | default | locked | Results | ''"));
     QCOMPARE(framesShown.size(), framesToSee);
-    const QStringList lines = ResultLines();
+    const QStringList lines = ResultLines(w());
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (%1)").arg(lines.size()));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%1)").arg(lines.size()));
     QVERIFY(ByteOrdered(lines));  // sorted, and each word once
-    QCOMPARE(lines.front(), QStringLiteral("a"));
-    QCOMPARE(SelectedResult(), QStringLiteral("a"));
+    QCOMPARE(lines.front(), QStringLiteral("0"));
+    QCOMPARE(SelectedResult(w()), QStringLiteral("0"));
     QVERIFY(CommandsEnabled(true));
-    QCOMPARE(mainWindow->focusWidget(), wordBox);
+    QCOMPARE(w().focusWidget(), wordBox());
   }
 
   void busyFramesShowTheGlassOverTheWord() {
     QList<QImage> frames;
     for (int index = 0; index < kBusyFrameCount; ++index) {
-      const QPixmap& frame = BusyFrame(index);
+      const QPixmap& frame = w().busyDialog()->frames().frame(index);
       QCOMPARE(frame.deviceIndependentSize().toSize(), QSize(64, 32));
       frames << frame.toImage().convertToFormat(QImage::Format_RGB32);
     }
@@ -273,22 +272,28 @@ class BackgroundSearchTest : public QObject {
   }
 
   void countMismatchIsReported() {
-    AddSuggestion("beta", 0);
-    AddSuggestion("alpha", 1);
-    suggestionList.number_suggestions = 3;
+    auto outcome = std::make_shared<SearchOutcome>(
+        SearchKind::kMatchPattern, CodePage::Windows1252(), SuggestionList::kDefaultMaxEntries);
+    outcome->list.AddSuggestion("beta", 0);
+    outcome->list.AddSuggestion("alpha", 1);
+    outcome->ordered = outcome->list.OrderSuggestions();
+    outcome->ordered.number_suggestions = 3;
     QString seen;
-    const QString failure =
-        RunWithModals(ShowSuggestions, {{"QMessageBox", [&](QWidget* dialog) {
-                                           auto* box = qobject_cast<QMessageBox*>(dialog);
-                                           seen = box->windowTitle() + " | " + box->text() +
-                                                  (box->parentWidget() ? " | owned" : "");
-                                           box->accept();
-                                         }}});
-    ClearSuggestions();
+    const QString failure = RunWithModals(
+        [&] {
+          w().lister().ShowSuggestions(outcome);
+          QVERIFY(QTest::qWaitFor([&] { return !w().lister().listing(); }, 30000));
+        },
+        {{"QMessageBox", [&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            seen =
+                box->windowTitle() + " | " + box->text() + (box->parentWidget() ? " | owned" : "");
+            box->accept();
+          }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(seen, QStringLiteral("Error - Please report | number_suggestions != inserted_count"));
-    QCOMPARE(resultsGroup->title(), QStringLiteral("Results (3)"));
-    QCOMPARE(ResultLines(), (QStringList{"beta", "alpha"}));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (3)"));
+    QCOMPARE(ResultLines(w()), (QStringList{"beta", "alpha"}));
   }
 };
 

@@ -7,11 +7,7 @@
 #include <QMessageBox>
 
 #include "engine/cell.h"
-#include "engine/dictionary.h"
-#include "shell/command_bar.h"
 #include "shell/main_window.h"
-#include "shell/search_form.h"
-#include "shell/settings.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
@@ -23,7 +19,6 @@ namespace {
 
 const QString kNotADictionary =
     "Unable to load this file as a valid dictionary. Current dictionary remains unchanged.";
-const QString kCannotLoad = "Unable to load the dictionary.";
 
 QByteArray Words32(std::initializer_list<std::uint32_t> words) {
   QByteArray bytes;
@@ -50,7 +45,7 @@ ModalStep ExpectError(const QString& text, const QString& file, QString* seen) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             *seen = box->windowTitle() + " | " + box->text() +
                     (box->icon() == QMessageBox::Critical ? " | critical" : " | not critical") +
-                    (box->parentWidget() == mainWindow ? " | owned" : " | not owned") +
+                    (qobject_cast<MainWindow*>(box->parentWidget()) ? " | owned" : " | not owned") +
                     (box->informativeText().contains(file) ? " | names the file" : "");
             box->accept();
           }};
@@ -58,23 +53,23 @@ ModalStep ExpectError(const QString& text, const QString& file, QString* seen) {
 
 }  // namespace
 
-class LoadDictionaryTest : public QObject {
+class LoadDictionaryTest : public ShellTest {
   Q_OBJECT
 
  private:
   QString tableFile, zebraFile;
 
   void CheckWord(const QString& word) {
-    wordBox->setText(word);
-    ClickToolButton(checkAction);
+    wordBox()->setText(word);
+    ClickToolButton(w(), actions().check);
   }
 
   // The table dictionary is loaded and answers.
   void VerifyTableDictionaryStays() {
-    QCOMPARE(dictionaryLabel->text(), tableFile);
-    QCOMPARE(dictionaryPath, tableFile);
+    QCOMPARE(dictionaryLabel()->text(), tableFile);
+    QCOMPARE(w().dictionaryPath(), tableFile);
     CheckWord("table");
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
   }
 
  private slots:
@@ -86,10 +81,10 @@ class LoadDictionaryTest : public QObject {
   void init() {
     ForgetSettings();
     RememberDictionary(tableFile);
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
   }
 
-  void cleanup() { StopVelk(); }
+  void cleanup() { app.reset(); }
 
   void dialogOffersDictionariesAndAllDocumentsInTheCurrentFolder() {
     QStringList filters;
@@ -121,7 +116,7 @@ class LoadDictionaryTest : public QObject {
     WriteFile(FilesDir() + "/current/notes.txt", "x");
     QStringList listed;
     const QString failure = RunWithModals(
-        [] { ClickToolButton(loadAction); },
+        [this] { ClickToolButton(w(), actions().load); },
         {{"QFileDialog", [&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             files->selectNameFilter(filter);
@@ -145,13 +140,13 @@ class LoadDictionaryTest : public QObject {
   }
 
   void dialogStartsInTheBundledFolderWithoutADictionary() {
-    StopVelk();
+    app.reset();
     ForgetSettings();
     SetSystemDefaultDictionary(zebraFile);
     RememberDictionary(FilesDir() + "/gone/missing.bin");
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
     QString folder;
-    const QString failure = RunWithModals([] { ClickToolButton(loadAction); },
+    const QString failure = RunWithModals([this] { ClickToolButton(w(), actions().load); },
                                           {{"QFileDialog", [&](QWidget* dialog) {
                                               auto* files = qobject_cast<QFileDialog*>(dialog);
                                               folder = files->directory().absolutePath();
@@ -170,28 +165,29 @@ class LoadDictionaryTest : public QObject {
   void loadSucceeds() {
     QFETCH(bool, byKey);
     const QString failure = RunWithModals(
-        [byKey] {
+        [this, byKey] {
           if (byKey) {
             PressKey(Qt::Key_O, Qt::ControlModifier);
           } else {
-            ClickToolButton(loadAction);
+            ClickToolButton(w(), actions().load);
           }
         },
         {Choose(zebraFile)});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(dictionaryLabel->text(), zebraFile);
+    QCOMPARE(dictionaryLabel()->text(), zebraFile);
     CheckWord("zebu");
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
     CheckWord("table");
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
-    StopVelk();
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word does not exist"));
+    app.reset();
     QCOMPARE(RememberedDictionary(), zebraFile);
-    QVERIFY(StartShell());
-    QCOMPARE(dictionaryLabel->text(), zebraFile);
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), zebraFile);
   }
 
   void loadCancelledChangesNothing() {
-    const QString failure = RunWithModals([] { ClickToolButton(loadAction); }, {Cancel()});
+    const QString failure =
+        RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Cancel()});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     VerifyTableDictionaryStays();
   }
@@ -210,61 +206,82 @@ class LoadDictionaryTest : public QObject {
     const QString file = WriteFile(FilesDir() + "/bad/" + QTest::currentDataTag() + ".bin", bytes);
     QString seen;
     const QString failure =
-        RunWithModals([] { ClickToolButton(loadAction); },
+        RunWithModals([this] { ClickToolButton(w(), actions().load); },
                       {Choose(file), ExpectError(kNotADictionary, file, &seen)});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(seen, "Error | " + kNotADictionary + " | critical | owned | names the file");
     VerifyTableDictionaryStays();
-    StopVelk();
+    app.reset();
     QCOMPARE(RememberedDictionary(), tableFile);
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
   }
 
   // Another program writes to the loaded file: checks and searches are refused, with the
   // file named, until the dictionary is loaded again.
   void changedFileIsRefusedUntilLoadedAgain() {
     const QString file = WriteDictionary(FilesDir() + "/changing/table.bin", {"table"});
-    QVERIFY(RunWithModals([] { ClickToolButton(loadAction); }, {Choose(file)}).isEmpty());
+    QVERIFY(
+        RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
     QFile changed(file);
     QVERIFY(changed.open(QIODevice::Append));
     changed.write("more");
     changed.close();
     const QString kChanged =
         QStringLiteral("The dictionary file has changed since it was loaded. Load it again.");
-    for (QAction* action : {checkAction, closeSpellingsAction, matchPatternAction}) {
-      resultsBox->setPlainText("before");
+    for (QAction* action : {actions().check, actions().closeSpellings, actions().matchPattern}) {
+      resultsBox()->setPlainText("before");
       QString seen;
-      const QString failure = RunWithModals([action] { ClickToolButton(action); },
+      const QString failure = RunWithModals([this, action] { ClickToolButton(w(), action); },
                                             {ExpectError(kChanged, file, &seen)});
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
       QCOMPARE(seen, "Error | " + kChanged + " | critical | owned | names the file");
-      QCOMPARE(resultsBox->toPlainText(), QStringLiteral("before"));
-      QVERIFY(wordBox->isEnabled());
+      QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("before"));
+      QVERIFY(wordBox()->isEnabled());
     }
-    QVERIFY(RunWithModals([] { ClickToolButton(loadAction); }, {Choose(file)}).isEmpty());
+    QVERIFY(
+        RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
   }
 
-  void fileThatFailsAfterTheCheckLeavesNoDictionary() {
-    // Good magic and count, but the cells the header announces are not there.
-    const QString file =
-        WriteFile(FilesDir() + "/bad/truncated.bin", Words32({DICT_MAGIC, 1000, 0, 0, 0}));
+  // A file whose header promises more cells than it holds is no dictionary either: it is
+  // refused before the loaded one is released.
+  void fileCutShortIsRefusedAndTheDictionaryStays_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("cells the header announces are missing") << Words32({DICT_MAGIC, 1000, 0, 0, 0});
+    QFile english(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    QTest::newRow("english.bin cut to 1000 bytes") << english.read(1000);
+  }
+
+  void fileCutShortIsRefusedAndTheDictionaryStays() {
+    QFETCH(QByteArray, bytes);
+    const QString file = WriteFile(FilesDir() + "/bad/truncated.bin", bytes);
     QString seen;
-    const QString failure = RunWithModals([] { ClickToolButton(loadAction); },
-                                          {Choose(file), ExpectError(kCannotLoad, file, &seen)});
+    const QString failure =
+        RunWithModals([this] { ClickToolButton(w(), actions().load); },
+                      {Choose(file), ExpectError(kNotADictionary, file, &seen)});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(seen, "Error | " + kCannotLoad + " | critical | owned | names the file");
-    QCOMPARE(dictionaryLabel->text(), QString());
-    QCOMPARE(dictionaryPath, QString());
-    CheckWord("table");
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
-    StopVelk();
-    QCOMPARE(RememberedDictionary(), QString(""));
-    QVERIFY(StartShell());
-    QCOMPARE(dictionaryLabel->text(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(seen, "Error | " + kNotADictionary + " | critical | owned | names the file");
+    VerifyTableDictionaryStays();
+    app.reset();
+    QCOMPARE(RememberedDictionary(), tableFile);
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), tableFile);
+  }
+
+  // After another dictionary is loaded, nothing of the old one's results stays.
+  void loadingClearsTheResults() {
+    wordBox()->setText("ta*");
+    ClickToolButton(w(), actions().matchPattern);
+    QVERIFY(WaitForSearchEnd(w()));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (1)"));
+    QVERIFY(RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(zebraFile)})
+                .isEmpty());
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
+    QCOMPARE(resultsBox()->toPlainText(), QString());
   }
 };
 

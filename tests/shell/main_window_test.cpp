@@ -5,14 +5,16 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
-#include "engine/dictionary.h"
 #include "shell/bundled_files.h"
-#include "shell/command_bar.h"
-#include "shell/search_form.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
@@ -29,7 +31,7 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { urls.append(url); }
 };
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ShellTest {
   Q_OBJECT
 
  private:
@@ -45,54 +47,55 @@ class MainWindowTest : public QObject {
   void init() {
     ForgetSettings();
     RememberDictionary(dictionaryFile);
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
   }
 
-  void cleanup() { StopVelk(); }
+  void cleanup() { app.reset(); }
 
   void windowShowsTheFormTopToBottom() {
-    QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Velk 1.2"));
+    QCOMPARE(w().windowTitle(), QStringLiteral("Velk 1.2"));
     QVERIFY(!QApplication::windowIcon().pixmap(32).isNull());
-    QList<QGroupBox*> groups = mainWindow->findChildren<QGroupBox*>();
+    QList<QGroupBox*> groups = w().findChildren<QGroupBox*>();
     std::sort(groups.begin(), groups.end(),
               [](QGroupBox* a, QGroupBox* b) { return a->y() < b->y(); });
     QStringList titles;
     for (QGroupBox* group : groups) titles << group->title();
     QCOMPARE(titles, (QStringList{"Dictionary", "Word", "Results"}));
-    QCOMPARE(dictionaryLabel->text(), dictionaryFile);
-    QVERIFY(groups[0]->isAncestorOf(dictionaryLabel));
-    QVERIFY(groups[1]->isAncestorOf(wordBox));
-    QVERIFY(groups[2]->isAncestorOf(resultsBox));
-    QCOMPARE(QApplication::focusWidget(), wordBox);
-    QVERIFY(!resultsBox->isReadOnly());
+    QCOMPARE(dictionaryLabel()->text(), dictionaryFile);
+    QVERIFY(groups[0]->isAncestorOf(dictionaryLabel()));
+    QVERIFY(groups[1]->isAncestorOf(wordBox()));
+    QVERIFY(groups[2]->isAncestorOf(resultsBox()));
+    QCOMPARE(QApplication::focusWidget(), wordBox());
+    QVERIFY(!resultsBox()->isReadOnly());
   }
 
   void wordBoxTakesAtMost255Characters() {
     TypeText(QString(300, 'a'));
-    QCOMPARE(wordBox->text(), QString(255, 'a'));
-    ReadWord();
-    QCOMPARE(queryBuffer, std::string(255, 'a'));
+    QCOMPARE(wordBox()->text(), QString(255, 'a'));
+    QCOMPARE(w().ReadWord(), std::string(255, 'a'));
   }
 
   void resultsBoxTakesTheExtraRoom() {
-    const int wordBoxHeight = wordBox->height();
-    const int resultsHeight = resultsBox->height();
-    mainWindow->resize(mainWindow->width(), mainWindow->height() + 200);
-    QTRY_COMPARE(resultsBox->height(), resultsHeight + 200);
-    QCOMPARE(wordBox->height(), wordBoxHeight);
+    const int wordBoxHeight = wordBox()->height();
+    const int resultsHeight = resultsBox()->height();
+    w().resize(w().width(), w().height() + 200);
+    QTRY_COMPARE(resultsBox()->height(), resultsHeight + 200);
+    QCOMPARE(wordBox()->height(), wordBoxHeight);
   }
 
   void toolBarHoldsTheCommandsInOrder() {
     QStringList entries;
-    for (QAction* action : commandBar->actions()) {
+    for (QAction* action : w().toolBar()->actions()) {
       if (action->isSeparator()) {
         entries << "|";
         continue;
       }
       entries << action->text();
-      QCOMPARE(action->toolTip(), action->text());
+      const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+      QVERIFY2(!keys.isEmpty(), qPrintable(action->text()));
+      QCOMPARE(action->toolTip(), action->text() + " (" + keys + ")");
       QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(action->text()));
-      QVERIFY2(commandBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+      QVERIFY2(w().toolBar()->widgetForAction(action)->isVisible(), qPrintable(action->text()));
     }
     QCOMPARE(entries, (QStringList{"Load dictionary", "|", "Check existence", "Close spellings",
                                    "Match pattern", "|", "Switch case sensitivity", "|",
@@ -137,46 +140,47 @@ class MainWindowTest : public QObject {
     QFETCH(bool, caseMatters);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    if (caseMatters) ClickToolButton(caseAction);
-    resultsGroup->setTitle("Results (9)");  // as a search would have left it
+    if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
+    resultsGroup()->setTitle("Results (9)");  // as a search would have left it
     TypeText(word);
     if (key == "Return") PressKey(Qt::Key_Return);
     if (key == "Ctrl+1") PressKey(Qt::Key_1, Qt::ControlModifier);
-    if (key == "button") ClickToolButton(checkAction);
-    QCOMPARE(resultsBox->toPlainText(), expected);
-    QCOMPARE(resultsGroup->title(), QStringLiteral("Results"));
-    QVERIFY(wordBox->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), wordBox);
+    if (key == "button") ClickToolButton(w(), actions().check);
+    QCOMPARE(resultsBox()->toPlainText(), expected);
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
+    QVERIFY(wordBox()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), wordBox());
   }
 
   void caseSwitchFlipsWithEachTap() {
-    QToolButton* button = qobject_cast<QToolButton*>(commandBar->widgetForAction(caseAction));
+    QToolButton* button =
+        qobject_cast<QToolButton*>(w().toolBar()->widgetForAction(actions().caseSwitch));
     QVERIFY(button->isChecked());
-    QCOMPARE(caseSensitive, 0);
-    ClickToolButton(caseAction);
+    QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
+    ClickToolButton(w(), actions().caseSwitch);
     QVERIFY(!button->isChecked());
-    QCOMPARE(caseSensitive, 1);
+    QCOMPARE(w().caseMode(), CaseMode::kExactCase);
     TypeText("TABLE");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word does not exist"));
-    ClickToolButton(caseAction);
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word does not exist"));
+    ClickToolButton(w(), actions().caseSwitch);
     QVERIFY(button->isChecked());
-    QCOMPARE(caseSensitive, 0);
+    QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
   }
 
   void copyTakesTheResultsSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("before");
-    resultsBox->setPlainText("alpha\nbeta\n");
-    ClickToolButton(copyAction);
+    resultsBox()->setPlainText("alpha\nbeta\n");
+    ClickToolButton(w(), actions().copy);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));  // nothing selected
-    QTextCursor cursor = resultsBox->textCursor();
+    QTextCursor cursor = resultsBox()->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(10, QTextCursor::KeepAnchor);
-    resultsBox->setTextCursor(cursor);
-    ClickToolButton(copyAction);
+    resultsBox()->setTextCursor(cursor);
+    ClickToolButton(w(), actions().copy);
     QCOMPARE(clipboard->text(), QStringLiteral("beta"));
   }
 
@@ -210,45 +214,176 @@ class MainWindowTest : public QObject {
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);
     QFETCH(bool, boxKey);
-    wordBox->setText(text);
-    wordBox->setSelection(selectionStart, selectionLength);
-    if (selectionLength == 0) wordBox->setCursorPosition(selectionStart);
+    wordBox()->setText(text);
+    wordBox()->setSelection(selectionStart, selectionLength);
+    if (selectionLength == 0) wordBox()->setCursorPosition(selectionStart);
     QGuiApplication::clipboard()->setText(clipboard);
     if (boxKey) {
       PressKey(Qt::Key_V, Qt::ControlModifier);
     } else {
-      ClickToolButton(pasteAction);
+      ClickToolButton(w(), actions().paste);
     }
-    QCOMPARE(wordBox->text(), expected);
+    QCOMPARE(wordBox()->text(), expected);
   }
 
   void tabMovesBetweenTheBoxes() {
-    resultsBox->setPlainText("able\n");
+    resultsBox()->setPlainText("able\n");
     PressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), resultsBox);
+    QCOMPARE(QApplication::focusWidget(), resultsBox());
     PressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), wordBox);
+    QCOMPARE(QApplication::focusWidget(), wordBox());
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), resultsBox);
+    QCOMPARE(QApplication::focusWidget(), resultsBox());
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), wordBox);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("able\n"));
+    QCOMPARE(QApplication::focusWidget(), wordBox());
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("able\n"));
   }
 
-  void helpOpensTheHelpFile() {
+  // Help needs no browser: the page opens in the program's own window, by the tool bar, F1
+  // and the menu; a missing page is said to be missing there.
+  void helpOpensInTheProgramsOwnWindow_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the bundled page") << true;
+    QTest::newRow("the page missing") << false;
+  }
+
+  void helpOpensInTheProgramsOwnWindow() {
+    QFETCH(bool, installed);
+    if (installed) {
+      SetSystemDefaultDictionary(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
+    }
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
-    ClickToolButton(helpAction);
-    PressKey(Qt::Key_F1);
+    HelpWindow* help = w().helpWindow();
+    for (int way = 0; way < 3; ++way) {
+      help->hide();
+      if (way == 0) ClickToolButton(w(), actions().help);
+      if (way == 1) PressKey(Qt::Key_F1);
+      if (way == 2) actions().help->trigger();  // the Help menu's entry is the same action
+      QVERIFY(help->isVisible());
+      QVERIFY(ActivateMainWindow(w()));
+    }
     QDesktopServices::unsetUrlHandler("file");
-    const QUrl help = QUrl::fromLocalFile(HelpFilePath());
-    QCOMPARE(catcher.urls, (QList<QUrl>{help, help}));
-    QVERIFY(help.path().endsWith("/Velk.htm"));
+    QVERIFY(catcher.urls.isEmpty());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Velk Help"));
+    const QString text = help->browser()->toPlainText();
+    if (installed) {
+      QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(HelpFilePath()));
+      QVERIFY(text.contains("Close spellings"));
+    } else {
+      QVERIFY2(text.contains(HelpFilePath()) && text.contains("cannot be read"), qPrintable(text));
+    }
+  }
+
+  // The menu bar carries the tool bar's own actions, with their keys.
+  void menuBarHoldsTheCommands() {
+    QStringList menus;
+    for (QAction* menu : w().menuBar()->actions()) {
+      QStringList entries;
+      for (QAction* entry : menu->menu()->actions()) {
+        entries << (entry->isSeparator() ? "|" : entry->text());
+      }
+      menus << menu->text() + ": " + entries.join(", ");
+    }
+    QCOMPARE(menus, (QStringList{"&File: Load dictionary, Recent dictionaries, |, Quit",
+                                 "&Edit: Copy to clipboard, Paste from clipboard",
+                                 "&Search: Check existence, Close spellings, Match pattern, |, "
+                                 "Switch case sensitivity",
+                                 "&Help: Help, About Velk"}));
+    PressKey(Qt::Key_4, Qt::ControlModifier);  // the case switch's key
+    QCOMPARE(w().caseMode(), CaseMode::kExactCase);
+    PressKey(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
+  }
+
+  // Close spellings shows each distance beside its word, outside the text that Copy takes;
+  // a long word stays on one line.
+  void closeSpellingsShowDistancesOutsideTheText() {
+    const QString word = QString(200, 'x');
+    app.reset();
+    RememberDictionary(
+        WriteDictionary(FilesDir() + "/long.bin", {word.toStdString(), "able", "table", "cable"}));
+    QVERIFY((app = StartShell()));
+    TypeText("table");
+    ClickToolButton(w(), actions().closeSpellings);
+    QVERIFY(WaitForSearchEnd(w()));
+    QCOMPARE(ResultLines(w()), (QStringList{"table", "able", "cable"}));
+    QVERIFY(resultsBox()->showsDistances());
+    QCOMPARE(resultsBox()->distanceOf(0), 0);
+    QCOMPARE(resultsBox()->distanceOf(1), 1);
+    QCOMPARE(resultsBox()->distanceOf(2), 1);
+    resultsBox()->selectAll();
+    ClickToolButton(w(), actions().copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("table\nable\ncable\n"));
+    ClickToolButton(w(), actions().matchPattern);  // "table" as a pattern: no distances
+    QVERIFY(WaitForSearchEnd(w()));
+    QVERIFY(!resultsBox()->showsDistances());
+    resultsBox()->setPlainText(word + "\nable\n");
+    QCOMPARE(resultsBox()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(resultsBox()->document()->firstBlock().layout()->lineCount(), 1);
+  }
+
+  // A dictionary dropped on the window, or on either box, is opened, not pasted as text.
+  void droppedFileOpens_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("word box") << "word box";
+    QTest::newRow("results box") << "results box";
+    QTest::newRow("window") << "window";
+  }
+
+  void droppedFileOpens() {
+    QFETCH(QString, target);
+    const QString zebra = WriteDictionary(FilesDir() + "/dropped/zebra.bin", {"zebra"});
+    QWidget* widget = target == "word box"      ? static_cast<QWidget*>(wordBox())
+                      : target == "results box" ? resultsBox()->viewport()
+                                                : static_cast<QWidget*>(&w());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(zebra)});
+    data.setText(QUrl::fromLocalFile(zebra).toString());
+    const QPoint at = widget->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QCOMPARE(dictionaryLabel()->text(), zebra);
+    QCOMPARE(wordBox()->text(), QString());
+    QCOMPARE(resultsBox()->toPlainText(), QString());
+    wordBox()->setText("zebra");
+    ClickToolButton(w(), actions().check);
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+  }
+
+  // The window opens at a size that shows a screenful of results, and comes back where the
+  // user left it.
+  void sizeAndPlaceAreRemembered() {
+    QVERIFY(w().height() >= 400);
+    QVERIFY(w().width() >= w().toolBar()->sizeHint().width());
+    const QRect moved(60, 50, 530, 470);
+    w().setGeometry(moved);
+    QTRY_COMPARE(w().geometry(), moved);
+    app.reset();
+    QVERIFY((app = StartShell()));
+    QCOMPARE(w().geometry(), moved);
+    QCOMPARE(dictionaryLabel()->text(), dictionaryFile);
+  }
+
+  // With no dictionary, a check says so instead of answering.
+  void checkWithoutADictionarySaysSo() {
+    app.reset();
+    RememberDictionary(FilesDir() + "/missing.bin");
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
+    QVERIFY(dictionaryLabel()->toolTip().startsWith(FilesDir() + "/missing.bin: "));
+    TypeText("table");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
   }
 
   void quitKeyClosesTheWindow() {
     PressKey(Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!mainWindow->isVisible());
+    QVERIFY(!w().isVisible());
   }
 };
 

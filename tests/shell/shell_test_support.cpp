@@ -9,13 +9,12 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolBar>
+#include <limits>
 #include <memory>
 
 #include "builder/dictionary_builder.h"
-#include "shell/command_bar.h"
-#include "shell/main_window.h"
-#include "shell/search_form.h"
-#include "shell/velk_app.h"
+#include "engine/cell.h"
+#include "tests/search/hand_packed_cells.h"
 
 namespace velk::test {
 
@@ -95,16 +94,20 @@ QString WriteFile(const QString& path, const QByteArray& bytes) {
   return path;
 }
 
-bool StartShell() { return StartVelk() && ActivateMainWindow(); }
-
-bool ActivateMainWindow() {
-  mainWindow->activateWindow();
-  // Not qWaitForWindowActive: a window counts as active while a dialog of its own is.
-  return QTest::qWaitFor([] { return QApplication::activeWindow() == mainWindow; }, 30000);
+std::unique_ptr<VelkApp> StartShell(const QString& file) {
+  std::unique_ptr<VelkApp> app = VelkApp::Start(file);
+  if (!app || !ActivateMainWindow(app->window())) return nullptr;
+  return app;
 }
 
-void ClickToolButton(QAction* action) {
-  QTest::mouseClick(commandBar->widgetForAction(action), Qt::LeftButton);
+bool ActivateMainWindow(MainWindow& window) {
+  window.activateWindow();
+  // Not qWaitForWindowActive: a window counts as active while a dialog of its own is.
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 30000);
+}
+
+void ClickToolButton(MainWindow& window, QAction* action) {
+  QTest::mouseClick(window.toolBar()->widgetForAction(action), Qt::LeftButton);
 }
 
 void TypeText(const QString& text) {
@@ -123,12 +126,48 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-QStringList ResultLines() {
-  QStringList lines = resultsBox->toPlainText().split('\n');
+bool WaitForSearchEnd(MainWindow& window, int timeoutMs) {
+  return QTest::qWaitFor([&] { return !window.busy(); }, timeoutMs);
+}
+
+void LiftCeilings(MainWindow& window) {
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  window.runner().setCeilings(kNone, kNone);
+}
+
+QStringList ResultLines(MainWindow& window) {
+  QStringList lines = window.form()->resultsBox()->toPlainText().split('\n');
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
   return lines;
 }
 
-QString SelectedResult() { return resultsBox->textCursor().selectedText(); }
+QString SelectedResult(MainWindow& window) {
+  return window.form()->resultsBox()->textCursor().selectedText();
+}
+
+QByteArray LoopingDictionary() {
+  std::vector<std::uint32_t> words = {DICT_MAGIC, 'z' + 1, 0};
+  for (std::uint32_t c = 0; c <= 'z'; ++c) words.push_back(c < 'a' ? 0 : c | END_OF_WORD);
+  return QByteArray(reinterpret_cast<const char*>(words.data()),
+                    static_cast<qsizetype>(words.size() * 4));
+}
+
+QByteArray EndlessDictionary() {
+  constexpr int kRing = 20;
+  const auto base = [](int node) { return static_cast<std::uint32_t>(200 + 300 * node); };
+  std::vector<std::uint32_t> cells(base(kRing - 1) + 'z' + 1, 0);
+  cells['0'] = MakeCell('0', true, NO_NODE);
+  cells['w'] = MakeCell('w', true, base(0));
+  for (int node = 0; node + 1 < kRing; ++node) {
+    cells[base(node) + 'a'] = MakeCell('a', false, base(node + 1));
+  }
+  for (unsigned c = 'a'; c <= 'z'; ++c) {
+    cells[base(kRing - 1) + c] = MakeCell(c, c == 'z', base(0));
+  }
+  std::vector<std::uint32_t> words = {DICT_MAGIC, static_cast<std::uint32_t>(cells.size()), 0};
+  words.insert(words.end(), cells.begin(), cells.end());
+  return QByteArray(reinterpret_cast<const char*>(words.data()),
+                    static_cast<qsizetype>(words.size() * 4));
+}
 
 }  // namespace velk::test

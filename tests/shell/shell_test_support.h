@@ -7,8 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "shell/main_window.h"
+#include "shell/velk_app.h"
 
 namespace velk::test {
 
@@ -42,24 +46,54 @@ QString WriteDictionary(const QString& path, const std::vector<std::string>& wor
 // Writes bytes to path (made with its folders); returns it.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 
-// StartVelk, then ActivateMainWindow. False on failure.
-bool StartShell();
+// VelkApp::Start (with file), then ActivateMainWindow. Null on failure.
+std::unique_ptr<VelkApp> StartShell(const QString& file = QString());
 
 // Activates the main window and waits until it is active, so that its keys work. (The
 // offscreen platform gives no window the focus back when a dialog closes.)
-bool ActivateMainWindow();
+bool ActivateMainWindow(MainWindow& window);
 
 // Clicks the action's tool-bar button.
-void ClickToolButton(QAction* action);
+void ClickToolButton(MainWindow& window, QAction* action);
 // Types text into the widget that has the focus: ASCII as keys, other characters as an
 // input method commits them.
 void TypeText(const QString& text);
 // Sends a key to the widget that has the focus.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Waits until the running search has been listed and the commands are unlocked (at once
+// when none runs). False when that takes more than timeoutMs.
+bool WaitForSearchEnd(MainWindow& window, int timeoutMs = 300000);
+
+// No ceiling on the window's next searches: an endless one runs until it is aborted.
+void LiftCeilings(MainWindow& window);
+
 // The results box's lines (the trailing empty line dropped) and its selected text.
-QStringList ResultLines();
-QString SelectedResult();
+QStringList ResultLines(MainWindow& window);
+QString SelectedResult(MainWindow& window);
+
+// A file whose every path of letters is a word: the root's transitions on a to z lead back
+// to the root, so a pattern search for "*" runs until it is stopped (or hits a ceiling).
+QByteArray LoopingDictionary();
+
+// A file where a search finds words without end, but slowly: the root has the word "0", and
+// on 'w' a ring of 20 nodes whose last leads back to the first on every letter, 'z' ending a
+// word. An aborted search lists a modest number, and no ceiling is reached.
+QByteArray EndlessDictionary();
+
+// The base of the suites: the running program and its window's parts.
+class ShellTest : public QObject {
+ protected:
+  std::unique_ptr<VelkApp> app;
+
+  MainWindow& w() { return app->window(); }
+  const CommandActions& actions() { return w().commands(); }
+  QLineEdit* wordBox() { return w().form()->wordBox(); }
+  ResultsBox* resultsBox() { return w().form()->resultsBox(); }
+  QGroupBox* resultsGroup() { return w().form()->resultsGroup(); }
+  PathLabel* dictionaryLabel() { return w().form()->dictionaryLabel(); }
+  QLabel* note() { return w().form()->note(); }
+};
 
 }  // namespace velk::test
 

@@ -1,25 +1,27 @@
 // Start-up and shutdown: the remembered dictionary and its setting, the system-wide and the
 // build tree's default, the end of the event loop, and the single instance.
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
-#include "engine/dictionary.h"
-#include "engine/word_lookup.h"
 #include "shell/bundled_files.h"
 #include "shell/main_window.h"
-#include "shell/search_form.h"
 #include "shell/single_instance.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
+#include "velk/search.h"
 
 using namespace velk;
 using namespace velk::test;
@@ -28,6 +30,18 @@ namespace {
 
 bool UserHasSetting() {
   return QSettings(UserSettingsFile(), QSettings::IniFormat).contains("dicname");
+}
+
+QString InstanceServerName() {
+  QString problems;
+  return SingleInstance::ServerName(&problems);
+}
+
+MainWindow* RunningWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
+  }
+  return nullptr;
 }
 
 bool InstanceAnswers() {
@@ -50,7 +64,7 @@ void LeaveStaleSocket() {
 
 }  // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public ShellTest {
   Q_OBJECT
 
  private:
@@ -76,10 +90,10 @@ class StartupTest : public QObject {
     WriteDictionary(path, {"zebra"});
     RememberDictionary(path);
     for (int start = 0; start < 2; ++start) {  // the second start reads what the first saved
-      QVERIFY(StartShell());
-      QCOMPARE(dictionaryLabel->text(), path);
-      QCOMPARE(WordExists("zebra"), 1);
-      StopVelk();
+      QVERIFY((app = StartShell()));
+      QCOMPARE(dictionaryLabel()->text(), path);
+      QVERIFY(WordExists(*w().dictionary(), "zebra", CaseMode::kEitherCase));
+      app.reset();
       QCOMPARE(RememberedDictionary(), path);
     }
   }
@@ -88,47 +102,51 @@ class StartupTest : public QObject {
     const QString gone = FilesDir() + "/gone/words.bin";
     RememberDictionary(gone);
     bool started = false;
-    const QString failure = RunWithModals([&] { started = StartShell(); });
+    const QString failure = RunWithModals([&] {
+      app = StartShell();
+      started = app != nullptr;
+    });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));  // no message box
     QVERIFY(started);
-    QCOMPARE(dictionaryLabel->text(), QStringLiteral("No loaded dictionary"));
-    QCOMPARE(dictionary.cellCount, 0u);
-    StopVelk();
+    QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(w().dictionary(), nullptr);
+    QVERIFY(dictionaryLabel()->toolTip().startsWith(gone + ": "));
+    app.reset();
     QCOMPARE(RememberedDictionary(), gone);
   }
 
   void firstStartWithoutSettingsSavesAnEmptyPath() {
-    QVERIFY(StartShell());
-    QCOMPARE(dictionaryLabel->text(), QStringLiteral("No loaded dictionary"));
-    StopVelk();
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
+    app.reset();
     QVERIFY(UserHasSetting());
     QCOMPARE(RememberedDictionary(), QString(""));
   }
 
   void systemWideDefaultServesUntilTheUserHasADictionary() {
     SetSystemDefaultDictionary(zebraFile);
-    QVERIFY(StartShell());
-    QCOMPARE(dictionaryLabel->text(), zebraFile);
-    StopVelk();
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), zebraFile);
+    app.reset();
     QCOMPARE(RememberedDictionary(), zebraFile);
     const QString own = WriteDictionary(FilesDir() + "/own.bin", {"own"});
     RememberDictionary(own);
-    QVERIFY(StartShell());
-    QCOMPARE(dictionaryLabel->text(), own);
-    StopVelk();
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), own);
+    app.reset();
   }
 
   void buildTreeDefaultOpensEnglishWithItsHelp() {
     const QString buildDir = VELK_BUILD_DIR;
     QVERIFY(QFile::copy(buildDir + "/xdg/Velk/Velk.conf", SystemSettingsFile()));
-    QVERIFY(StartShell());
-    QCOMPARE(dictionaryLabel->text(), buildDir + "/dictionaries/english.bin");
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), buildDir + "/dictionaries/english.bin");
     TypeText("dictionary");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
     QCOMPARE(HelpFilePath(), buildDir + "/dictionaries/Velk.htm");
     QVERIFY(QFile::exists(HelpFilePath()));
-    StopVelk();
+    app.reset();
   }
 
   void closingTheWindowEndsTheProgram_data() {
@@ -141,33 +159,34 @@ class StartupTest : public QObject {
     QFETCH(bool, byKey);
     SetSystemDefaultDictionary(zebraFile);
     QTimer::singleShot(0, [byKey] {
-      QVERIFY(ActivateMainWindow());
+      MainWindow* window = RunningWindow();
+      QVERIFY(window && ActivateMainWindow(*window));
       if (byKey) {
         PressKey(Qt::Key_Q, Qt::ControlModifier);
       } else {
-        mainWindow->windowHandle()->close();
+        window->windowHandle()->close();
       }
     });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(60000);
-    QCOMPARE(RunVelk(), 0);
+    QCOMPARE(RunVelk({"velk"}), 0);
     QCOMPARE(RememberedDictionary(), zebraFile);  // saved at the end
   }
 
   void secondStartRaisesTheFirstAndEnds() {
-    QVERIFY(StartShell());
-    mainWindow->showMinimized();
-    QTRY_VERIFY(mainWindow->isMinimized());
+    QVERIFY((app = StartShell()));
+    w().showMinimized();
+    QTRY_VERIFY(w().isMinimized());
     QProcess second;
     second.start(VELK_PROGRAM, {});
     QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 60000);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QTRY_VERIFY(!mainWindow->isMinimized());
+    QTRY_VERIFY(!w().isMinimized());
     QVERIFY(!QFile::exists(UserSettingsFile()));  // the second wrote nothing
-    StopVelk();
+    app.reset();
   }
 
   void secondProgramEndsWith0WhileTheFirstRuns() {
@@ -185,12 +204,85 @@ class StartupTest : public QObject {
     first.waitForFinished(60000);
   }
 
+  // velk FILE opens FILE; with an instance running, that instance opens it.
+  void fileOnTheCommandLineOpens() {
+    RememberDictionary(zebraFile);
+    const QString own = WriteDictionary(FilesDir() + "/cmdline/own.bin", {"own"});
+    QVERIFY((app = StartShell(own)));
+    QCOMPARE(dictionaryLabel()->text(), own);
+    QProcess second;
+    second.start(VELK_PROGRAM, {zebraFile});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(dictionaryLabel()->text(), zebraFile);
+    app.reset();
+    QCOMPARE(RememberedDictionary(), zebraFile);
+  }
+
+  // Without a runtime folder of the user's own, a folder that another user could have made
+  // is refused, with the reason on standard error, and the program still starts; a lock
+  // held elsewhere delays the start a few seconds at most.
+  void singleInstanceFolderMustBeTheUsersOwn_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("open to everyone") << "mode 0777"
+                                      << "other users have access";
+    QTest::newRow("a link") << "link"
+                            << "not a folder";
+    QTest::newRow("owned by another user") << "other owner"
+                                           << "owned by user";
+    QTest::newRow("the lock held") << "lock held"
+                                   << "held by another start";
+  }
+
+  void singleInstanceFolderMustBeTheUsersOwn() {
+    QFETCH(QString, state);
+    QFETCH(QString, said);
+    if (state == "other owner" && ::geteuid() != 0) QSKIP("only root can give a folder away");
+    const QString tmp = FilesDir() + "/tmp-" + QTest::currentDataTag();
+    QDir().mkpath(tmp);
+    const QString folder = tmp + "/velk-" + QString::number(::getuid());
+    if (state == "link") {
+      QVERIFY(QFile::link(tmp, folder));
+    } else {
+      QVERIFY(QDir().mkdir(folder));
+      ::chmod(QFile::encodeName(folder).constData(), state == "mode 0777" ? 0777 : 0700);
+      if (state == "other owner")
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+    }
+    QLockFile held(folder + "/Velk-" + QString::number(::getuid()) + ".lock");
+    if (state == "lock held") {
+      // Held by a live process that is not this one's parent: the test's own child.
+      QVERIFY(held.tryLock(0));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", tmp);
+    QProcess velk;
+    velk.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    velk.start(VELK_PROGRAM, {});
+    QVERIFY(velk.waitForStarted(60000));
+    QByteArray error;
+    const bool told = QTest::qWaitFor(
+        [&] {
+          error += velk.readAllStandardError();
+          return error.contains(said.toUtf8());
+        },
+        30000);
+    QVERIFY2(told, error.constData());
+    QCOMPARE(velk.state(), QProcess::Running);  // it started, and did not hang or leave
+    velk.kill();
+    velk.waitForFinished(60000);
+  }
+
   void socketLeftByACrashIsReplaced() {
     LeaveStaleSocket();
     QVERIFY(!InstanceAnswers());
-    QVERIFY(StartShell());
+    QVERIFY((app = StartShell()));
     QVERIFY(InstanceAnswers());
-    StopVelk();
+    app.reset();
   }
 };
 

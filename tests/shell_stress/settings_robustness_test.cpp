@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include "shell/main_window.h"
-#include "shell/search_form.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
@@ -35,7 +34,7 @@ void RemoveUserSettings() {
 
 }  // namespace
 
-class SettingsRobustnessTest : public QObject {
+class SettingsRobustnessTest : public ShellTest {
   Q_OBJECT
 
  private:
@@ -48,13 +47,16 @@ class SettingsRobustnessTest : public QObject {
   void StartAndStopTwice() {
     for (int start = 0; start < 2; ++start) {
       bool started = false;
-      const QString failure = RunWithModals([&] { started = StartShell(); });
+      const QString failure = RunWithModals([&] {
+        app = StartShell();
+        started = app != nullptr;
+      });
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
       QVERIFY(started);
-      const QString label = dictionaryLabel->text();
+      const QString label = dictionaryLabel()->text();
       QVERIFY2(label == zebraFile || label == ownFile || label == "No loaded dictionary",
                qPrintable(label.left(200)));
-      const QString stopFailure = RunWithModals(StopVelk);
+      const QString stopFailure = RunWithModals([this] { app.reset(); });
       QVERIFY2(stopFailure.isEmpty(), qPrintable(stopFailure));
       QCOMPARE(Fingerprint(zebraFile), zebraPrint);
       QCOMPARE(Fingerprint(ownFile), ownPrint);

@@ -1,0 +1,44 @@
+// Close spellings as close and spell --suggest give them: collected in a suggestion list (a
+// search finds them in no order, and a word more than once) and put in the results' order.
+#pragma once
+
+#include <stop_token>
+#include <string_view>
+#include <vector>
+
+#include "cli/dictionary_choice.h"
+#include "cli/output.h"
+#include "velk/suggestion_list.h"
+
+namespace velk::cli {
+
+class CloseSearch {
+ public:
+  CloseSearch(const ChosenDictionary& chosen, std::stop_token stop)
+      : chosen_(chosen), stop_(std::move(stop)) {}
+
+  // The close spellings of query (code-page bytes), in the results' order, valid until the
+  // next call. When the list reached its ceiling or memory ran out, what was found comes
+  // back all the same, the trouble is said on standard error, and trouble() is then true.
+  const std::vector<const Suggestion*>& Find(std::string_view query);
+  bool trouble() const { return trouble_; }
+
+ private:
+  const ChosenDictionary& chosen_;
+  std::stop_token stop_;
+  SuggestionList list_;
+  OrderedSuggestions ordered_;
+  bool trouble_ = false;
+};
+
+enum class Layout {
+  kOneALine,  // each word on a line of its own
+  kAfterTabs  // a TAB before each word, on the line that the caller ends
+};
+
+// Prints each entry's word as UTF-8, with a TAB and its distance when withDistance.
+void PrintSuggestions(Output& out, const CodePage& page,
+                      const std::vector<const Suggestion*>& entries, Layout layout,
+                      bool withDistance);
+
+}  // namespace velk::cli

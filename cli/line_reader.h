@@ -1,0 +1,56 @@
+// Lines of standard input or of a file, read as they come (a program at the other end of a
+// pipe gets each answer before it sends the next line), with read errors kept for the
+// command to report.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velk::cli {
+
+class LineReader {
+ public:
+  // Reads fd (standard input or an open file, closed by the reader when ownsFd); name is
+  // what messages call it ("(standard input)" or the file's path).
+  LineReader(int fd, std::string name, bool ownsFd);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Opens path (or standard input for "-"); when it cannot be opened, the reader holds the
+  // error and yields no line.
+  static LineReader Open(const std::string& path);
+  LineReader(LineReader&& other) noexcept;
+
+  // The next line, without its '\n', valid until the next call. False at the end of the
+  // input, on a read error (error() then says why) and once Ctrl-C has come.
+  bool Next(std::string_view* line);
+  // Whether the line Next gave last was cut at kMaxLineBytes (the rest of it is skipped), so
+  // that a stream without line ends cannot fill the memory.
+  bool cut() const { return cut_; }
+  static constexpr std::size_t kMaxLineBytes = 1 << 20;
+  // Appends the rest of the input, whole, to *text. False on a read error (error() says why).
+  bool ReadAll(std::string* text);
+  // 1-based number of the line Next gave last.
+  std::size_t lineNumber() const { return lineNumber_; }
+  const std::string& name() const { return name_; }
+  // "NAME: cannot open: REASON" or "NAME: REASON" (a read failing, as grep says it) after a
+  // failure, else empty.
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Fill();
+
+  int fd_;
+  std::string name_;
+  bool ownsFd_;
+  std::string buffer_;
+  std::size_t start_ = 0;  // where the next line starts in buffer_
+  std::size_t lineNumber_ = 0;
+  bool ended_ = false;
+  bool cut_ = false;
+  bool skipping_ = false;  // dropping the rest of a cut line
+  std::string error_;
+};
+
+}  // namespace velk::cli

@@ -1,0 +1,20 @@
+#include "cli/query.h"
+
+#include "cli/cli_support.h"
+
+namespace velk::cli {
+
+std::string QueryTooLong(std::string_view what, std::size_t bytes) {
+  return "the " + std::string(what) + " has " + std::to_string(bytes) +
+         " bytes in the code page; at most " + std::to_string(kMaxQueryBytes) + " are allowed";
+}
+
+bool QueryBytes(const ChosenDictionary& chosen, std::string_view utf8, std::string_view what,
+                std::string* bytes) {
+  *bytes = chosen.dictionary.codePage().FromUtf8(utf8);
+  if (bytes->size() <= kMaxQueryBytes) return true;
+  UsageError(QueryTooLong(what, bytes->size()));
+  return false;
+}
+
+}  // namespace velk::cli

@@ -1,0 +1,174 @@
+// velk-cli spell: the unknown words of running text, as hunspell -l lists them, but each
+// once (in the order they first appear) unless -n asks for every place.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "cli/cli_support.h"
+#include "cli/close_search.h"
+#include "cli/commands.h"
+#include "cli/dictionary_choice.h"
+#include "cli/interrupt.h"
+#include "cli/line_reader.h"
+#include "cli/query.h"
+#include "cli/word_splitter.h"
+
+namespace velk::cli {
+namespace {
+
+const OptionSpec kLineNumberOption = {'n', "line-number", false};
+const OptionSpec kSuggestOption = {0, "suggest", false};
+const OptionSpec kPersonalOption = {'p', "personal", true};
+const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+
+// The words of a personal list, in the code page; in either-case mode folded to lower case,
+// as the dictionary's lookups fold each letter.
+class PersonalWords {
+ public:
+  explicit PersonalWords(const ChosenDictionary& chosen) : chosen_(chosen) {}
+
+  // Reads the list at path (UTF-8, one word a line); false with the reason said.
+  bool Read(const std::string& path) {
+    LineReader reader = LineReader::Open(path);
+    std::string_view line;
+    while (reader.Next(&line)) {
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!line.empty()) words_.insert(Key(line));
+    }
+    if (reader.error().empty()) return true;
+    Trouble(reader.error());
+    return false;
+  }
+  bool Holds(std::string_view utf8) const { return !words_.empty() && words_.count(Key(utf8)); }
+
+ private:
+  std::string Key(std::string_view utf8) const {
+    const CodePage& page = chosen_.dictionary.codePage();
+    std::string bytes = page.FromUtf8(utf8);
+    if (chosen_.mode == CaseMode::kEitherCase) {
+      for (char& b : bytes) b = static_cast<char>(page.ToLower(static_cast<unsigned char>(b)));
+    }
+    return bytes;
+  }
+
+  const ChosenDictionary& chosen_;
+  std::unordered_set<std::string> words_;
+};
+
+class SpellChecker {
+ public:
+  SpellChecker(const ChosenDictionary& chosen, const PersonalWords& personal, Output& out,
+               const ParsedOptions& options, std::stop_token stop)
+      : chosen_(chosen),
+        personal_(personal),
+        out_(out),
+        splitter_(chosen.dictionary.codePage()),
+        search_(chosen, std::move(stop)),
+        everyPlace_(options.Has(kLineNumberOption.longName)),
+        suggest_(options.Has(kSuggestOption.longName)) {}
+
+  // Checks the text of input ("-": standard input); false on a read error (said).
+  bool Check(const std::string& input) {
+    LineReader reader = LineReader::Open(input);
+    std::string_view line;
+    while (!InterruptStop::Interrupted() && out_.error() == 0 && reader.Next(&line)) {
+      splitter_.Split(line, &words_);
+      for (const TextWord& word : words_) Take(word, reader);
+    }
+    if (reader.error().empty()) return true;
+    Trouble(reader.error());
+    return false;
+  }
+  bool anyUnknown() const { return anyUnknown_; }
+  bool trouble() const { return search_.trouble(); }
+
+ private:
+  void Take(const TextWord& word, const LineReader& reader) {
+    if (Known(word.utf8)) return;
+    anyUnknown_ = true;
+    const std::string utf8(word.utf8);
+    if (everyPlace_) {
+      out_.Append(reader.name() + ":" + std::to_string(reader.lineNumber()) + ":" +
+                  std::to_string(word.column) + ": ");
+    } else if (!listed_.insert(utf8).second) {
+      return;
+    }
+    out_.Append(utf8);
+    if (suggest_) PrintSuggestionsOf(utf8);
+    out_.EndLine();
+  }
+
+  // A word is known as written, with a typographic apostrophe as the plain one, or (as
+  // hunspell breaks words) when each of its hyphen-joined parts is known.
+  bool Known(std::string_view utf8) const {
+    if (KnownAsIs(utf8)) return true;
+    if (const std::size_t at = utf8.find("\u2019"); at != std::string_view::npos) {
+      const std::string plain =
+          std::string(utf8.substr(0, at)) + "'" + std::string(utf8.substr(at + 3));
+      return Known(plain);
+    }
+    if (utf8.find('-') == std::string_view::npos) return false;
+    for (std::size_t start = 0, end; start <= utf8.size(); start = end + 1) {
+      end = std::min(utf8.find('-', start), utf8.size());
+      if (!KnownAsIs(utf8.substr(start, end - start))) return false;
+    }
+    return true;
+  }
+  bool KnownAsIs(std::string_view utf8) const {
+    const std::string bytes = chosen_.dictionary.codePage().FromUtf8(utf8);
+    return WordExists(chosen_.dictionary, bytes, chosen_.mode) || personal_.Holds(utf8);
+  }
+
+  // A TAB before each close spelling, nearest first. Printed as found, not kept: on a
+  // hostile file a word may have millions.
+  void PrintSuggestionsOf(std::string_view utf8) {
+    const std::string bytes = chosen_.dictionary.codePage().FromUtf8(utf8);
+    if (bytes.size() > kMaxQueryBytes) return;
+    PrintSuggestions(out_, chosen_.dictionary.codePage(), search_.Find(bytes), Layout::kAfterTabs,
+                     false);
+  }
+
+  const ChosenDictionary& chosen_;
+  const PersonalWords& personal_;
+  Output& out_;
+  WordSplitter splitter_;
+  CloseSearch search_;
+  bool everyPlace_;
+  bool suggest_;
+  bool anyUnknown_ = false;
+  std::vector<TextWord> words_;             // of the current line
+  std::unordered_set<std::string> listed_;  // the unknown words printed
+};
+
+}  // namespace
+
+int RunSpell(const Invocation& invocation) {
+  ParsedOptions options;
+  if (auto done = ParseOptions(invocation,
+                               {kDictOption, kCaseOption, kLineNumberOption, kSuggestOption,
+                                kPersonalOption, kLineBufferedOption},
+                               &options)) {
+    return *done;
+  }
+  const auto chosen = OpenChosenDictionary(options);
+  if (!chosen) return kExitTrouble;
+  PersonalWords personal(*chosen);
+  if (options.Has(kPersonalOption.longName) &&
+      !personal.Read(options.Value(kPersonalOption.longName))) {
+    return kExitTrouble;
+  }
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  std::vector<std::string> inputs = options.operands;
+  if (inputs.empty()) inputs.push_back("-");
+  const InterruptStop interrupt;
+  SpellChecker checker(*chosen, personal, invocation.out, options, interrupt.token());
+  bool readError = false;
+  for (const std::string& input : inputs) {
+    if (InterruptStop::Interrupted() || invocation.out.error() != 0) break;
+    readError = !checker.Check(input) || readError;
+  }
+  const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), !checker.anyUnknown());
+  return readError || checker.trouble() ? kExitTrouble : status;
+}
+
+}  // namespace velk::cli

@@ -1,0 +1,85 @@
+#include "shell/command_actions.h"
+
+#include <QIcon>
+#include <QMenuBar>
+
+namespace velk {
+
+namespace {
+
+// An action whose tooltip is its text and its key. Ctrl+C and Ctrl+V reach the actions only
+// where no box takes them first: each box keeps its own copy and paste keys. The icon comes from
+// the desktop theme when a theme name is given and the theme has it, else from our resources.
+QAction* Command(QMainWindow* window, const char* text, const char* icon, const char* themeIcon,
+                 const QKeySequence& keys) {
+  QIcon ours;
+  if (icon) ours = QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"));
+  auto* action = new QAction(themeIcon ? QIcon::fromTheme(themeIcon, ours) : ours,
+                             QString::fromLatin1(text), window);
+  action->setShortcut(keys);
+  action->setToolTip(keys.isEmpty() ? action->text()
+                                    : QStringLiteral("%1 (%2)").arg(
+                                          action->text(), keys.toString(QKeySequence::NativeText)));
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+CommandActions::CommandActions(QMainWindow* window)
+    : load(Command(window, "Load dictionary", "load", nullptr, Qt::CTRL | Qt::Key_O)),
+      check(Command(window, "Check existence", "check", nullptr, Qt::CTRL | Qt::Key_1)),
+      closeSpellings(
+          Command(window, "Close spellings", "close-spellings", nullptr, Qt::CTRL | Qt::Key_2)),
+      matchPattern(
+          Command(window, "Match pattern", "match-pattern", nullptr, Qt::CTRL | Qt::Key_3)),
+      caseSwitch(Command(window, "Switch case sensitivity", "case", nullptr, Qt::CTRL | Qt::Key_4)),
+      copy(Command(window, "Copy to clipboard", "copy", "edit-copy", QKeySequence::Copy)),
+      paste(Command(window, "Paste from clipboard", "paste", "edit-paste", QKeySequence::Paste)),
+      help(Command(window, "Help", "help", "help-contents", Qt::Key_F1)),
+      about(Command(window, "About Velk", nullptr, "help-about", {})),
+      quit(Command(window, "Quit", nullptr, "application-exit", Qt::CTRL | Qt::Key_Q)),
+      recent(new QMenu(QStringLiteral("Recent dictionaries"), window)) {
+  caseSwitch->setCheckable(true);
+  caseSwitch->setChecked(true);  // letters match either case, as at the start
+  recent->setObjectName(QStringLiteral("recentMenu"));
+}
+
+QToolBar* CommandActions::MakeToolBar(QMainWindow* window) const {
+  auto* bar = new QToolBar(QStringLiteral("Commands"), window);
+  bar->setObjectName(QStringLiteral("commandBar"));
+  bar->setMovable(false);
+  bar->addAction(load);
+  bar->addSeparator();
+  bar->addActions({check, closeSpellings, matchPattern});
+  bar->addSeparator();
+  bar->addAction(caseSwitch);
+  bar->addSeparator();
+  bar->addActions({copy, paste});
+  bar->addSeparator();
+  bar->addAction(help);
+  return bar;
+}
+
+void CommandActions::FillMenuBar(QMainWindow* window) const {
+  QMenuBar* bar = window->menuBar();
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(load);
+  file->addMenu(recent);
+  file->addSeparator();
+  file->addAction(quit);
+  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->addActions({copy, paste});
+  QMenu* search = bar->addMenu(QStringLiteral("&Search"));
+  search->addActions({check, closeSpellings, matchPattern});
+  search->addSeparator();
+  search->addAction(caseSwitch);
+  QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+  helpMenu->addActions({help, about});
+}
+
+QList<QAction*> CommandActions::locked() const {
+  return {copy, paste, check, closeSpellings, matchPattern, load, caseSwitch, recent->menuAction()};
+}
+
+}  // namespace velk

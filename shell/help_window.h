@@ -1,0 +1,24 @@
+// The help window: Velk.htm in a browser of the program's own, so that help works on a
+// desktop without a web browser. Links to other sites go to the desktop's browser.
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace velk {
+
+class HelpWindow : public QDialog {
+ public:
+  explicit HelpWindow(QWidget* owner);
+
+  // Shows file, or why it cannot be read, and brings the window to the front.
+  void ShowFile(const QString& file);
+
+  QTextBrowser* browser() const { return browser_; }
+
+ private:
+  QTextBrowser* browser_;
+};
+
+}  // namespace velk

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the library into a temporary prefix and builds the example against it, once through
+# find_package(Velk) and once through pkg-config, then runs both builds on a dictionary. The
+# README shows the example: its copy there must be the file built here.
+# Usage: build_example.sh SOURCE_DIR BUILD_DIR CXX DICTIONARY
+set -euo pipefail
+source_dir=$1 build_dir=$2 cxx=$3 dictionary=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+example=$source_dir/examples/velk_example.cpp
+readme_copy=$(sed -n '/<!-- example: examples\/velk_example.cpp -->/,/^```$/p' \
+  "$source_dir/README.md" | sed '1,2d;$d')
+if [ "$readme_copy" != "$(cat "$example")" ]; then
+  echo "README.md's example differs from examples/velk_example.cpp" >&2
+  exit 1
+fi
+
+cmake --install "$build_dir" --prefix "$work/prefix" --component Development >/dev/null
+
+cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/by-cmake" >/dev/null
+
+libdir=$(find "$work/prefix" -name velk.pc -printf '%h\n')
+PKG_CONFIG_PATH=$libdir "$cxx" -std=c++20 -o "$work/by-pkg-config" "$example" \
+  $(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs velk)
+
+for program in "$work/by-cmake/velk_example" "$work/by-pkg-config"; do
+  output=$("$program" "$dictionary" table)
+  if ! grep -qx 'match: tables' <<<"$output" || ! grep -qx 'close: cable 1' <<<"$output" ||
+     [ "$(head -n1 <<<"$output")" != exists ]; then
+    echo "$program gave:" >&2
+    printf '%s\n' "$output" >&2
+    exit 1
+  fi
+done
+echo "the example builds and runs through find_package and pkg-config"
