@@ -3,14 +3,20 @@
 #include <cstring>
 
 #include "builder/cell_packing.h"
+#include "builder/image_checksum.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 #include "engine/cell.h"
+#include "engine/code_page_block.h"
 
 namespace velk {
 
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, std::string* error) {
+                          BuildStats* stats, std::string* error, const CodePage& codePage) {
+  if (CodePage::Named(codePage.name()) != &codePage) {
+    *error = "the code page " + std::string(codePage.name()) + " is not one a dictionary can be in";
+    return false;
+  }
   for (const std::string& word : words) {
     if (word.empty() || word.size() > kMaxWordBytes || std::memchr(word.data(), 0, word.size())) {
       *error = "a word must hold 1 to 255 bytes and no NUL";
@@ -28,6 +34,9 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
   image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
   image->push_back(packed.rootBase);
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());
+  if (&codePage != &CodePage::Windows1252()) {
+    AppendCodePageBlock(codePage, HeaderAndCellsChecksum(*image), image);
+  }
 
   stats->words = distinct.size();
   stats->nodes = graph.NodeCount() - 1;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "velk/code_page.h"
+
 namespace velk {
 
 // The longest word a dictionary holds: the engine follows paths of up to 255 bytes.
@@ -18,11 +20,15 @@ struct BuildStats {
   std::size_t cells = 0;        // cells written (N)
 };
 
-// Builds the file image (header + cells, as little-endian 32-bit words) of a dictionary of
-// words (code-page bytes, 1-255 bytes, no NUL; any order; duplicates merged). Deterministic.
-// Returns false with a reason when a word breaks those rules or the graph does not fit the
-// format.
+// Builds the file image (as little-endian 32-bit words) of a dictionary of words (bytes of
+// codePage, 1-255 bytes, no NUL; any order; duplicates merged): header and cells, and for a
+// code page other than Windows-1252 the code-page block that names it. A Windows-1252 file
+// carries no block, so that it is byte for byte what it was before there were other code pages
+// and every reader of that layout reads it. Deterministic. Returns false with a reason when a
+// word breaks those rules, the graph does not fit the format, or codePage is not one of
+// CodePage::Supported().
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, std::string* error);
+                          BuildStats* stats, std::string* error,
+                          const CodePage& codePage = CodePage::Windows1252());
 
 }  // namespace velk

@@ -2,79 +2,120 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "builder/dictionary_builder.h"
-#include "velk/code_page.h"
+#include "platform/text_conversion.h"
 
 namespace velk {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
+std::string Hex(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X", value);
   return text;
 }
 
-// Why a UTF-8 line that did not convert losslessly cannot be a word.
-std::string Utf8Problem(std::string_view line) {
-  for (std::size_t i = 0; i < line.size();) {
+std::string Upper(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+  return upper;
+}
+
+bool IsUtf8(const std::string& encoding) {
+  const std::string name = Upper(encoding);
+  return name == "UTF-8" || name == "UTF8";
+}
+
+// Why a UTF-8 line cannot be a word, or nothing when it can be one.
+std::string LineProblem(std::string_view line) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < line.size(); ++characters) {
     const std::size_t start = i;
     const char32_t u = DecodeUtf8(line, i);
     if (u == kMalformedUtf8) {
-      return "not valid UTF-8 (byte 0x" + Hex(static_cast<unsigned char>(line[start]), 2) +
+      return "not valid UTF-8 (byte 0x" + Hex(static_cast<unsigned char>(line[start])) +
              " at offset " + std::to_string(start) + ")";
     }
-    if (CodePage::Windows1252().FromUnicode(u) == kSubstituteByte && u != kSubstituteByte) {
-      std::string problem(line.substr(start, i - start));
-      problem += " (U+" + Hex(u, 4) + ") is not in the code page Windows-1252";
-      return problem;
+    if (u == 0) return "holds a NUL byte";
+    if (u == kSubstituteByte) {
+      return "holds byte 0x1A, which stands for characters the code page lacks";
     }
   }
-  return "not valid UTF-8";
-}
-
-// The code-page bytes of one line in *word, or why the line cannot be a word. NUL and 0x1A
-// are ASCII, so the line holds them exactly when its code-page form does.
-std::string ConvertLine(std::string_view line, WordListEncoding encoding, std::string* word) {
-  unsigned char any = 0;
-  bool control = false;
-  for (const char ch : line) {
-    const auto c = static_cast<unsigned char>(ch);
-    any |= c;
-    control |= c == 0 || c == kSubstituteByte;
-  }
-  if (control) {
-    return line.find('\0') != std::string_view::npos
-               ? "holds a NUL byte"
-               : "holds byte 0x1A, which stands for characters the code page lacks";
-  }
-  // ASCII is the same in UTF-8 and in the code page.
-  if (encoding == WordListEncoding::kUtf8 && any >= 0x80) {
-    bool lossless = false;
-    *word = CodePage::Windows1252().FromUtf8(line, &lossless);
-    if (!lossless) return Utf8Problem(line);
-  } else {
-    word->assign(line);
-  }
-  if (word->size() > kMaxWordBytes) {
-    return "word of " + std::to_string(word->size()) + " bytes; a word holds at most " +
+  // One byte a character in every code page.
+  if (characters > kMaxWordBytes) {
+    return "word of " + std::to_string(characters) + " bytes; a word holds at most " +
            std::to_string(kMaxWordBytes);
   }
   return {};
 }
 
+// Text in another encoding as UTF-8, for the lines to be read from. A byte sequence that is
+// not a character of the encoding ends the conversion with *error naming its line, or with
+// skipInvalid empties its line (kept, so that the lines after keep their numbers) and counts
+// it in *skipped. Skipping resumes after the next byte 0x0A, the next line in every encoding
+// that keeps ASCII.
+bool ConvertText(std::string_view text, const std::string& name, const WordListOptions& options,
+                 std::string* utf8, std::size_t* skipped, std::string* error) {
+  std::optional<TextConversion> conversion = TextConversion::Open(options.inputEncoding, "UTF-8");
+  if (!conversion) {
+    *error = "unknown input encoding " + options.inputEncoding;
+    return false;
+  }
+  while (!text.empty()) {
+    std::size_t converted = 0;
+    const auto result = conversion->Convert(text, utf8, &converted);
+    if (result == TextConversion::Result::kDone) break;
+    if (!options.skipInvalid) {
+      const auto line = std::count(utf8->begin(), utf8->end(), '\n') + 1;
+      const std::size_t lineStart = text.substr(0, converted).rfind('\n') + 1;  // npos + 1 = 0
+      *error = name + ":" + std::to_string(line) + ": not valid " + options.inputEncoding +
+               (result == TextConversion::Result::kCutShort
+                    ? " (cut short at the end)"
+                    : " (byte 0x" + Hex(static_cast<unsigned char>(text[converted])) +
+                          " at offset " + std::to_string(converted - lineStart) + ")");
+      return false;
+    }
+    ++*skipped;
+    const std::size_t lineStart = utf8->rfind('\n');
+    utf8->resize(lineStart == std::string::npos ? 0 : lineStart + 1);
+    const std::size_t next = text.find('\n', converted);
+    if (next == std::string_view::npos) break;
+    utf8->push_back('\n');
+    text.remove_prefix(next + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
+std::string ListedWords::Where(std::size_t i) const {
+  const auto list =
+      std::upper_bound(lists.begin(), lists.end(), i,
+                       [](std::size_t word, const auto& l) { return word < l.first; });
+  return std::prev(list)->second + ":" + std::to_string(lines[i]);
+}
+
+bool KnownInputEncoding(const std::string& name) {
+  return IsUtf8(name) || TextConversion::Open(name, "UTF-8").has_value();
+}
+
 bool ReadWordList(std::string_view text, const std::string& name, const WordListOptions& options,
-                  std::vector<std::string>* words, std::size_t* skipped, std::string* error) {
-  if (options.encoding == WordListEncoding::kUtf8 && text.starts_with(kByteOrderMark)) {
-    text.remove_prefix(kByteOrderMark.size());
+                  ListedWords* words, std::size_t* skipped, std::string* error) {
+  std::string converted;
+  if (IsUtf8(options.inputEncoding)) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  } else {
+    if (!ConvertText(text, name, options, &converted, skipped, error)) return false;
+    text = converted;
   }
-  words->reserve(words->size() + std::count(text.begin(), text.end(), '\n') + 1);
-  std::size_t lineNumber = 0;
-  std::string word;
+  words->lists.emplace_back(words->words.size(), name);
+  const std::size_t lines = std::count(text.begin(), text.end(), '\n') + 1;
+  words->words.reserve(words->words.size() + lines);
+  words->lines.reserve(words->lines.size() + lines);
+  std::uint32_t lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
     const std::size_t end = text.find('\n');
@@ -82,9 +123,10 @@ bool ReadWordList(std::string_view text, const std::string& name, const WordList
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
-    const std::string problem = ConvertLine(line, options.encoding, &word);
+    const std::string problem = LineProblem(line);
     if (problem.empty()) {
-      words->push_back(std::move(word));
+      words->words.emplace_back(line);
+      words->lines.push_back(lineNumber);
     } else if (options.skipInvalid) {
       ++*skipped;
     } else {

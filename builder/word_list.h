@@ -1,27 +1,44 @@
-// Reading a word list: one word a line, in UTF-8 or already in the code page.
+// Reading word lists: one word a line, in UTF-8 or any other encoding iconv knows.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "velk/code_page.h"
 
 namespace velk {
 
-enum class WordListEncoding { kUtf8, kCodePage };
-
 struct WordListOptions {
-  WordListEncoding encoding = WordListEncoding::kUtf8;
-  bool skipInvalid = false;  // skip and count the words a dictionary cannot hold
+  std::string inputEncoding = "UTF-8";  // any name iconv knows, in any letter case
+  const CodePage* codePage = nullptr;   // the dictionary's; nullptr: see ChooseCodePage
+  bool skipInvalid = false;             // skip and count the words a dictionary cannot hold
 };
 
-// Appends the words of text, the contents of the word list called name, to *words as
-// code-page bytes. A trailing CR is dropped, empty lines are skipped, and so is a UTF-8 byte
-// order mark at the start. A word that the code page cannot hold, that holds a NUL or byte
-// 0x1A (which stands for characters the code page lacks), or that is longer than 255 bytes
-// is invalid: returns false with "NAME:LINE: REASON" in *error, having appended the words
-// before it; with skipInvalid such words add one to *skipped instead.
+// Words read from word lists, in UTF-8, each with the list and line it came from.
+struct ListedWords {
+  std::vector<std::string> words;  // 1-255 characters, no NUL or U+001A; any order
+  std::vector<std::uint32_t> lines;
+  std::vector<std::pair<std::size_t, std::string>> lists;  // (first word, list name)
+
+  // "NAME:LINE" of words[i].
+  std::string Where(std::size_t i) const;
+};
+
+// Whether word lists can be read in the encoding called name.
+bool KnownInputEncoding(const std::string& name);
+
+// Appends the words of text, the contents of the word list called name, to *words. A trailing
+// CR is dropped, empty lines are skipped, and so is a byte order mark at the start of UTF-8
+// text. Other encodings than UTF-8 go through iconv, which refuses the bytes an encoding leaves
+// undefined (0x81 in CP1252). A line that is not text of the encoding, that holds a NUL or U+001A
+// (the character of byte 0x1A, which stands for characters a code page lacks), or that is longer
+// than 255 characters is invalid: returns false with "NAME:LINE: REASON" in *error, having
+// appended the words before it; with skipInvalid such lines add one to *skipped instead.
 bool ReadWordList(std::string_view text, const std::string& name, const WordListOptions& options,
-                  std::vector<std::string>* words, std::size_t* skipped, std::string* error);
+                  ListedWords* words, std::size_t* skipped, std::string* error);
 
 }  // namespace velk

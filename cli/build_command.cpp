@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "builder/code_page_choice.h"
 #include "builder/dictionary_builder.h"
 #include "builder/word_list.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/line_reader.h"
-#include "cli/text_encoding.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {
@@ -21,16 +21,9 @@ namespace {
 const OptionSpec kOutputOption = {'o', "output", true};
 const OptionSpec kEncodingOption = {0, "input-encoding", true};
 const OptionSpec kSkipInvalidOption = {0, "skip-invalid", false};
+const OptionSpec kCodePageOption = {0, "code-page", true};
 
 constexpr const char* kStandardOutputName = "(standard output)";
-
-// Whether iconv's name for an encoding is UTF-8's ("utf8", "UTF-8"...): such lists go to the
-// word-list reader as they are, which checks them and skips bad lines with --skip-invalid.
-bool IsUtf8Name(std::string name) {
-  std::erase(name, '-');
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name == "utf8";
-}
 
 // The whole text of an input: a file, or standard input for "-". Plain reads, so that pipes
 // and process substitutions serve as well as files. Prints why on failure.
@@ -44,8 +37,8 @@ bool ReadInputText(const std::string& operand, std::string* text, std::string* n
   return true;
 }
 
-void PrintSummary(const std::string& out, const BuildStats& stats, std::size_t bytes,
-                  std::size_t skipped, double seconds) {
+void PrintSummary(const std::string& out, const BuildStats& stats, const CodePage& codePage,
+                  std::size_t bytes, std::size_t skipped, double seconds) {
   if (skipped != 0) {
     std::fprintf(stderr, "velk-cli: skipped %zu invalid word%s\n", skipped,
                  skipped == 1 ? "" : "s");
@@ -53,8 +46,9 @@ void PrintSummary(const std::string& out, const BuildStats& stats, std::size_t b
   const double fill = stats.cells == 0 ? 0.0 : 100.0 * stats.transitions / stats.cells;
   std::fprintf(stderr,
                "velk-cli: wrote %s: %zu words, %zu nodes, %zu cells, %zu bytes, fill %.2f%%, "
-               "%.3f s\n",
-               out.c_str(), stats.words, stats.nodes, stats.cells, bytes, fill, seconds);
+               "code page %s, %.3f s\n",
+               out.c_str(), stats.words, stats.nodes, stats.cells, bytes, fill,
+               std::string(codePage.name()).c_str(), seconds);
 }
 
 // Writes the image to out: standard output for "-", else a file replaced at once.
@@ -73,13 +67,22 @@ bool WriteImage(const std::string& out, const std::vector<std::uint32_t>& image,
   return false;
 }
 
+std::string SupportedCodePages() {
+  std::string names;
+  for (const CodePage& codePage : CodePage::Supported()) {
+    names += (names.empty() ? "" : ", ") + std::string(codePage.name());
+  }
+  return names;
+}
+
 }  // namespace
 
 int RunBuild(const Invocation& invocation) {
   const auto start = std::chrono::steady_clock::now();
   ParsedOptions options;
-  if (auto done = ParseOptions(invocation, {kOutputOption, kEncodingOption, kSkipInvalidOption},
-                               &options)) {
+  if (auto done = ParseOptions(
+          invocation, {kOutputOption, kEncodingOption, kCodePageOption, kSkipInvalidOption},
+          &options)) {
     return *done;
   }
   const std::string out = options.Value(kOutputOption.longName);
@@ -87,43 +90,54 @@ int RunBuild(const Invocation& invocation) {
   if (out == "-" && ::isatty(STDOUT_FILENO)) {
     return Trouble("a dictionary is not written to a terminal; redirect standard output");
   }
-  const std::string encoding = options.Value(kEncodingOption.longName);
-  const bool utf8Input = encoding.empty() || IsUtf8Name(encoding);
-  TextDecoder decoder(utf8Input ? "UTF-8" : encoding);
-  if (!decoder.valid()) {
-    return UsageError("unknown input encoding '" + options.Value(kEncodingOption.longName) +
+  WordListOptions listOptions;
+  if (options.Has(kEncodingOption.longName)) {
+    listOptions.inputEncoding = options.Value(kEncodingOption.longName);
+  }
+  if (!KnownInputEncoding(listOptions.inputEncoding)) {
+    return UsageError("unknown input encoding '" + listOptions.inputEncoding +
                       "' (iconv --list shows the names it knows)");
   }
-  WordListOptions listOptions;
+  if (options.Has(kCodePageOption.longName)) {
+    const std::string name = options.Value(kCodePageOption.longName);
+    listOptions.codePage = CodePage::Named(name);
+    if (listOptions.codePage == nullptr) {
+      return UsageError("unknown code page '" + name + "' (a dictionary can be in " +
+                        SupportedCodePages() + ")");
+    }
+  }
   listOptions.skipInvalid = options.Has(kSkipInvalidOption.longName);
 
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
-  std::vector<std::string> words;
+  ListedWords listed;
   std::size_t skipped = 0;
   std::string error;
   for (const std::string& input : inputs) {
-    std::string text, name, utf8;
+    std::string text, name;
     if (!ReadInputText(input, &text, &name)) return kExitTrouble;
-    if (!utf8Input && !decoder.ToUtf8(text, name, &utf8, &error)) return Trouble(error);
-    if (!ReadWordList(utf8Input ? text : utf8, name, listOptions, &words, &skipped, &error)) {
+    if (!ReadWordList(text, name, listOptions, &listed, &skipped, &error)) {
       // A list in another encoding is the likely cause: say how to name it.
-      if (encoding.empty() && error.find(": not valid UTF-8") != std::string::npos) {
+      if (!options.Has(kEncodingOption.longName) &&
+          error.find(": not valid UTF-8") != std::string::npos) {
         error += "; give the list's encoding with --input-encoding";
       }
       return Trouble(error);
     }
   }
+  const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
+  if (codePage == nullptr) return Trouble(error);
+  std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error)) {
+  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage)) {
     return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error));
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(out == "-" ? kStandardOutputName : out, stats, image.size() * sizeof image[0],
-               skipped, elapsed.count());
+  PrintSummary(out == "-" ? kStandardOutputName : out, stats, *codePage,
+               image.size() * sizeof image[0], skipped, elapsed.count());
   return kExitFound;
 }
 

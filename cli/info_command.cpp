@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "builder/image_checksum.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/dictionary_choice.h"
@@ -107,6 +109,12 @@ std::string WordsLine(const Summarizer& summarizer, const NodeSummary& root) {
   return Line("words", text) + Line("longest word", std::to_string(root.longest) + " bytes");
 }
 
+std::string Crc(std::uint32_t crc) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(crc));
+  return text;
+}
+
 }  // namespace
 
 int RunInfo(const Invocation& invocation) {
@@ -129,6 +137,19 @@ int RunInfo(const Invocation& invocation) {
   out.Append(Line("root base", std::to_string(dictionary.rootBase())));
   out.Append(WordsLine(summarizer, root));
   out.Append(Line("code page", std::string(dictionary.codePage().name())));
+  const std::optional<std::uint32_t> recorded = dictionary.recordedChecksum();
+  if (!recorded) {
+    out.Append(Line("checksum", "none (the file has no code-page block)"));
+    return kExitFound;
+  }
+  const std::uint32_t actual = HeaderAndCellsChecksum(dictionary);
+  if (actual != *recorded) {
+    out.Append(Line("checksum",
+                    "CRC-32 " + Crc(*recorded) + ", but header and cells give " + Crc(actual)));
+    return Trouble(chosen->path + ": damaged: header and cells do not match the checksum " +
+                   "of the code-page block");
+  }
+  out.Append(Line("checksum", "CRC-32 " + Crc(actual) + ", matches header and cells"));
   return kExitFound;
 }
 

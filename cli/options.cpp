@@ -8,9 +8,9 @@
 namespace velk::cli {
 namespace {
 
-// What getopt_long returns for specs[i]: its short name, or a number past every char.
-int ValueOf(const std::vector<OptionSpec>& specs, std::size_t i) {
-  return specs[i].shortName != 0 ? specs[i].shortName : 256 + static_cast<int>(i);
+// What getopt_long returns for accepted[i]: its short name, or a number past every char.
+int ValueOf(const std::vector<OptionSpec>& accepted, std::size_t i) {
+  return accepted[i].shortName != 0 ? accepted[i].shortName : 256 + static_cast<int>(i);
 }
 
 const OptionSpec kHelpOption = {0, "help", false};
@@ -19,20 +19,20 @@ const OptionSpec kHelpOption = {0, "help", false};
 
 std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<OptionSpec>& known,
                                 ParsedOptions* parsed) {
-  std::vector<OptionSpec> specs = known;
-  specs.push_back(kHelpOption);
+  std::vector<OptionSpec> accepted = known;
+  accepted.push_back(kHelpOption);
   // No leading ':' in the short names: glibc then prints its own messages, the ones GNU
   // users know ("invalid option -- 'x'", "option '--dict' requires an argument").
   std::string shortNames;
   std::vector<option> longOptions;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const OptionSpec& spec = specs[i];
-    const int value = ValueOf(specs, i);
+  for (std::size_t i = 0; i < accepted.size(); ++i) {
+    const OptionSpec& wanted = accepted[i];
+    const int value = ValueOf(accepted, i);
     longOptions.push_back(
-        {spec.longName, spec.takesValue ? required_argument : no_argument, nullptr, value});
-    if (spec.shortName != 0) {
-      shortNames.push_back(spec.shortName);
-      if (spec.takesValue) shortNames.push_back(':');
+        {wanted.longName, wanted.takesValue ? required_argument : no_argument, nullptr, value});
+    if (wanted.shortName != 0) {
+      shortNames.push_back(wanted.shortName);
+      if (wanted.takesValue) shortNames.push_back(':');
     }
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -50,9 +50,9 @@ std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<
   while ((found = getopt_long(static_cast<int>(words.size()), argv.data(), shortNames.c_str(),
                               longOptions.data(), nullptr)) != -1) {
     if (found == '?') return TryHelp();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-      if (ValueOf(specs, i) == found) {
-        parsed->values[specs[i].longName] = specs[i].takesValue ? optarg : "";
+    for (std::size_t i = 0; i < accepted.size(); ++i) {
+      if (ValueOf(accepted, i) == found) {
+        parsed->values[accepted[i].longName] = accepted[i].takesValue ? optarg : "";
       }
     }
   }

@@ -62,7 +62,8 @@ constexpr Help kHelps[] = {
     {"info",
      "Usage: velk-cli info [OPTION]... [DICT]\n"
      "Print what the dictionary DICT (or the one of -d) holds: its file size, cells, root\n"
-     "base, words, longest word and code page.\n"
+     "base, words, longest word and code page, and check the checksum of header and cells\n"
+     "that a file of a code page other than WINDOWS-1252 records (exit 2 when it differs).\n"
      "\n" VELK_DICT_OPTIONS VELK_HELP_OPTION},
     {"dump",
      "Usage: velk-cli dump [OPTION]... [DICT]\n"
@@ -79,6 +80,10 @@ constexpr Help kHelps[] = {
      "  -o, --output=OUT        the dictionary to write; - for standard output\n"
      "      --input-encoding=NAME  the encoding of the word lists, any name iconv knows\n"
      "                          (default UTF-8; CP1252, latin1, ISO-8859-15...)\n"
+     "      --code-page=NAME    the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
+     "                          WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257 or\n"
+     "                          ISO-8859-3 (or another iconv name of one); default the\n"
+     "                          first of these that holds every word\n"
      "      --skip-invalid      skip the words the dictionary cannot hold, and count "
      "them\n" VELK_HELP_OPTION},
 };

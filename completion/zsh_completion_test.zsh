@@ -57,6 +57,7 @@ cases=(
   '"velk-cli build --code-page="            iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257'
   '"velk-cli build --code-page=iso"         iso-8859-3'
   '"velk-cli build --input-encoding=WINDOWS-1252" WINDOWS-1252'
+  '"velk-cli build --input-encoding=ISO-10646/UTF" ISO-10646/UTF-8 ISO-10646/UTF8'
   '"velk-cli check -d "                     dicts english.bin french.bin'
   '"velk-cli match --dict=f"                french.bin'
   '"velk-cli close -s -d e"                 english.bin'
@@ -76,6 +77,11 @@ fpath=(${(q)fixture}/functions \$fpath)
 autoload -Uz compinit && compinit -u -D
 zstyle ':completion:*' menu no
 unsetopt auto_menu auto_list list_beep beep
+# Tab runs completion, then leaves a mark that it is done: zsh drops a completion when
+# more keys are already waiting, so the next key is sent only once the mark is there.
+velk-test-complete() { zle complete-word; print -r -- done >>${(q)matches}.done }
+zle -N velk-test-complete
+bindkey '^I' velk-test-complete
 compadd() {
   if (( \${@[(I)-[OAD]]} )); then builtin compadd "\$@"; return; fi
   local -a added
@@ -96,12 +102,24 @@ sync_shell() {
 }
 sync_shell 0
 
+# Waits (generously: the machine may be busy) until the Tab sent last has been handled.
+wait_for_completion() {
+  local tries
+  for tries in {1..600}; do
+    [[ -e $matches.done ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 local row input expected got n=0
 for row in $cases; do
   input=${${row#\"}%%\"*}
   expected=${${row#\"$input\"}##[[:space:]]#}
   : >| $matches
+  rm -f $matches.done
   zpty -w -n velk "$input"$'\t'
+  wait_for_completion || fail "Tab on \"$input\" never finished"
   zpty -w -n velk $'\C-u'
   sync_shell $(( ++n ))
   got=${(j: :)${(ou)${(f)"$(<$matches)"}}}

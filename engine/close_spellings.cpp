@@ -110,27 +110,30 @@ class CloseSpellingsSearch {
   void EveryEdit(std::uint32_t nodeBase, LastEdit lastEdit, int queryPos, int candidateLength,
                  int cost) {
     // No transition past the 255th candidate byte, so a looping file cannot overrun it.
-    unsigned char labels[255];
-    const int labelCount = candidateLength < kMaxWordBytes
-                               ? TransitionBytes(dictionary_, labels_, nodeBase, labels)
-                               : 0;
+    unsigned char bytes[255];
+    Cell cells[255];
+    int count = 0;
+    if (candidateLength < kMaxWordBytes) {
+      ForEachTransition(dictionary_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+        bytes[count] = static_cast<unsigned char>(c);
+        cells[count++] = cell;
+      });
+    }
     const int fold = foldedByte_[closeQuery_[queryPos]];
-    for (int i = 0; i < labelCount; ++i) {
-      const unsigned c = labels[i];
-      const Cell cell = TransitionOn(nodeBase, c);
+    for (int i = 0; i < count; ++i) {
+      const unsigned c = bytes[i];
       if (foldedByte_[c] == fold) {
-        Take(c, cell, EditMatch, queryPos + 1, candidateLength, cost);
+        Take(c, cells[i], EditMatch, queryPos + 1, candidateLength, cost);
       } else {
-        Take(c, cell, EditSubstitution, queryPos + 1, candidateLength, cost + 1);
+        Take(c, cells[i], EditSubstitution, queryPos + 1, candidateLength, cost + 1);
       }
     }
     if (lastEdit != EditInsertion) {
       WalkCloseSpellings(nodeBase, EditDeletion, queryPos + 1, candidateLength, false, cost + 1);
     }
     if (lastEdit == EditDeletion) return;
-    for (int i = 0; i < labelCount; ++i) {
-      const unsigned c = labels[i];
-      Take(c, TransitionOn(nodeBase, c), EditInsertion, queryPos, candidateLength, cost + 1);
+    for (int i = 0; i < count; ++i) {
+      Take(bytes[i], cells[i], EditInsertion, queryPos, candidateLength, cost + 1);
     }
   }
 

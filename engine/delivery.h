@@ -1,9 +1,11 @@
 // How a search hands its words to the sink and learns that it must stop. Once request_stop()
-// has returned on the search's stop source, no word reaches the sink: a word on its way
-// when the stop comes is waited for, one not yet on its way is dropped.
+// has returned on the search's stop source, no word reaches the sink: a stop that comes while
+// the search delivers is waited for until the search sees it (at its next visit or word),
+// one that comes before is seen before any word is handed over.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -16,31 +18,51 @@ class Delivery {
  public:
   Delivery(ResultSink& sink, std::stop_token stop)
       : sink_(sink), stop_(std::move(stop)), waitForWord_(stop_, WaitForWord{this}) {}
+  ~Delivery() { delivering_.store(false, std::memory_order_release); }
   Delivery(const Delivery&) = delete;
   Delivery& operator=(const Delivery&) = delete;
 
   // Whether the search must unwind: a stop was requested, or the sink said to end. Cheap
   // enough for every visit of a walk.
-  bool Stopped() const { return ended_ || stop_.stop_requested(); }
+  bool Stopped() {
+    if (ended_) return true;
+    if (!stop_.stop_requested()) return false;
+    End();
+    return true;
+  }
 
   // Hands word to the sink unless the search must stop. Returns false once it must.
   bool Deliver(std::string_view word, int distance) {
     if (ended_) return false;
-    // With the fence in WaitForWord, either the stop is seen here or the word is waited for.
-    delivering_.store(true, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    // Delivering, from the first word to the end of the search: one fence a search, not one
+    // a word (a fence costs as much as handing over a short word). With the fence in
+    // WaitForWord, either the stop is seen below or the stopping thread waits until it is.
+    if (!delivering_.load(std::memory_order_relaxed)) {
+      delivering_.store(true, std::memory_order_relaxed);
+      std::atomic_thread_fence(std::memory_order_seq_cst);
+    }
     if (stop_.stop_requested()) {
-      delivering_.store(false, std::memory_order_release);
-      ended_ = true;
+      End();
       return false;
     }
-    const bool goOn = sink_.AddSuggestion(word, distance);
-    delivering_.store(false, std::memory_order_release);
-    ended_ = !goOn;
-    return goOn;
+    ++delivered_;
+    if (!sink_.AddSuggestion(word, distance)) {
+      End();
+      return false;
+    }
+    return true;
   }
 
+  // How many words the sink has been handed.
+  std::uint64_t Delivered() const { return delivered_; }
+
  private:
+  // No word is delivered after this.
+  void End() {
+    ended_ = true;
+    delivering_.store(false, std::memory_order_release);
+  }
+
   // Runs in the thread that requests the stop, before request_stop() returns.
   struct WaitForWord {
     Delivery* delivery;
@@ -54,9 +76,11 @@ class Delivery {
 
   ResultSink& sink_;
   std::stop_token stop_;
-  std::atomic<bool> delivering_{false};                          // a word is with the sink
+  // Set while the search may hand words over; only the searching thread writes it.
+  std::atomic<bool> delivering_{false};
   const std::thread::id searcher_ = std::this_thread::get_id();  // the thread that searches
-  bool ended_ = false;  // the sink said to end, or a stop was seen while delivering
+  bool ended_ = false;  // a stop was seen, or the sink said to end
+  std::uint64_t delivered_ = 0;
   std::stop_callback<WaitForWord> waitForWord_;  // last: it may run at once, using the above
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/cell.h"
+#include "engine/code_page_block.h"
 #include "engine/dictionary_labels.h"
 #include "platform/file_map.h"
 
@@ -62,6 +63,7 @@ Dictionary::Dictionary(Dictionary&& other) noexcept
       cellCount_(std::exchange(other.cellCount_, 0)),
       rootBase_(std::exchange(other.rootBase_, NO_NODE)),
       codePage_(std::exchange(other.codePage_, &CodePage::Windows1252())),
+      recordedChecksum_(std::exchange(other.recordedChecksum_, std::nullopt)),
       owned_(std::move(other.owned_)) {}
 
 Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
@@ -70,6 +72,7 @@ Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
   std::swap(cellCount_, taken.cellCount_);
   std::swap(rootBase_, taken.rootBase_);
   std::swap(codePage_, taken.codePage_);
+  std::swap(recordedChecksum_, taken.recordedChecksum_);
   std::swap(owned_, taken.owned_);
   return *this;
 }
@@ -78,7 +81,17 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
                                              std::string* reason) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (!CheckDictionaryImage(bytes, size, reason)) return std::nullopt;
+  const std::size_t cellsEnd = kHeaderBytes + std::size_t{WordAt(bytes + 4)} * sizeof(Cell);
+  std::optional<CodePageBlock> block;
+  if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes) + cellsEnd, size - cellsEnd}, &block,
+                         reason)) {
+    return std::nullopt;
+  }
   Dictionary dictionary;
+  if (block) {
+    dictionary.codePage_ = block->codePage;
+    dictionary.recordedChecksum_ = block->checksum;
+  }
   dictionary.cellCount_ = WordAt(bytes + 4);
   dictionary.rootBase_ = WordAt(bytes + 8);
   dictionary.cells_ = reinterpret_cast<const Cell*>(bytes + kHeaderBytes);

@@ -1,36 +1,45 @@
-// The byte values that label cells of a dictionary, and which nodes use the rare ones. A walk
-// that takes every transition of a node probes only these bytes: a Western word list uses 40
-// to 80 of the 255, and most nodes only the 25 to 30 most frequent of those.
+// The byte values that label cells of a dictionary, and each node's transitions as a list.
+// The packed trie keeps no list of a node's transitions: without one, a walk that takes
+// every transition of a node must probe every byte the dictionary uses (40 to 80 in a Western
+// word list) to find the one or two that the node has.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/bit_set.h"
+#include "engine/cell.h"
 #include "velk/dictionary.h"
 
 namespace velk {
+
+// Of the cell at index i: the first transition byte of the node whose base is i, and, when
+// the cell is a transition (of the node at base i - its label c), that node's next
+// transition byte after c. 0 for none. Bytes ascend along a list, so it ends within 255 steps.
+struct TransitionLink {
+  unsigned char first = 0;
+  unsigned char next = 0;
+  bool operator==(const TransitionLink&) const = default;
+};
 
 struct DictionaryLabels {
   BitSet<256> present;            // the labels (1-255) of all cells, free cells' stray bits too
   unsigned char bytes[255] = {};  // the same bytes, ascending
   int count = 0;                  // how many
-  // The most frequent labels, ascending: together at least 99% of the labelled cells.
-  unsigned char commonBytes[255] = {};
-  int commonCount = 0;
-  // Bit b set when the node at base b has a transition on a label that is not common; one bit
-  // for every cell, so about 3% of the file.
-  std::vector<std::uint64_t> usesRareLabel;
+  // One link a cell: half the size of the file, built in one pass over the cells. A hand-made
+  // table, as a std::vector of each node's bytes would take 28 bytes a node beside them.
+  std::vector<TransitionLink> links;
 
-  // The labels worth probing at the node at base, ascending. REQUIRES: base < cell count.
-  const unsigned char* ProbedBytes(std::uint32_t base, int* probedCount) const {
-    const bool rare = (usesRareLabel[base / 64] >> (base % 64)) & 1;
-    *probedCount = rare ? count : commonCount;
-    return rare ? bytes : commonBytes;
+  // The first transition byte of the node at base, 0 when it has none (NO_NODE, a base past
+  // the array, a node without transitions).
+  unsigned FirstTransition(std::uint32_t base) const {
+    return base == NO_NODE || base >= links.size() ? 0 : links[base].first;
   }
+  // The transition byte after c of the node at base. REQUIRES: c a transition byte of it.
+  unsigned NextTransition(std::uint32_t base, unsigned c) const { return links[base + c].next; }
 };
 
-// Two passes over the cells of dictionary.
+// One pass over the cells of dictionary, from the last back.
 DictionaryLabels FindLabels(const Dictionary& dictionary);
 
 // The dictionary's labels, found by FindLabels on the first call, once, whatever the number

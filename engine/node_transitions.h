@@ -3,9 +3,24 @@
 
 #include <cstdint>
 
+#include "engine/cell.h"
 #include "engine/dictionary_labels.h"
 
 namespace velk {
+
+// Calls take(c, cell) for each transition of the node at base of dictionary, by ascending
+// byte c. The cells come from the dictionary itself, each tested again by the transition
+// rule, so that a file cut short since the lists were made reads as free cells. REQUIRES:
+// labels are LabelsOf(dictionary).
+template <typename Take>
+void ForEachTransition(const Dictionary& dictionary, const DictionaryLabels& labels,
+                       std::uint32_t base, Take take) {
+  const Cell* const cells = dictionary.cells();
+  for (unsigned c = labels.FirstTransition(base); c != 0; c = labels.NextTransition(base, c)) {
+    const Cell cell = cells[base + c];
+    if (IsTransitionOn(cell, c)) take(c, cell);
+  }
+}
 
 // Fills bytes with the bytes (1-255, ascending) on which the node at base of dictionary has a
 // transition; returns how many. A base of NO_NODE has none. REQUIRES: labels are

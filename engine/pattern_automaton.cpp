@@ -62,6 +62,9 @@ PatternAutomaton::PatternAutomaton(std::string_view pattern, CaseMode mode,
     starRun = b == '*' ? starRun + 1 : 0;
     longestStarRun_ = std::max(longestStarRun_, starRun);
   }
+  for (int position = patternLength_ - 1; position >= 0 && pattern_[position] == '*'; --position) {
+    starTailPositions_.Set(position);
+  }
   while (64 * positionWords_ < patternLength_ + 1) positionWords_ *= 2;
 }
 
@@ -93,6 +96,11 @@ bool PatternAutomaton::TakesAnyByte(const PositionSet<kWords>& live) const {
 }
 
 template <int kWords>
+bool PatternAutomaton::MatchesAnyRest(const PositionSet<kWords>& live) const {
+  return (live & Words<kWords>(starTailPositions_)).Any();
+}
+
+template <int kWords>
 ByteSet PatternAutomaton::LiteralBytes(const PositionSet<kWords>& live) const {
   ByteSet bytes;
   live.ForEach([&](int position) {
@@ -115,6 +123,7 @@ PositionSet<kWords> PatternAutomaton::StepPositions(const PositionSet<kWords>& l
   template PositionSet<kWords> PatternAutomaton::LivePositions<kWords>(const PositionSet<kWords>&) \
       const;                                                                                       \
   template bool PatternAutomaton::TakesAnyByte<kWords>(const PositionSet<kWords>&) const;          \
+  template bool PatternAutomaton::MatchesAnyRest<kWords>(const PositionSet<kWords>&) const;        \
   template ByteSet PatternAutomaton::LiteralBytes<kWords>(const PositionSet<kWords>&) const;       \
   template PositionSet<kWords> PatternAutomaton::StepPositions<kWords>(const PositionSet<kWords>&, \
                                                                        unsigned char) const;

@@ -53,6 +53,10 @@ class PatternAutomaton {
   template <int kWords>
   bool TakesAnyByte(const PositionSet<kWords>& live) const;
 
+  // True when live holds a star followed only by stars: every continuation matches.
+  template <int kWords>
+  bool MatchesAnyRest(const PositionSet<kWords>& live) const;
+
   // The byte values that the literal positions of live take (both cases of a letter in
   // either-case mode). Only meaningful when TakesAnyByte(live) is false.
   template <int kWords>
@@ -78,6 +82,7 @@ class PatternAutomaton {
   AllPositions livePositions_;                  // every position but the end
   AllPositions starPositions_;                  // "*": stays on any byte, or is skipped
   AllPositions anyBytePositions_;               // "?" and "*"
+  AllPositions starTailPositions_;              // the stars with only stars behind them
   AllPositions advanceOn_[256];                 // by byte c: the "?" and literals that take c
   unsigned char literalForms_[kMaxExpandedPatternBytes][2];  // the bytes a literal takes
   int longestStarRun_ = 0;  // skipping a run of stars takes one pass per star

@@ -10,9 +10,9 @@
 #include "engine/cell.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
-#include "engine/node_transition_cache.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
+#include "engine/words_below.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -30,7 +30,7 @@ class PatternWalk {
         labels_(LabelsOf(dictionary)),
         automaton_(automaton),
         delivery_(sink, std::move(stop)),
-        transitionCache_(dictionary, labels_) {}
+        wordsBelow_(dictionary, labels_, delivery_) {}
 
   void Run() {
     WalkPattern(dictionary_.rootBase(), automaton_.template StartPositions<kWords>(), 0, false);
@@ -39,10 +39,8 @@ class PatternWalk {
  private:
   using Positions = PositionSet<kWords>;
 
-  // Takes the transition on c, if the node has one and c leads on in the pattern.
-  void FollowByte(std::uint32_t base, unsigned c, const Positions& live, int depth) {
-    const Cell cell = Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
-    if (cell == 0) return;
+  // Takes the transition on c (its cell is cell) if c leads on in the pattern.
+  void FollowByte(unsigned c, Cell cell, const Positions& live, int depth) {
     const Positions next =
         automaton_.template StepPositions<kWords>(live, static_cast<unsigned char>(c));
     if (!next.Any()) return;
@@ -53,19 +51,15 @@ class PatternWalk {
   // Every transition of the node that the live positions can take.
   void FollowBytes(std::uint32_t base, const Positions& live, int depth) {
     if (automaton_.template TakesAnyByte<kWords>(live)) {
-      if (const FewTransitionBytes* cached = transitionCache_.Find(base)) {
-        // A copy: the walk below may take the cache's slot for another node.
-        const FewTransitionBytes few = *cached;
-        for (int i = 0; i < few.count; ++i) FollowByte(base, few.bytes[i], live, depth);
-        return;
-      }
-      unsigned char labels[255];
-      const int labelCount = TransitionBytes(dictionary_, labels_, base, labels);
-      for (int i = 0; i < labelCount; ++i) FollowByte(base, labels[i], live, depth);
+      ForEachTransition(dictionary_, labels_, base,
+                        [&](unsigned c, Cell cell) { FollowByte(c, cell, live, depth); });
     } else {
       // Only the forms of a letter that some cell has can be a transition.
       const ByteSet bytes = automaton_.template LiteralBytes<kWords>(live) & labels_.present;
-      bytes.ForEach([&](int c) { FollowByte(base, c, live, depth); });
+      bytes.ForEach([&](int c) {
+        const Cell cell = Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+        if (cell != 0) FollowByte(c, cell, live, depth);
+      });
     }
   }
 
@@ -75,16 +69,20 @@ class PatternWalk {
     if (delivery_.Stopped()) return;
     if (endOfWord && automaton_.template MatchesWhole<kWords>(reachable)) {
       delivery_.Deliver(std::string_view(patternCandidate_, depth), 0);
-      ++wordsReported_;
     }
     // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
     if (base == NO_NODE || depth == kMaxWordBytes) return;
     const Positions live = automaton_.template LivePositions<kWords>(reachable);
+    if (automaton_.template MatchesAnyRest<kWords>(live)) {
+      // No step can fail: every word below matches, and the listing's walk is the quicker.
+      wordsBelow_.Deliver(base, patternCandidate_, depth);
+      return;
+    }
     if (!live.Any() || bareVisits_.Known(base, live, depth)) return;
-    const unsigned reportedBefore = wordsReported_;
+    const std::uint64_t deliveredBefore = delivery_.Delivered();
     FollowBytes(base, live, depth);
     // A stopped visit may have missed words: it proves nothing.
-    if (wordsReported_ == reportedBefore && !delivery_.Stopped()) {
+    if (delivery_.Delivered() == deliveredBefore && !delivery_.Stopped()) {
       bareVisits_.Remember(base, live, depth);
     }
   }
@@ -93,17 +91,15 @@ class PatternWalk {
   const DictionaryLabels& labels_;
   const PatternAutomaton& automaton_;
   Delivery delivery_;
+  WordsBelow wordsBelow_;  // the listing's walk, for where the rest of the pattern is stars
   char patternCandidate_[kMaxWordBytes];  // the path from the root to the visited node
-  unsigned wordsReported_ = 0;            // the words this search has added so far
-  // What this search has learnt: visits found bare, and the transitions of busy nodes.
-  BareVisits<kWords> bareVisits_;
-  NodeTransitionCache transitionCache_;
+  BareVisits<kWords> bareVisits_;         // what this search has learnt: visits found bare
 };
 
 template <int kWords>
 void Walk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
           std::stop_token stop) {
-  // The walk's caches take about 100 KB: on the heap, not on the caller's stack.
+  // The walk's cache takes about 64 KB: on the heap, not on the caller's stack.
   auto walk = std::make_unique<PatternWalk<kWords>>(dictionary, automaton, sink, std::move(stop));
   walk->Run();
 }

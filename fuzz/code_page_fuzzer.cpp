@@ -1,5 +1,5 @@
-// Fuzz target: the code page's conversions and letter cases on arbitrary bytes, read both as
-// code-page bytes and as UTF-8 text.
+// Fuzz target: every code page's conversions and letter cases on arbitrary bytes, read both
+// as code-page bytes and as UTF-8 text.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,9 +66,10 @@ void CheckCases(const CodePage& page, unsigned char c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const velk::CodePage& page = velk::CodePage::Windows1252();
-  velk::fuzz::CheckBytesRoundTrip(page, input);
-  velk::fuzz::CheckTextRoundTrip(page, input);
-  for (const char c : input) velk::fuzz::CheckCases(page, static_cast<unsigned char>(c));
+  for (const velk::CodePage& page : velk::CodePage::Supported()) {
+    velk::fuzz::CheckBytesRoundTrip(page, input);
+    velk::fuzz::CheckTextRoundTrip(page, input);
+    for (const char c : input) velk::fuzz::CheckCases(page, static_cast<unsigned char>(c));
+  }
   return 0;
 }

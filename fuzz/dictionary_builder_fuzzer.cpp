@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builder/code_page_choice.h"
 #include "builder/dictionary_builder.h"
 #include "builder/word_list.h"
 #include "fuzz/fuzz_require.h"
@@ -51,17 +52,19 @@ std::vector<std::string> Dump(const Dictionary& dictionary) {
   return words;
 }
 
-// Builds words and checks the dictionary against them.
-void CheckRoundTrip(const std::vector<std::string>& words) {
+// Builds words (bytes of codePage) and checks the dictionary against them.
+void CheckRoundTrip(const std::vector<std::string>& words,
+                    const CodePage& codePage = CodePage::Windows1252()) {
   std::vector<std::uint32_t> image, again;
   BuildStats stats;
   std::string error;
-  Require(BuildDictionaryImage(words, &image, &stats, &error), "valid words build");
-  Require(BuildDictionaryImage(words, &again, &stats, &error) && again == image,
+  Require(BuildDictionaryImage(words, &image, &stats, &error, codePage), "valid words build");
+  Require(BuildDictionaryImage(words, &again, &stats, &error, codePage) && again == image,
           "the same words give the same bytes");
   const std::optional<Dictionary> dictionary =
       Dictionary::Attach(image.data(), image.size() * sizeof image[0], nullptr);
   Require(dictionary.has_value(), "a built image loads");
+  Require(&dictionary->codePage() == &codePage, "the file names its code page");
   const std::vector<std::string> expected = SortedDistinct(words);
   Require(Dump(*dictionary) == expected, "the dump is the distinct words in byte order");
   Require(stats.words == expected.size(), "the summary counts the distinct words");
@@ -92,12 +95,14 @@ void CheckCodePageWords(std::string_view text) {
 void CheckWordListFile(std::string_view text) {
   WordListOptions options;
   options.skipInvalid = true;
-  std::vector<std::string> words;
+  ListedWords listed;
   std::size_t skipped = 0;
   std::string error;
-  Require(ReadWordList(text, "fuzz", options, &words, &skipped, &error),
+  Require(ReadWordList(text, "fuzz", options, &listed, &skipped, &error),
           "a word list read with skipInvalid never fails");
-  CheckRoundTrip(words);
+  const CodePage* codePage = ChooseCodePage(listed, options, &error);
+  Require(codePage != nullptr, "with skipInvalid some code page is chosen");
+  CheckRoundTrip(WordsInCodePage(std::move(listed), *codePage, &skipped), *codePage);
 }
 
 }  // namespace

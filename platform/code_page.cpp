@@ -5,42 +5,6 @@
 #include <cstring>
 
 namespace velk {
-namespace {
-
-// Unicode of Windows-1252's bytes 0x80-0x9F; the undefined bytes keep their C1 control value.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
-
-constexpr std::array<CodePage::Byte, 256> Windows1252Bytes() {
-  std::array<CodePage::Byte, 256> t{};
-  for (int b = 0; b < 256; ++b) {
-    const auto c = static_cast<unsigned char>(b);
-    t[b] = {b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b), c, c};
-  }
-  auto pair = [&t](int upper, int lower) {
-    t[upper].lower = static_cast<unsigned char>(lower);
-    t[lower].upper = static_cast<unsigned char>(upper);
-  };
-  for (int b = 'A'; b <= 'Z'; ++b) pair(b, b + 0x20);
-  for (int b = 0xC0; b <= 0xDE; ++b) {
-    if (b != 0xD7) pair(b, b + 0x20);
-  }
-  pair(0x8A, 0x9A);
-  pair(0x8C, 0x9C);
-  pair(0x8E, 0x9E);
-  pair(0x9F, 0xFF);
-  return t;
-}
-
-constexpr CodePage kWindows1252("WINDOWS-1252", Windows1252Bytes());
-
-}  // namespace
-
-const CodePage& CodePage::Windows1252() { return kWindows1252; }
 
 void AppendUtf8(char32_t u, std::string& out) {
   if (u < 0x80) {

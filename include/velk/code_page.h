@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,8 +36,21 @@ class CodePage {
   // bytes stand for the C1 controls of the same value.
   static const CodePage& Windows1252();
 
+  // The code pages a dictionary can be in, in the order the dictionary compiler tries them:
+  // WINDOWS-1252, WINDOWS-1250, -1251, -1253, -1254, -1257, ISO-8859-3. Each byte's character
+  // comes from iconv, each letter's other case from Unicode's case mappings; a byte that the
+  // code page leaves undefined stands for the C1 control of its value (0x80-0x9F) or for the
+  // private-use character U+F700 + byte. Windows-1254 pairs I/ı and İ/i as Turkish does; the
+  // others pair I/i as Unicode does by default.
+  static std::span<const CodePage> Supported();
+
+  // The supported code page called name, in any letter case and by any name iconv gives it
+  // ("WINDOWS-1250", "cp1250", "MS-EE"; "ISO-8859-3", "latin3"), or nullptr when name is none
+  // of them. Its own name is found without iconv.
+  static const CodePage* Named(std::string_view name);
+
   // The code page's name as iconv spells it ("WINDOWS-1252").
-  std::string_view name() const { return name_; }
+  constexpr std::string_view name() const { return name_; }
 
   // True when byte c is an upper-case letter that has a lower-case form in this code page.
   bool IsUpper(unsigned char c) const { return bytes_[c].lower != c; }

@@ -1,6 +1,7 @@
 // A dictionary: a packed trie of 32-bit cells, read in place and never written.
 //
-// File: magic, cell count N, root base, then N cells; all little-endian 32-bit words.
+// File: magic, cell count N, root base, then N cells; all little-endian 32-bit words. A file
+// whose words are in another code page than Windows-1252 names it in a block after the cells.
 // Opening maps the file and attaches its image; no cell is read at open, so opening is O(1)
 // whatever the size of the file.
 #pragma once
@@ -31,7 +32,8 @@ class Dictionary {
 
   // Maps the file at path (UTF-8) and attaches it. Returns the dictionary, or nothing with
   // the reason in *reason ("cannot open: No such file or directory", "not a dictionary",
-  // "truncated: header says N cells, file holds M") having released whatever it obtained.
+  // "truncated: header says N cells, file holds M", "bad code-page block: cut short: ...")
+  // having released whatever it obtained.
   static std::optional<Dictionary> Open(const std::string& path, std::string* reason);
 
   // Views the image at data without copying it. REQUIRES: data 4-byte aligned and alive,
@@ -50,8 +52,13 @@ class Dictionary {
   std::uint32_t cellCount() const { return cellCount_; }
   std::uint32_t rootBase() const { return rootBase_; }
 
-  // The code page of the dictionary's words.
+  // The code page of the dictionary's words: the one its file's code-page block names, or
+  // Windows-1252 for a file without one.
   const CodePage& codePage() const { return *codePage_; }
+
+  // The CRC-32 of header and cells that the file's code-page block records, for a tool to check
+  // (opening reads no cell); nothing for a file without the block.
+  std::optional<std::uint32_t> recordedChecksum() const { return recordedChecksum_; }
 
  private:
   struct Owned;
@@ -61,6 +68,7 @@ class Dictionary {
   std::uint32_t cellCount_ = 0;
   std::uint32_t rootBase_;
   const CodePage* codePage_;
+  std::optional<std::uint32_t> recordedChecksum_;
   std::unique_ptr<Owned> owned_;  // the mapping and what is found lazily; null when empty
 };
 

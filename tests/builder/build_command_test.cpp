@@ -41,6 +41,7 @@ TEST_F(BuildCommandTest, CompilesFilesAndStandardInput) {
       {{second, "-"}, "ant\n", {"ant", "tab", "table"}},
       {{"--input-encoding", "cp1252", "--", "-"}, "caf\xE9\r\n", {"caf\xE9"}},
       {{"--input-encoding=utf8", "-"}, "caf\xC3\xA9\n", {"caf\xE9"}},
+      {{"--input-encoding", "ISO-8859-15", "-"}, "\xA4uro\n", {"\x80uro"}},
   };
   for (const auto& c : cases) {
     const std::string out = Path("out.bin");
@@ -62,7 +63,7 @@ TEST_F(BuildCommandTest, SummaryTellsWhatWasWritten) {
                                std::to_string((fs::file_size(out) - 12) / 4) + " cells, " +
                                std::to_string(fs::file_size(out)) + " bytes, fill ";
   EXPECT_EQ(r.err.substr(0, expected.size()), expected) << r.err;
-  EXPECT_NE(r.err.find("%, "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("%, code page WINDOWS-1252, "), std::string::npos) << r.err;
   EXPECT_TRUE(r.err.ends_with(" s\n")) << r.err;
 }
 
@@ -203,6 +204,9 @@ TEST_F(BuildCommandTest, UsageErrors) {
        "velk-cli: unknown input encoding 'klingon' (iconv --list shows the names it knows)\n"},
       {{"build", "-o", Path("x.bin"), "--skip-all"},
        "velk-cli: unrecognized option '--skip-all'\n"},
+      {{"build", "-o", Path("x.bin"), "--code-page", "latin1"},
+       "velk-cli: unknown code page 'latin1' (a dictionary can be in WINDOWS-1252, WINDOWS-1250, "
+       "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3)\n"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");

@@ -86,8 +86,8 @@ TEST_F(LoaderTest, AcceptsAndRejectsFiles) {
       EXPECT_EQ(reason, c.reason);
     }
     // An image in memory is taken or refused for the same reasons.
-    std::vector<std::uint32_t> aligned(c.bytes.size() / 4 + 1);
-    std::memcpy(aligned.data(), c.bytes.data(), c.bytes.size());
+    std::vector<std::uint32_t> aligned((c.bytes.size() + 3) / 4);
+    if (!c.bytes.empty()) std::memcpy(aligned.data(), c.bytes.data(), c.bytes.size());
     const std::optional<Dictionary> attached =
         Dictionary::Attach(aligned.data(), c.bytes.size(), &reason);
     EXPECT_EQ(attached.has_value(), c.opens);

@@ -2,9 +2,9 @@
 # Installs the library into a temporary prefix and builds the example against it, once through
 # find_package(Velk) and once through pkg-config, then runs both builds on a dictionary. The
 # README shows the example: its copy there must be the file built here.
-# Usage: build_example.sh SOURCE_DIR BUILD_DIR CXX DICTIONARY
+# Usage: build_example.sh SOURCE_DIR BUILD_DIR CXX DICTIONARY [FLAGS]
 set -euo pipefail
-source_dir=$1 build_dir=$2 cxx=$3 dictionary=$4
+source_dir=$1 build_dir=$2 cxx=$3 dictionary=$4 flags=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,11 +19,12 @@ fi
 cmake --install "$build_dir" --prefix "$work/prefix" --component Development >/dev/null
 
 cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+  -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$work/by-cmake" >/dev/null
 
 libdir=$(find "$work/prefix" -name velk.pc -printf '%h\n')
-PKG_CONFIG_PATH=$libdir "$cxx" -std=c++20 -o "$work/by-pkg-config" "$example" \
+# shellcheck disable=SC2086 # the flags are words
+PKG_CONFIG_PATH=$libdir "$cxx" -std=c++20 $flags -o "$work/by-pkg-config" "$example" \
   $(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs velk)
 
 for program in "$work/by-cmake/velk_example" "$work/by-pkg-config"; do

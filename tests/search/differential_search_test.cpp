@@ -1,9 +1,12 @@
 // Both searches against brute force over the word list, for thousands of random queries on
 // random dictionaries (bytes from the whole code page, wildcard bytes in words, words of 254
-// and 255 bytes) and on a real word list, with and without case sensitivity.
+// and 255 bytes) and on real word lists (English, and the bundled Polish and Ukrainian
+// dictionaries in their own code pages), with and without case sensitivity.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <vector>
@@ -22,13 +25,12 @@ using test::Listing;
 // without another case, the wildcard bytes, a digit.
 const std::string kBusyBytes = "aAbBc*?+1\x8A\x9A\x9F\xFF\xC9\xE9\xD7\xF7\xDF";
 
-char OtherCase(char c) {
-  return static_cast<char>(CodePage::Windows1252().OtherCase(static_cast<unsigned char>(c)));
-}
 
 class RandomText {
  public:
-  explicit RandomText(unsigned seed) : random_(seed) {}
+  // Case changes are those of codePage.
+  explicit RandomText(unsigned seed, const CodePage& codePage = CodePage::Windows1252())
+      : random_(seed), codePage_(codePage) {}
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
 
@@ -114,7 +116,12 @@ class RandomText {
   }
 
  private:
+  char OtherCase(char c) const {
+    return static_cast<char>(codePage_.OtherCase(static_cast<unsigned char>(c)));
+  }
+
   std::mt19937 random_;
+  const CodePage& codePage_;
 };
 
 const char* NameOf(CaseMode mode) {
@@ -125,7 +132,7 @@ void ExpectCloseSpellings(const Dictionary& dictionary, const std::vector<std::s
                           const std::string& query) {
   for (const CaseMode mode : test::kBothCaseModes) {
     ASSERT_EQ(test::CloseSpellingsOf(dictionary, query, mode),
-              test::CloseSpellingsByBruteForce(words, query, mode))
+              test::CloseSpellingsByBruteForce(words, query, mode, dictionary.codePage()))
         << "query " << ::testing::PrintToString(query) << ", " << NameOf(mode);
   }
 }
@@ -134,7 +141,7 @@ void ExpectMatches(const Dictionary& dictionary, const std::vector<std::string>&
                    const std::string& pattern) {
   for (const CaseMode mode : test::kBothCaseModes) {
     ASSERT_EQ(test::MatchesOf(dictionary, pattern, mode),
-              test::MatchesByBruteForce(words, pattern, mode))
+              test::MatchesByBruteForce(words, pattern, mode, dictionary.codePage()))
         << "pattern " << ::testing::PrintToString(pattern) << ", " << NameOf(mode);
   }
 }
@@ -241,6 +248,64 @@ TEST_F(AmericanEnglishTest, Patterns) {
   for (const char* pattern : {"*a*e*i*", "b?t", "c+t", "*tion", "?", "*'s", "*"}) {
     ASSERT_NO_FATAL_FAILURE(ExpectMatches(dictionary_, *list_, pattern));
   }
+}
+
+// A bundled dictionary of another code page, as the build made it, and the distinct words of
+// its list in that code page.
+class BundledDictionaryTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& name, const std::string& list, const char* codePage) {
+    const std::string path = std::string(VELK_DICT_DIR) + "/" + name + ".bin";
+    if (!std::filesystem::exists(path))
+      GTEST_SKIP() << "/usr/share/dict/" << list << " is not installed";
+    dictionary_ = test::OpenFile(path);
+    ASSERT_EQ(dictionary_.codePage().name(), codePage);
+    std::ifstream in("/usr/share/dict/" + list);
+    for (std::string line; std::getline(in, line);) {
+      bool lossless = false;
+      std::string word = dictionary_.codePage().FromUtf8(line, &lossless);
+      if (!word.empty() && lossless) words_.push_back(std::move(word));
+    }
+    std::sort(words_.begin(), words_.end());
+    words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
+  }
+
+  // Random close-spelling queries and patterns from the list's words, then the patterns given
+  // (UTF-8).
+  void Compare(unsigned seed, int queries, int patterns, const std::vector<std::string>& fixed) {
+    RandomText text(seed, dictionary_.codePage());
+    for (int q = 0; q < queries; ++q) {
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectCloseSpellings(dictionary_, words_, text.Mutate(text.Pick(words_))));
+    }
+    for (int q = 0; q < patterns; ++q) {
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectMatches(dictionary_, words_, text.PatternFrom(text.Pick(words_))));
+    }
+    for (const std::string& pattern : fixed) {
+      ASSERT_NO_FATAL_FAILURE(
+          ExpectMatches(dictionary_, words_, dictionary_.codePage().FromUtf8(pattern)));
+    }
+  }
+
+  Dictionary dictionary_;
+  std::vector<std::string> words_;
+};
+
+TEST_F(BundledDictionaryTest, Polish) {
+  Open("polish", "polish", "WINDOWS-1250");
+  if (IsSkipped()) return;
+  // Brute force walks all 4.3 million words for each query: a few suffice.
+  Compare(1250, 60, 4,
+          {"\xC5\x81\xC3\xB3"
+           "d?",
+           "*\xC5\x9A\xC4\x86", "\xC5\xBB\xC3\x93\xC5\x81+"});
+}
+
+TEST_F(BundledDictionaryTest, Ukrainian) {
+  Open("ukrainian", "ukrainian", "WINDOWS-1251");
+  if (IsSkipped()) return;
+  Compare(1251, 120, 6, {"\xD0\x96\xD0\xA3?", "*\xD0\x87\xD0\x9D\xD0\x90", "\xD2\x91+\xD0\xBA"});
 }
 
 }  // namespace

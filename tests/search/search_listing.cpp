@@ -14,32 +14,27 @@ namespace {
 constexpr int kUnreachable = INT_MAX / 2;
 
 // The byte the matching rule compares: the byte, or without case sensitivity its lower case.
-unsigned char Folded(unsigned char c, bool caseSensitive) {
-  static const std::array<unsigned char, 256> lower = [] {
-    std::array<unsigned char, 256> table{};
-    const CodePage& codePage = CodePage::Windows1252();
-    for (int b = 0; b < 256; ++b) table[b] = codePage.ToLower(static_cast<unsigned char>(b));
-    return table;
-  }();
-  return caseSensitive ? c : lower[c];
+unsigned char Folded(unsigned char c, bool caseSensitive, const CodePage& codePage) {
+  return caseSensitive ? c : codePage.ToLower(c);
 }
 
-bool SameByte(unsigned char query, unsigned char word, bool caseSensitive) {
-  return Folded(query, caseSensitive) == Folded(word, caseSensitive);
+bool SameByte(unsigned char query, unsigned char word, bool caseSensitive,
+              const CodePage& codePage) {
+  return Folded(query, caseSensitive, codePage) == Folded(word, caseSensitive, codePage);
 }
 
 // A byte of the word that matches no query byte is inserted or substituted: each costs 1.
 // So their number is a lower bound of the distance, and cheap to count.
 int BytesMatchingNoQueryByte(const std::string& word, const std::array<bool, 256>& inQuery,
-                             bool caseSensitive) {
+                             bool caseSensitive, const CodePage& codePage) {
   int count = 0;
-  for (const char c : word) count += !inQuery[Folded(c, caseSensitive)];
+  for (const char c : word) count += !inQuery[Folded(c, caseSensitive, codePage)];
   return count;
 }
 
 // A literal pattern byte takes itself and, without case sensitivity, its two case forms.
-bool LiteralTakes(unsigned char literal, unsigned char byte, bool caseSensitive) {
-  const CodePage& codePage = CodePage::Windows1252();
+bool LiteralTakes(unsigned char literal, unsigned char byte, bool caseSensitive,
+                  const CodePage& codePage) {
   return byte == literal || (!caseSensitive && (byte == codePage.ToUpper(literal) ||
                                                 byte == codePage.ToLower(literal)));
 }
@@ -67,7 +62,7 @@ Listing TakeListing(SuggestionList& list) {
 
 // CloseDistance when it is at most limit; otherwise some number above limit.
 int CloseDistanceUpTo(const std::string& query, const std::string& word, bool caseSensitive,
-                      int limit) {
+                      int limit, const CodePage& codePage) {
   const std::size_t n = query.size(), m = word.size();
   if (n == 0) return kUnreachable;
   // row[j] after i rounds: the ordinary edit distance of query's first i bytes and word's
@@ -79,7 +74,7 @@ int CloseDistanceUpTo(const std::string& query, const std::string& word, bool ca
   for (std::size_t i = 1; i < n; ++i) {
     next[0] = static_cast<int>(i);
     for (std::size_t j = 1; j <= m; ++j) {
-      const bool same = SameByte(query[i - 1], word[j - 1], caseSensitive);
+      const bool same = SameByte(query[i - 1], word[j - 1], caseSensitive, codePage);
       next[j] = std::min({row[j - 1] + (same ? 0 : 1), row[j] + 1, next[j - 1] + 1});
     }
     row.swap(next);
@@ -89,13 +84,14 @@ int CloseDistanceUpTo(const std::string& query, const std::string& word, bool ca
   // The last query byte deleted, or matched or replaced by the last byte of the word.
   int best = row[m] + 1;
   if (m > 0) {
-    const bool same = SameByte(query[n - 1], word[m - 1], caseSensitive);
+    const bool same = SameByte(query[n - 1], word[m - 1], caseSensitive, codePage);
     best = std::min(best, row[m - 1] + (same ? 0 : 1));
   }
   return best;
 }
 
-bool PatternMatches(const std::string& pattern, const std::string& word, CaseMode mode) {
+bool PatternMatches(const std::string& pattern, const std::string& word, CaseMode mode,
+                    const CodePage& codePage) {
   const bool caseSensitive = mode == CaseMode::kExactCase;
   std::string expanded;
   for (const char p : pattern) expanded += p == '+' ? std::string("?*") : std::string(1, p);
@@ -110,7 +106,7 @@ bool PatternMatches(const std::string& pattern, const std::string& word, CaseMod
       if (p == '*') {
         next[j] = row[j] || next[j - 1];
       } else {
-        next[j] = row[j - 1] && (p == '?' || LiteralTakes(p, word[j - 1], caseSensitive));
+        next[j] = row[j - 1] && (p == '?' || LiteralTakes(p, word[j - 1], caseSensitive, codePage));
       }
     }
     row.swap(next);
@@ -136,23 +132,24 @@ int ChainLength(const SuggestionList& list) {
   return length;
 }
 
-int CloseDistance(const std::string& query, const std::string& word, CaseMode mode) {
-  return CloseDistanceUpTo(query, word, mode == CaseMode::kExactCase, kUnreachable);
+int CloseDistance(const std::string& query, const std::string& word, CaseMode mode,
+                  const CodePage& codePage) {
+  return CloseDistanceUpTo(query, word, mode == CaseMode::kExactCase, kUnreachable, codePage);
 }
 
 Listing CloseSpellingsByBruteForce(const std::vector<std::string>& words, const std::string& query,
-                                   CaseMode mode) {
+                                   CaseMode mode, const CodePage& codePage) {
   const bool caseSensitive = mode == CaseMode::kExactCase;
   const int limit = query.size() < 7 ? 1 : 2;
   std::array<bool, 256> inQuery{};
-  for (const char c : query) inQuery[Folded(c, caseSensitive)] = true;
+  for (const char c : query) inQuery[Folded(c, caseSensitive, codePage)] = true;
   Listing listing;
   for (const std::string& word : words) {
     // A length gap is paid edit by edit: skip the words too long or short to be close.
     const auto gap = static_cast<long>(word.size()) - static_cast<long>(query.size());
     if (gap > limit || -gap > limit) continue;
-    if (BytesMatchingNoQueryByte(word, inQuery, caseSensitive) > limit) continue;
-    const int distance = CloseDistanceUpTo(query, word, caseSensitive, limit);
+    if (BytesMatchingNoQueryByte(word, inQuery, caseSensitive, codePage) > limit) continue;
+    const int distance = CloseDistanceUpTo(query, word, caseSensitive, limit, codePage);
     if (distance <= limit) listing.push_back({word, distance});
   }
   SortAsListed(&listing);
@@ -160,10 +157,10 @@ Listing CloseSpellingsByBruteForce(const std::vector<std::string>& words, const 
 }
 
 Listing MatchesByBruteForce(const std::vector<std::string>& words, const std::string& pattern,
-                            CaseMode mode) {
+                            CaseMode mode, const CodePage& codePage) {
   Listing listing;
   for (const std::string& word : words) {
-    if (PatternMatches(pattern, word, mode)) listing.push_back({word, 0});
+    if (PatternMatches(pattern, word, mode, codePage)) listing.push_back({word, 0});
   }
   SortAsListed(&listing);
   return listing;

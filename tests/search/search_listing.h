@@ -36,16 +36,19 @@ int ChainLength(const SuggestionList& list);
 
 // The lowest cost of turning query into word by one-byte edits, no byte of word inserted
 // after the last query byte is used; bytes match when equal, or (either case) when their
-// lower cases are. A large number for an empty query.
-int CloseDistance(const std::string& query, const std::string& word, CaseMode mode);
+// lower cases in codePage are. A large number for an empty query.
+int CloseDistance(const std::string& query, const std::string& word, CaseMode mode,
+                  const CodePage& codePage = CodePage::Windows1252());
 
 // Whether the pattern ("?" one byte, "*" any run, "+" one or more) matches the whole word.
-bool PatternMatches(const std::string& pattern, const std::string& word, CaseMode mode);
+bool PatternMatches(const std::string& pattern, const std::string& word, CaseMode mode,
+                    const CodePage& codePage = CodePage::Windows1252());
 
-// The listings the searches must give for a dictionary of these words.
+// The listings the searches must give for a dictionary of these words (bytes of codePage).
 Listing CloseSpellingsByBruteForce(const std::vector<std::string>& words, const std::string& query,
-                                   CaseMode mode);
+                                   CaseMode mode,
+                                   const CodePage& codePage = CodePage::Windows1252());
 Listing MatchesByBruteForce(const std::vector<std::string>& words, const std::string& pattern,
-                            CaseMode mode);
+                            CaseMode mode, const CodePage& codePage = CodePage::Windows1252());
 
 }  // namespace velk::test

@@ -154,11 +154,7 @@ TEST_F(ThreadedSearchTest, LabelsAreFoundOnceUnderConcurrentFirstUse) {
     EXPECT_EQ(labels.present, expected.present);
     EXPECT_EQ(std::vector<unsigned char>(labels.bytes, labels.bytes + labels.count),
               std::vector<unsigned char>(expected.bytes, expected.bytes + expected.count));
-    EXPECT_EQ(
-        std::vector<unsigned char>(labels.commonBytes, labels.commonBytes + labels.commonCount),
-        std::vector<unsigned char>(expected.commonBytes,
-                                   expected.commonBytes + expected.commonCount));
-    EXPECT_EQ(labels.usesRareLabel, expected.usesRareLabel);
+    EXPECT_EQ(labels.links, expected.links);
   }
   EXPECT_NE(found[0], found[1]);  // each dictionary has its own
 }

@@ -74,11 +74,12 @@ QString RememberedDictionary() {
   return settings.value(QStringLiteral("dicname")).toString();
 }
 
-QString WriteDictionary(const QString& path, const std::vector<std::string>& words) {
+QString WriteDictionary(const QString& path, const std::vector<std::string>& words,
+                        const CodePage& codePage) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
   std::string error;
-  if (!BuildDictionaryImage(words, &image, &stats, &error)) {
+  if (!BuildDictionaryImage(words, &image, &stats, &error, codePage)) {
     qFatal("cannot build a test dictionary: %s", error.c_str());
   }
   return WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),

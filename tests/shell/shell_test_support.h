@@ -13,6 +13,7 @@
 
 #include "shell/main_window.h"
 #include "shell/velk_app.h"
+#include "velk/code_page.h"
 
 namespace velk::test {
 
@@ -41,8 +42,10 @@ void SetSystemDefaultDictionary(const QString& path);
 // The user's "dicname" as stored; null when there is none.
 QString RememberedDictionary();
 
-// Writes a dictionary of these code-page words to path (made with its folders); returns it.
-QString WriteDictionary(const QString& path, const std::vector<std::string>& words);
+// Writes a dictionary of these words (bytes of codePage) to path (made with its folders);
+// returns it.
+QString WriteDictionary(const QString& path, const std::vector<std::string>& words,
+                        const CodePage& codePage = CodePage::Windows1252());
 // Writes bytes to path (made with its folders); returns it.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 

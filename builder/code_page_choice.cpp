@@ -1,0 +1,119 @@
+#include "builder/code_page_choice.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <unordered_map>
+
+namespace velk {
+namespace {
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+// Each character beyond ASCII (which every code page holds) and the first word it is in.
+std::unordered_map<char32_t, std::size_t> FirstWordOfEachCharacter(const ListedWords& words) {
+  std::unordered_map<char32_t, std::size_t> first;
+  for (std::size_t w = 0; w < words.words.size(); ++w) {
+    const std::string& word = words.words[w];
+    for (std::size_t i = 0; i < word.size();) {
+      if (static_cast<unsigned char>(word[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      first.try_emplace(DecodeUtf8(word, i), w);
+    }
+  }
+  return first;
+}
+
+// The first word that codePage cannot hold (kNone when it holds all), and its character.
+std::size_t FirstWordNotHeld(const std::unordered_map<char32_t, std::size_t>& first,
+                             const CodePage& codePage, char32_t* character) {
+  std::size_t word = kNone;
+  for (const auto& [u, w] : first) {
+    if (codePage.FromUnicode(u) == kSubstituteByte && (w < word || (w == word && u < *character))) {
+      word = w;
+      *character = u;
+    }
+  }
+  return word;
+}
+
+std::string Describe(char32_t u) {
+  std::string text;
+  AppendUtf8(u, text);
+  char code[16];
+  std::snprintf(code, sizeof code, " (U+%04X)", static_cast<unsigned>(u));
+  return text + code;
+}
+
+std::size_t WordsHeld(const ListedWords& words, const CodePage& codePage) {
+  return std::ranges::count_if(words.words, [&codePage](const std::string& word) {
+    bool lossless = false;
+    codePage.FromUtf8(word, &lossless);
+    return lossless;
+  });
+}
+
+}  // namespace
+
+const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
+                               std::string* error) {
+  const auto first = FirstWordOfEachCharacter(words);
+  char32_t character = 0;
+  if (options.codePage != nullptr) {
+    const std::size_t word = FirstWordNotHeld(first, *options.codePage, &character);
+    if (word == kNone || options.skipInvalid) return options.codePage;
+    *error = words.Where(word) + ": " + Describe(character) + " is not in the code page " +
+             std::string(options.codePage->name());
+    return nullptr;
+  }
+  // The code page that holds the most words in their order, in case none holds them all.
+  const CodePage* furthest = nullptr;
+  std::size_t furthestWord = 0;
+  char32_t furthestCharacter = 0;
+  for (const CodePage& codePage : CodePage::Supported()) {
+    const std::size_t word = FirstWordNotHeld(first, codePage, &character);
+    if (word == kNone) return &codePage;
+    if (furthest == nullptr || word > furthestWord) {
+      furthest = &codePage, furthestWord = word, furthestCharacter = character;
+    }
+  }
+  if (options.skipInvalid) {
+    const CodePage* most = nullptr;
+    std::size_t mostHeld = 0;
+    for (const CodePage& codePage : CodePage::Supported()) {
+      const std::size_t held = WordsHeld(words, codePage);
+      if (most == nullptr || held > mostHeld) most = &codePage, mostHeld = held;
+    }
+    return most;
+  }
+  const bool inAny = std::ranges::any_of(CodePage::Supported(), [&](const CodePage& codePage) {
+    return codePage.FromUnicode(furthestCharacter) != kSubstituteByte;
+  });
+  *error = words.Where(furthestWord) + ": " + Describe(furthestCharacter) +
+           (inAny ? " is not in the code page " + std::string(furthest->name()) +
+                        ", which holds the words before it; no code page holds every word"
+                  : " is in none of the code pages a dictionary can be in");
+  return nullptr;
+}
+
+std::vector<std::string> WordsInCodePage(ListedWords words, const CodePage& codePage,
+                                         std::size_t* skipped) {
+  std::vector<std::string> bytes;
+  bytes.reserve(words.words.size());
+  for (std::string& word : words.words) {
+    bool lossless = false;
+    std::string converted = codePage.FromUtf8(word, &lossless);
+    std::string().swap(word);  // the UTF-8 is not needed any more
+    if (lossless) {
+      bytes.push_back(std::move(converted));
+    } else {
+      ++*skipped;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace velk

@@ -1,0 +1,27 @@
+#include "builder/image_checksum.h"
+
+#include <zlib.h>
+
+#include "engine/cell.h"
+
+namespace velk {
+namespace {
+
+// Words as their little-endian bytes, which is how the file and memory hold them.
+uLong Crc(uLong crc, std::span<const std::uint32_t> words) {
+  return crc32_z(crc, reinterpret_cast<const Bytef*>(words.data()), words.size_bytes());
+}
+
+}  // namespace
+
+std::uint32_t HeaderAndCellsChecksum(std::span<const std::uint32_t> headerAndCells) {
+  return static_cast<std::uint32_t>(Crc(crc32_z(0, Z_NULL, 0), headerAndCells));
+}
+
+std::uint32_t HeaderAndCellsChecksum(const Dictionary& dictionary) {
+  const std::uint32_t header[] = {DICT_MAGIC, dictionary.cellCount(), dictionary.rootBase()};
+  const uLong crc = Crc(crc32_z(0, Z_NULL, 0), header);
+  return static_cast<std::uint32_t>(Crc(crc, {dictionary.cells(), dictionary.cellCount()}));
+}
+
+}  // namespace velk

@@ -1,0 +1,121 @@
+// Which code page a dictionary's words go into, and the words no code page can hold.
+#include "builder/code_page_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace velk {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The words of lists (name, UTF-8 text), as the compiler reads them.
+ListedWords Read(const std::vector<std::pair<std::string, std::string>>& lists) {
+  ListedWords words;
+  for (const auto& [name, text] : lists) {
+    std::size_t skipped = 0;
+    std::string error;
+    EXPECT_TRUE(ReadWordList(text, name, {}, &words, &skipped, &error)) << error;
+  }
+  return words;
+}
+
+WordListOptions With(const char* codePage, bool skipInvalid = false) {
+  WordListOptions options;
+  options.codePage = codePage ? CodePage::Named(codePage) : nullptr;
+  options.skipInvalid = skipInvalid;
+  return options;
+}
+
+TEST(CodePageChoice, TheFirstCodePageThatHoldsEveryWord) {
+  const struct {
+    std::string text;
+    const char* page;
+  } cases[] = {
+      {"", "WINDOWS-1252"},
+      {"table\ncaf\xC3\xA9\n", "WINDOWS-1252"},
+      {"\xE2\x82\xAC\n\xC5\xA0\n", "WINDOWS-1252"},  // € and Š: Windows-1250 has them too
+      {"table\n\xC5\x81\xC3\xB3"
+       "d\xC5\xBA\nza\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\n",
+       "WINDOWS-1250"},  // Łódź, zażółć
+      {"\xD0\x96\xD1\x83\xD0\xBA\n\xD1\x97\xD0\xB6\xD0\xB0\xD0\xBA\n", "WINDOWS-1251"},  // Жук
+      {"\xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1\n", "WINDOWS-1253"},  // σοφία
+      {"a\xC4\x9F"
+       "a\xC3\xA7\n\xC4\xB0stanbul\n",
+       "WINDOWS-1254"},                                            // ağaç, İstanbul
+      {"\xC4\x97jo\n\xC5\xB3\n", "WINDOWS-1257"},                  // ėjo, ų
+      {"\xC4\x89iu\xC4\xB5\x61\xC5\xAD\x64\x65\n", "ISO-8859-3"},  // ĉiuĵaŭde
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const CodePage* page = ChooseCodePage(Read({{"list.txt", c.text}}), {}, &error);
+    ASSERT_NE(page, nullptr) << c.text << ": " << error;
+    EXPECT_EQ(page->name(), c.page) << c.text;
+  }
+}
+
+TEST(CodePageChoice, WordsNoCodePageHolds) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> lists;
+    const char* given;
+    const char* error;
+  } cases[] = {
+      {{{"list.txt", "ok\n\xE4\xB8\xAD\n"}},
+       nullptr,
+       "list.txt:2: \xE4\xB8\xAD (U+4E2D) is in none of the code pages a dictionary can be in"},
+      {{{"list.txt",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA\n\n\xD0\x96\n"}},
+       nullptr,
+       "list.txt:3: \xD0\x96 (U+0416) is not in the code page WINDOWS-1250, which holds the "
+       "words before it; no code page holds every word"},
+      {{{"first.txt", "a\nb\n"},
+        {"second.txt",
+         "c\n\n\xC5\x81\xC3\xB3"
+         "d\xC5\xBA\n"}},
+       "WINDOWS-1252",
+       "second.txt:3: \xC5\x81 (U+0141) is not in the code page WINDOWS-1252"},
+      {{{"list.txt", "caf\xC3\xA9\n\xE2\x82\xAC\n"}},
+       "WINDOWS-1251",
+       "list.txt:1: \xC3\xA9 (U+00E9) is not in the code page WINDOWS-1251"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(ChooseCodePage(Read(c.lists), With(c.given), &error), nullptr);
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(CodePageChoice, AGivenCodePageIsTaken) {
+  std::string error;
+  const ListedWords words = Read({{"list.txt", "table\n"}});
+  EXPECT_EQ(ChooseCodePage(words, With("cp1250"), &error), CodePage::Named("WINDOWS-1250"));
+}
+
+TEST(CodePageChoice, SkippingTakesTheCodePageThatHoldsTheMostWords) {
+  // Łódź, Жук, zażółć, 中: Windows-1250 holds two, Windows-1251 one.
+  const std::string text =
+      "\xC5\x81\xC3\xB3"
+      "d\xC5\xBA\n\xD0\x96\xD1\x83\xD0\xBA\nza\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\n"
+      "\xE4\xB8\xAD\n";
+  std::string error;
+  const CodePage* page = ChooseCodePage(Read({{"list.txt", text}}), With(nullptr, true), &error);
+  ASSERT_NE(page, nullptr) << error;
+  EXPECT_EQ(page->name(), "WINDOWS-1250");
+  std::size_t skipped = 1;
+  EXPECT_EQ(WordsInCodePage(Read({{"list.txt", text}}), *page, &skipped),
+            (Words{"\xA3\xF3"
+                   "d\x9F",
+                   "za\xBF\xF3\xB3\xE6"}));
+  EXPECT_EQ(skipped, 3u);
+
+  // A given code page with skipping keeps what it holds.
+  page = ChooseCodePage(Read({{"list.txt", text}}), With("WINDOWS-1251", true), &error);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->name(), "WINDOWS-1251");
+  skipped = 0;
+  EXPECT_EQ(WordsInCodePage(Read({{"list.txt", text}}), *page, &skipped), (Words{"\xC6\xF3\xEA"}));
+  EXPECT_EQ(skipped, 3u);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,77 @@
+// The window with dictionaries of other code pages: the word box's text goes into the
+// dictionary's code page, the results come back from it, and the case switch folds with the
+// dictionary's own letter pairs.
+#include <QGroupBox>
+
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+class CodePageWindowTest : public ShellTest {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ForgetSettings();
+    QVERIFY((app = StartShell()));
+  }
+
+  void cleanup() { app.reset(); }
+
+  void lettersOfEachLanguage_data() {
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("caseMatters");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QStringList>("close");  // the close spellings listed, in order
+    const QStringList polish = {"łódź", "łodzie", "zupa"};
+    QTest::newRow("Polish, either case")
+        << "WINDOWS-1250" << polish << "ŁÓDŹ" << false << true << QStringList{"łódź"};
+    QTest::newRow("Polish, case matters")
+        << "WINDOWS-1250" << polish << "ŁÓDŹ" << true << false << QStringList{};
+    QTest::newRow("Polish, a letter of another code page")
+        << "WINDOWS-1250" << polish << "łódж" << false << false << QStringList{"łódź"};
+    QTest::newRow("Ukrainian") << "WINDOWS-1251" << QStringList{"жук", "їжак"} << "ЇЖАК" << false
+                               << true << QStringList{"їжак"};
+    QTest::newRow("Greek") << "WINDOWS-1253" << QStringList{"σοφία"} << "ΣΟΦΊΑ" << false << true
+                           << QStringList{"σοφία"};
+    QTest::newRow("Esperanto") << "ISO-8859-3" << QStringList{"ĉefo", "ŝafo"} << "ĈEFO" << false
+                               << true << QStringList{"ĉefo"};
+    const QStringList turkish = {"İstanbul", "ırmak"};
+    QTest::newRow("Turkish i") << "WINDOWS-1254" << turkish << "istanbul" << false << true
+                               << QStringList{"İstanbul"};
+    QTest::newRow("Turkish dotless I")
+        << "WINDOWS-1254" << turkish << "IRMAK" << false << true << QStringList{"ırmak"};
+    QTest::newRow("Turkish I is not i")
+        << "WINDOWS-1254" << turkish << "ISTANBUL" << false << false << QStringList{"İstanbul"};
+  }
+
+  void lettersOfEachLanguage() {
+    QFETCH(QString, codePage);
+    QFETCH(QStringList, words);
+    QFETCH(QString, typed);
+    QFETCH(bool, caseMatters);
+    QFETCH(bool, exists);
+    QFETCH(QStringList, close);
+    const CodePage* page = CodePage::Named(codePage.toStdString());
+    QVERIFY(page != nullptr);
+    std::vector<std::string> bytes;
+    for (const QString& word : words) bytes.push_back(page->FromUtf8(word.toStdString()));
+    const QString file = WriteDictionary(FilesDir() + "/words.bin", bytes, *page);
+    QVERIFY(w().OpenDictionary(file));
+    QVERIFY(ActivateMainWindow(w()));
+    if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
+    TypeText(typed);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(resultsBox()->toPlainText(), exists ? QStringLiteral("This word exists")
+                                                 : QStringLiteral("This word does not exist"));
+    ClickToolButton(w(), actions().closeSpellings);
+    QVERIFY(WaitForSearchEnd(w()));
+    QCOMPARE(ResultLines(w()), close);
+  }
+};
+
+VELK_SHELL_TEST_MAIN(CodePageWindowTest)
+#include "code_page_window_test.moc"
