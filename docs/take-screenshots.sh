@@ -1,71 +1,114 @@
 #!/usr/bin/env bash
-# Takes docs/velk-window.png (after a close-spellings search) and docs/velk-busy.png (the
-# busy dialog) from the built program under a virtual X display.
-# Needs: xvfb, xdotool, imagemagick; openbox for window frames (optional).
+# Takes the README's screenshots of the desktop program, installed as a user would have it,
+# under a window manager on a virtual X display:
+#   docs/velk-window.png           the window as it opens, at its default size
+#   docs/velk-close-distances.png  Close spellings of "recieve", with the distances
+#   docs/velk-help.png             the help window
+#   docs/velk-busy.png             the busy dialog counting the words found
+# The build is installed into a scratch folder with the prefix /usr/local, and the program
+# runs in a private mount namespace (unshare, no root needed) where that folder is
+# /usr/local, so the dictionary path it shows is the one of a real install.
+# Needs: xvfb, openbox, xdotool, imagemagick, python3, util-linux (unshare; unprivileged user
+# namespaces allowed).
 # Usage: docs/take-screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
-velk=$build/shell/velk
-[[ -x $velk ]] || { echo "take-screenshots: $velk is not built" >&2; exit 2; }
+[[ -x $build/shell/velk ]] || { echo "take-screenshots: $build/shell/velk is not built" >&2; exit 2; }
+for tool in Xvfb openbox xdotool import unshare; do
+  command -v "$tool" >/dev/null || { echo "take-screenshots: $tool is not installed" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  cat "$work/velk.log" >&2 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+# The install as it would be: programs, dictionaries and help under /usr/local, the default
+# setting in /etc/xdg.
+installed=$work/root
+DESTDIR=$installed cmake --install "$build" --prefix /usr/local >/dev/null
+unshare --map-root-user --mount true 2>/dev/null ||
+  { echo "take-screenshots: unshare cannot make a private mount namespace here" >&2; exit 2; }
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 0.5
-fi
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(<"$work/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdotool search --class openbox >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
 
 mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_DIRS=$build/xdg
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export XDG_CONFIG_DIRS=$installed/etc/xdg
 
+# Starts the installed velk with ARGS and waits for its window ($window).
 start_velk() {
-  "$velk" >/dev/null 2>&1 &
+  unshare --map-root-user --mount bash -c \
+    'mount --bind "$1/usr/local" /usr/local && shift && exec /usr/local/bin/velk "$@"' \
+    velk "$installed" "$@" >"$work/velk.log" 2>&1 &
   velk_pid=$!
   pids+=($velk_pid)
-  window=$(xdotool search --sync --name '^Velk 1.2$' | head -1)
+  window=$(xdotool search --sync --onlyvisible --name '^Velk 1.2$' | head -1)
   xdotool windowmove "$window" 40 30
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-  sleep 0.5
+  sleep 0.7
 }
 
-# The window after "Close spellings" of "table" in the bundled English dictionary.
+shoot() {
+  import -frame -window "$1" "docs/$2"
+  echo "wrote docs/$2"
+}
+
 start_velk
-xdotool type --delay 30 table
+shoot "$window" velk-window.png
+
+xdotool windowactivate --sync "$window" type --delay 30 recieve
 xdotool key ctrl+2
 sleep 1.5
-import -frame -window "$window" docs/velk-window.png
-kill "$velk_pid"
+shoot "$window" velk-close-distances.png
+
+xdotool windowactivate --sync "$window" key F1
+help=$(xdotool search --sync --onlyvisible --name '^Velk Help$' | head -1)
+xdotool windowmove "$help" 520 30
+sleep 1
+shoot "$help" velk-help.png
+xdotool windowactivate --sync "$help" key Escape
+xdotool windowactivate --sync "$window" key ctrl+q
 wait "$velk_pid" 2>/dev/null || true
 
-# The busy dialog: a pattern search that never ends on a dictionary whose every string of
-# letters is a word (each letter leads back to the root).
-{
-  printf 'WQRT'
-  printf '\x7b\x00\x00\x00\x00\x00\x00\x00'
-  for _ in $(seq 0 96); do printf '\x00\x00\x00\x00'; done
-  for c in $(seq 97 122); do printf "\\x$(printf %02x "$c")\\x02\\x00\\x00"; done
-} > "$work/endless.bin"
-mkdir -p "$work/config/Velk"
-printf '[General]\ndicname="%s"\n' "$work/endless.bin" > "$work/config/Velk/Velk.conf"
-start_velk
-xdotool type '*'
+# The busy dialog: a pattern search that finds words without end, but slowly, so that the
+# dialog stays up counting. The root has the words "0" and "w"; "w" leads into a ring of 20
+# nodes whose last leads back to the first on every letter, "z" ending a word.
+python3 - "$work/endless.bin" <<'END'
+import struct, sys
+ring, end_of_word, no_node = 20, 0x200, 0x3FFFFF
+base = lambda node: 200 + 300 * node
+cell = lambda c, ends, child: ord(c) | (end_of_word if ends else 0) | child << 10
+cells = [0] * (base(ring - 1) + ord("z") + 1)
+cells[ord("0")] = cell("0", True, no_node)
+cells[ord("w")] = cell("w", True, base(0))
+for node in range(ring - 1):
+    cells[base(node) + ord("a")] = cell("a", False, base(node + 1))
+for c in map(chr, range(ord("a"), ord("z") + 1)):
+    cells[base(ring - 1) + ord(c)] = cell(c, c == "z", base(0))
+with open(sys.argv[1], "wb") as out:
+    out.write(b"WQRT" + struct.pack(f"<II{len(cells)}I", len(cells), 0, *cells))
+END
+start_velk "$work/endless.bin"
+xdotool windowactivate --sync "$window" type '*'
 xdotool key ctrl+3
-busy=$(xdotool search --sync --name '^Working\.\.\.$' | head -1)
-sleep 1
-import -frame -window "$busy" docs/velk-busy.png
+busy=$(xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1)
+sleep 1.5
+shoot "$busy" velk-busy.png
 xdotool key Escape
-echo "wrote docs/velk-window.png and docs/velk-busy.png"
+sleep 1
+xdotool windowactivate --sync "$window" key ctrl+q
+wait "$velk_pid" 2>/dev/null || true

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace velk {
@@ -48,6 +49,7 @@ BusyDialog::BusyDialog(QWidget* owner)
   setFixedSize(std::max(size.width(), kMinimumWidth), size.height());
   timer_->setInterval(kFrameMilliseconds);
   connect(timer_, &QTimer::timeout, this, &BusyDialog::ShowNextFrame);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &BusyDialog::PassFocusOn);
 }
 
 void BusyDialog::Start(const std::atomic<int>& found) {
@@ -67,6 +69,12 @@ void BusyDialog::Finish() {
 void BusyDialog::reject() {
   Finish();
   emit abortRequested();
+}
+
+void BusyDialog::PassFocusOn(QWindow* focused) {
+  if (focused && focused == windowHandle() && !isVisible() && parentWidget()) {
+    parentWidget()->activateWindow();
+  }
 }
 
 void BusyDialog::ShowNextFrame() {

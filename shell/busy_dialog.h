@@ -37,6 +37,10 @@ class BusyDialog : public QDialog {
 
  private:
   void ShowNextFrame();
+  // A dialog hidden again before the window manager has mapped it can still be handed the
+  // focus afterwards (openbox does so); Qt then takes the hidden dialog for the active
+  // window and every key is lost. The focus is passed on to the owner.
+  void PassFocusOn(QWindow* focused);
 
   BusyFrames frames_;
   QLabel* animation_;

@@ -1,11 +1,21 @@
 #include "shell/help_window.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace velk {
+
+namespace {
+
+constexpr QSize kDefaultSize(620, 640);
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
@@ -14,7 +24,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrows
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  resize(620, 640);
+  resize(kDefaultSize);
 }
 
 void HelpWindow::ShowFile(const QString& file) {
@@ -25,9 +35,21 @@ void HelpWindow::ShowFile(const QString& file) {
                                           "not readable. Reinstalling Velk puts it back.")
                                .arg(file));
   }
+  const bool opening = !isVisible();
   show();
+  if (opening) FitToPage();
   raise();
   activateWindow();
+}
+
+void HelpWindow::FitToPage() {
+  // The page is laid out at the browser's width; a line that cannot wrap sticks out beyond it.
+  const QTextDocument* page = browser_->document();
+  const int overflow = static_cast<int>(std::ceil(page->size().width() - page->textWidth()));
+  const QRect room = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  resize(std::min(width() + std::max(overflow, 0), room.width() - frame.width()),
+         std::min(height(), room.height() - frame.height()));
 }
 
 }  // namespace velk

@@ -12,12 +12,16 @@ class HelpWindow : public QDialog {
  public:
   explicit HelpWindow(QWidget* owner);
 
-  // Shows file, or why it cannot be read, and brings the window to the front.
+  // Shows file, or why it cannot be read, and brings the window to the front. A window
+  // that opens is widened, within its screen, until the page's widest line that cannot
+  // wrap (the examples) fits without a horizontal scroll bar.
   void ShowFile(const QString& file);
 
   QTextBrowser* browser() const { return browser_; }
 
  private:
+  void FitToPage();
+
   QTextBrowser* browser_;
 };
 

@@ -165,7 +165,7 @@ TEST_F(BuildCommandTest, OutputThroughALinkOrToStandardOutput) {
 
 // Any encoding iconv knows, in any letter case; a bad byte is named with its line.
 TEST_F(BuildCommandTest, InputEncodingTakesIconvNames) {
-  for (const std::string& name : {"latin1", "ISO-8859-15", "cp1252", "Windows-1252", "UTF8"}) {
+  for (const std::string name : {"latin1", "ISO-8859-15", "cp1252", "Windows-1252", "UTF8"}) {
     const std::string in = name == "UTF8" ? "caf\xC3\xA9\n" : "caf\xE9\n";
     const auto r = RunCli({"build", "-o", Path("out.bin"), "--input-encoding", name}, in);
     ASSERT_EQ(r.exitCode, 0) << name << ": " << r.err;

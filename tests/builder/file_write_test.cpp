@@ -132,7 +132,9 @@ TEST(FileWriteTest, RefusesWhatIsNoRegularFile) {
   }
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_TRUE(fs::is_symlink(dir.path() / "to-fifo"));
-  if (fs::exists(device)) EXPECT_TRUE(fs::is_character_file(device));
+  if (fs::exists(device)) {
+    EXPECT_TRUE(fs::is_character_file(device));
+  }
   EXPECT_EQ(test::EntryNames(dir.path() / "folder"), std::vector<std::string>{});
 }
 

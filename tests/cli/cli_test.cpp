@@ -74,7 +74,9 @@ TEST_F(CliTest, CheckOneWord) {
     const auto r = Run(c.args);
     EXPECT_EQ(r.out, c.out) << c.args.back();
     EXPECT_EQ(r.exitCode, c.status) << c.args.back();
-    if (c.status != 2) EXPECT_EQ(r.err, "");
+    if (c.status != 2) {
+      EXPECT_EQ(r.err, "");
+    }
   }
   // Under POSIXLY_CORRECT the options end at the first operand: "-s" is a second word.
   const auto posix = Run({"check", "-d", dict_, "TABLE", "-s"}, "", {"POSIXLY_CORRECT=1"});
@@ -175,7 +177,7 @@ TEST_F(CliTest, DictionaryProblemsNameTheFile) {
 TEST_F(CliTest, DictionaryProblemsSayWhereThePathCameFrom) {
   const std::string missing = (dir_.path() / "missing.bin").string();
   const std::string reason = ": cannot open: No such file or directory\n";
-  for (const std::string& command : {"check", "close", "match", "spell", "info", "dump"}) {
+  for (const std::string command : {"check", "close", "match", "spell", "info", "dump"}) {
     const auto fromEnvironment = Run({command, "x"}, "", {"VELK_DICTIONARY=" + missing});
     EXPECT_EQ(fromEnvironment.exitCode, 2) << command;
     if (command == "info" || command == "dump") {
@@ -253,7 +255,7 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: velk-cli COMMAND")) << help.out;
   EXPECT_EQ(help.err, "");
-  for (const std::string& command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
+  for (const std::string command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
     // --help wins wherever it stands, even after operands that would be a usage error.
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{command, "--help"}, {command, "a", "b", "c", "--help"}}) {

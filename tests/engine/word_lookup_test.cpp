@@ -30,8 +30,6 @@ void ExpectLookups(const std::vector<LookupCase>& cases) {
   }
 }
 
-constexpr CaseMode kBothModes[] = {CaseMode::kEitherCase, CaseMode::kExactCase};
-
 TEST(WordLookup, CaseRules) {
   ExpectLookups({
       {{"cat"}, "cat", true, true},
@@ -71,7 +69,7 @@ TEST(WordLookup, PrefixesLimitsAndEmptyInput) {
 
 TEST(WordLookup, EmptyDictionaryFindsNothing) {
   const Dictionary empty;
-  for (const CaseMode mode : kBothModes) {
+  for (const CaseMode mode : test::kBothCaseModes) {
     EXPECT_FALSE(WordExists(empty, "a", mode));
     EXPECT_FALSE(WordExists(empty, "", mode));
   }
@@ -111,7 +109,7 @@ TEST(WordLookup, AgreesWithBruteForceOnRandomDictionaries) {
     const Dictionary dictionary = test::AttachImage(image);
     for (int i = 0; i < 500; ++i) {
       const std::string q = randomWord(6);
-      for (const CaseMode mode : kBothModes) {
+      for (const CaseMode mode : test::kBothCaseModes) {
         const bool sensitive = mode == CaseMode::kExactCase;
         EXPECT_EQ(WordExists(dictionary, q, mode), Oracle(words, q, sensitive))
             << "query " << test::Printable(q) << " sensitive " << sensitive;
@@ -137,7 +135,7 @@ TEST(WordLookup, BitEightChangesNothing) {
   }
   const Dictionary plainDictionary = test::AttachImage(plain);
   const Dictionary markedDictionary = test::AttachImage(marked);
-  for (const CaseMode mode : kBothModes) {
+  for (const CaseMode mode : test::kBothCaseModes) {
     std::vector<bool> a, b;
     for (const auto& q : queries) a.push_back(WordExists(plainDictionary, q, mode));
     for (const auto& q : queries) b.push_back(WordExists(markedDictionary, q, mode));

@@ -25,7 +25,6 @@ using test::Listing;
 // without another case, the wildcard bytes, a digit.
 const std::string kBusyBytes = "aAbBc*?+1\x8A\x9A\x9F\xFF\xC9\xE9\xD7\xF7\xDF";
 
-constexpr CaseMode kBothModes[] = {CaseMode::kEitherCase, CaseMode::kExactCase};
 
 class RandomText {
  public:
@@ -131,7 +130,7 @@ const char* NameOf(CaseMode mode) {
 
 void ExpectCloseSpellings(const Dictionary& dictionary, const std::vector<std::string>& words,
                           const std::string& query) {
-  for (const CaseMode mode : kBothModes) {
+  for (const CaseMode mode : test::kBothCaseModes) {
     ASSERT_EQ(test::CloseSpellingsOf(dictionary, query, mode),
               test::CloseSpellingsByBruteForce(words, query, mode, dictionary.codePage()))
         << "query " << ::testing::PrintToString(query) << ", " << NameOf(mode);
@@ -140,7 +139,7 @@ void ExpectCloseSpellings(const Dictionary& dictionary, const std::vector<std::s
 
 void ExpectMatches(const Dictionary& dictionary, const std::vector<std::string>& words,
                    const std::string& pattern) {
-  for (const CaseMode mode : kBothModes) {
+  for (const CaseMode mode : test::kBothCaseModes) {
     ASSERT_EQ(test::MatchesOf(dictionary, pattern, mode),
               test::MatchesByBruteForce(words, pattern, mode, dictionary.codePage()))
         << "pattern " << ::testing::PrintToString(pattern) << ", " << NameOf(mode);

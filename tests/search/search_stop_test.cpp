@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <time.h>
 
+#include <atomic>
 #include <set>
 #include <stop_token>
 #include <thread>
@@ -24,13 +25,32 @@ std::chrono::nanoseconds CpuTimeOf(std::thread& thread) {
   return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-// Runs search(stop token) on a worker and stops it once the worker has had 20 ms of processor
-// time: on a slow or busy machine it has done as much work as on a fast one, never less.
+// Hands the words on to a list and counts them, for the thread that stops the search.
+class CountedSink final : public ResultSink {
+ public:
+  explicit CountedSink(ResultSink& list) : list_(list) {}
+  bool AddSuggestion(std::string_view word, int distance) override {
+    const bool taken = list_.AddSuggestion(word, distance);
+    words_.fetch_add(1, std::memory_order_release);
+    return taken;
+  }
+  long words() const { return words_.load(std::memory_order_acquire); }
+
+ private:
+  ResultSink& list_;
+  std::atomic<long> words_{0};
+};
+
+// Runs search(sink, stop token) into list on a worker and stops it once the worker has had
+// 20 ms of processor time and found a word: on a slow or busy machine it has done as much
+// work as on a fast one, never less. The word is waited for too, since the worker's time also
+// counts what the kernel does for it, such as a page fault under memory pressure.
 template <typename Search>
-void StopAfterSomeWork(Search search) {
+void StopAfterSomeWork(SuggestionList& list, Search search) {
   std::stop_source stop;
-  std::thread worker([&search, token = stop.get_token()] { search(token); });
-  while (CpuTimeOf(worker) < std::chrono::milliseconds(20)) {
+  CountedSink sink(list);
+  std::thread worker([&search, &sink, token = stop.get_token()] { search(sink, token); });
+  while (CpuTimeOf(worker) < std::chrono::milliseconds(20) || sink.words() == 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   stop.request_stop();
@@ -49,8 +69,8 @@ TEST(SearchStop, StoppedPatternSearchLeavesTheWordsFoundSoFar) {
   const auto image = test::EndlessImage('a', 'b');
   const Dictionary dictionary = test::AttachImage(image);
   SuggestionList list;
-  StopAfterSomeWork([&](std::stop_token stop) {
-    MatchPattern(dictionary, "*", CaseMode::kEitherCase, list, stop);
+  StopAfterSomeWork(list, [&](ResultSink& sink, std::stop_token stop) {
+    MatchPattern(dictionary, "*", CaseMode::kEitherCase, sink, stop);
   });
   ASSERT_GT(list.number_suggestions(), 0);
   EXPECT_EQ(test::ChainLength(list), list.number_suggestions());
@@ -68,8 +88,8 @@ TEST(SearchStop, StoppedCloseSpellingsLeaveWholeEntries) {
   const Dictionary dictionary = test::AttachImage(image);
   const std::string query(20, 'a');
   SuggestionList list;
-  StopAfterSomeWork([&](std::stop_token stop) {
-    FindCloseSpellings(dictionary, query, CaseMode::kEitherCase, list, stop);
+  StopAfterSomeWork(list, [&](ResultSink& sink, std::stop_token stop) {
+    FindCloseSpellings(dictionary, query, CaseMode::kEitherCase, sink, stop);
   });
   ASSERT_GT(list.number_suggestions(), 0);
   EXPECT_EQ(test::ChainLength(list), list.number_suggestions());

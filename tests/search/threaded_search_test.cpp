@@ -19,7 +19,6 @@ namespace velk {
 namespace {
 
 constexpr int kThreads = 8;
-constexpr CaseMode kBothModes[] = {CaseMode::kEitherCase, CaseMode::kExactCase};
 
 // What one dictionary is asked, and what it answers.
 struct Queries {
@@ -56,7 +55,7 @@ Queries QueriesFor(const std::vector<std::string>& words, unsigned seed) {
 // different places.
 Answers Ask(const Dictionary& dictionary, const Queries& queries, std::size_t first) {
   Answers answers;
-  for (const CaseMode mode : kBothModes) {
+  for (const CaseMode mode : test::kBothCaseModes) {
     for (const std::string& word : queries.lookups) {
       answers.exists.push_back(WordExists(dictionary, word, mode));
     }
@@ -68,10 +67,10 @@ Answers Ask(const Dictionary& dictionary, const Queries& queries, std::size_t fi
     for (int m = 0; m < 2; ++m) {
       test::Listing& listing = answers.lists[2 * i + m];
       if (i < queries.close.size()) {
-        listing = test::CloseSpellingsOf(dictionary, queries.close[i], kBothModes[m]);
+        listing = test::CloseSpellingsOf(dictionary, queries.close[i], test::kBothCaseModes[m]);
       } else {
-        listing =
-            test::MatchesOf(dictionary, queries.patterns[i - queries.close.size()], kBothModes[m]);
+        listing = test::MatchesOf(dictionary, queries.patterns[i - queries.close.size()],
+                                  test::kBothCaseModes[m]);
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QWindow>
 
 #include "engine/cell.h"
 #include "shell/busy_frames.h"
@@ -195,6 +196,21 @@ class BackgroundSearchTest : public ShellTest {
                                             }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(stillUp, qPrintable(resultsGroup()->title() + note()->text()));
+  }
+
+  // The focus that a window manager hands to the busy dialog after it has gone again goes on
+  // to the main window, so the keys reach the word box after a quick search.
+  void focusLeftOnTheGoneDialogReturnsToTheWindow() {
+    TypeText("q");
+    const QString failure = RunWithModals([this] { RunSearch("close", "key"); });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    BusyDialog* dialog = w().busyDialog();
+    QVERIFY(!dialog->isVisible());
+    dialog->windowHandle()->requestActivate();  // as the window manager's late focus does
+    QTRY_VERIFY(QGuiApplication::focusWindow() != dialog->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), &w());
+    TypeText("z");
+    QCOMPARE(wordBox()->text(), QStringLiteral("qz"));
   }
 
   void abortListsWhatWasFound_data() {

@@ -4,9 +4,13 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -273,6 +277,48 @@ class MainWindowTest : public ShellTest {
     } else {
       QVERIFY2(text.contains(HelpFilePath()) && text.contains("cannot be read"), qPrintable(text));
     }
+  }
+
+  // The help window opens wide enough for a line that cannot wrap (the page's examples), but
+  // never wider or taller than its screen, and a page that wraps keeps the usual width.
+  void helpWindowFitsThePageOnItsScreen_data() {
+    QTest::addColumn<double>("exampleShare");  // the example's width, in screen widths
+    QTest::newRow("a page that wraps") << 0.0;
+    QTest::newRow("an example a little too wide") << 0.85;
+    QTest::newRow("an example wider than the screen") << 3.0;
+  }
+
+  void helpWindowFitsThePageOnItsScreen() {
+    QFETCH(double, exampleShare);
+    HelpWindow* help = w().helpWindow();
+    const QRect room = help->screen()->availableGeometry();
+    const int letterWidth =
+        QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont)).horizontalAdvance(u'x');
+    const QString example(static_cast<int>(exampleShare * room.width() / letterWidth), u'x');
+    const QString page = WriteFile(
+        FilesDir() + "/help.htm", QStringLiteral("<html><body><p>%1</p><pre>%2</pre></body></html>")
+                                      .arg(QString("word ").repeated(400), example)
+                                      .toUtf8());
+    help->hide();
+    const QSize usual = help->size();
+    help->ShowFile(page);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QSize outside = help->frameGeometry().size();
+    QVERIFY2(outside.width() <= room.width() && outside.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(outside.width())
+                            .arg(outside.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    const int across = help->browser()->horizontalScrollBar()->maximum();
+    if (exampleShare == 0) QCOMPARE(help->width(), usual.width());
+    if (exampleShare > 0 && exampleShare < 1) {
+      QVERIFY(help->width() > usual.width());
+      QCOMPARE(across, 0);
+    }
+    if (exampleShare > 1) QVERIFY(across > 0);  // the screen is the limit
+    help->hide();
+    help->resize(usual);
   }
 
   // The menu bar carries the tool bar's own actions, with their keys.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "velk/dictionary.h"
+#include "velk/search.h"
 
 namespace velk::test {
 
@@ -24,6 +25,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Both case modes, for the tests that run every query in each.
+inline constexpr CaseMode kBothCaseModes[] = {CaseMode::kEitherCase, CaseMode::kExactCase};
 
 // The file image (header + cells) of a dictionary of these code-page words, by our compiler.
 std::vector<std::uint32_t> ImageOfWords(const std::vector<std::string>& words);
