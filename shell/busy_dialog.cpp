@@ -64,6 +64,8 @@ void BusyDialog::Finish() {
   timer_->stop();
   hide();
   found_ = nullptr;
+  // Not every platform moves the focus on when its window goes (offscreen does not).
+  PassFocusOn(QGuiApplication::focusWindow());
 }
 
 void BusyDialog::reject() {

@@ -38,8 +38,9 @@ class BusyDialog : public QDialog {
  private:
   void ShowNextFrame();
   // A dialog hidden again before the window manager has mapped it can still be handed the
-  // focus afterwards (openbox does so); Qt then takes the hidden dialog for the active
-  // window and every key is lost. The focus is passed on to the owner.
+  // focus afterwards (openbox does so), and a platform may leave the focus on the dialog it
+  // hides; Qt then takes the hidden dialog for the active window and every key is lost. The
+  // focus is passed on to the owner.
   void PassFocusOn(QWindow* focused);
 
   BusyFrames frames_;
