@@ -49,7 +49,9 @@ BusyDialog::BusyDialog(QWidget* owner)
   setFixedSize(std::max(size.width(), kMinimumWidth), size.height());
   timer_->setInterval(kFrameMilliseconds);
   connect(timer_, &QTimer::timeout, this, &BusyDialog::ShowNextFrame);
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, &BusyDialog::PassFocusOn);
+  // Queued: the native window may go, and Qt still uses it after announcing the change.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &BusyDialog::PassFocusOn,
+          Qt::QueuedConnection);
 }
 
 void BusyDialog::Start(const std::atomic<int>& found) {
@@ -64,6 +66,8 @@ void BusyDialog::Finish() {
   timer_->stop();
   hide();
   found_ = nullptr;
+  // Not every platform moves the focus on when its window goes (offscreen does not).
+  PassFocusOn();
 }
 
 void BusyDialog::reject() {
@@ -71,10 +75,13 @@ void BusyDialog::reject() {
   emit abortRequested();
 }
 
-void BusyDialog::PassFocusOn(QWindow* focused) {
-  if (focused && focused == windowHandle() && !isVisible() && parentWidget()) {
-    parentWidget()->activateWindow();
-  }
+void BusyDialog::PassFocusOn() {
+  const QWindow* focused = QGuiApplication::focusWindow();
+  if (!focused || focused != windowHandle() || isVisible() || !parentWidget()) return;
+  // The window system may think the owner has the focus already and say nothing more, so the
+  // native window that holds the stale focus goes (the next Start makes a new one).
+  destroy();
+  parentWidget()->activateWindow();
 }
 
 void BusyDialog::ShowNextFrame() {

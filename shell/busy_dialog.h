@@ -38,9 +38,11 @@ class BusyDialog : public QDialog {
  private:
   void ShowNextFrame();
   // A dialog hidden again before the window manager has mapped it can still be handed the
-  // focus afterwards (openbox does so); Qt then takes the hidden dialog for the active
-  // window and every key is lost. The focus is passed on to the owner.
-  void PassFocusOn(QWindow* focused);
+  // focus afterwards (openbox does so), and a platform may leave the focus on the dialog it
+  // hides; Qt then takes the hidden dialog for the active window and every key is lost. The
+  // focus is passed on to the owner, and the dialog's native window, which X11 would go on
+  // sending the keys to, is let go.
+  void PassFocusOn();
 
   BusyFrames frames_;
   QLabel* animation_;

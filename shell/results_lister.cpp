@@ -1,8 +1,10 @@
 #include "shell/results_lister.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -12,17 +14,35 @@ namespace velk {
 
 namespace {
 
-// A piece takes about this long, so that the event loop runs several times a tenth of a
-// second however fast the machine is.
-constexpr qint64 kPieceMilliseconds = 15;
-constexpr std::size_t kFirstPieceSize = 1000;
-constexpr std::size_t kMaxPieceSize = 50'000;
+// A turn of the event loop lists pieces until this much time has gone by, so that the event
+// loop runs several times a tenth of a second however fast the machine is and whatever else
+// runs beside the program. A piece's time is small and near enough known; a turn stops by
+// the clock, not by a guess of how many lines fit in it.
+constexpr qint64 kTurnMilliseconds = 10;
+constexpr std::size_t kPieceLines = 256;
 
-void AppendWord(const CodePage& codePage, const char* word, QString& text) {
-  for (const char* c = word; *c != '\0'; ++c) {
-    text.append(QChar::fromUcs4(codePage.ToUnicode(static_cast<unsigned char>(*c))));
+// The lines of entries [begin, end) in the text of the box: each word, then a line break.
+QString LinesOf(const CodePage& codePage, const std::vector<const Suggestion*>& entries,
+                std::size_t begin, std::size_t end) {
+  std::size_t bound = 0;  // two UTF-16 units at most a byte, and the break
+  for (std::size_t i = begin; i < end; ++i) bound += 2 * std::strlen(entries[i]->word) + 1;
+  QString text(static_cast<qsizetype>(bound), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  char16_t* const start = out;
+  for (std::size_t i = begin; i < end; ++i) {
+    for (const char* c = entries[i]->word; *c != '\0'; ++c) {
+      const char32_t u = codePage.ToUnicode(static_cast<unsigned char>(*c));
+      if (QChar::requiresSurrogates(u)) {
+        *out++ = QChar::highSurrogate(u);
+        *out++ = QChar::lowSurrogate(u);
+      } else {
+        *out++ = static_cast<char16_t>(u);
+      }
+    }
+    *out++ = u'\n';
   }
-  text.append(u'\n');
+  text.truncate(out - start);
+  return text;
 }
 
 }  // namespace
@@ -43,43 +63,43 @@ void ResultsLister::ShowSuggestions(std::shared_ptr<const SearchOutcome> outcome
   box_->setReadOnly(true);
   outcome_ = std::move(outcome);
   next_ = 0;
-  pieceSize_ = kFirstPieceSize;
-  QTimer::singleShot(0, this, &ResultsLister::ListPiece);
+  QTimer::singleShot(0, this, &ResultsLister::ListTurn);
 }
 
-void ResultsLister::ListPiece() {
+void ResultsLister::ListTurn() {
   const auto& entries = outcome_->ordered.entries;
   QElapsedTimer clock;
   clock.start();
-  const std::size_t end = std::min(entries.size(), next_ + pieceSize_);
   try {
-    if (pieceHook_) pieceHook_(next_);
-    QString text;
-    std::vector<int> distances;
-    if (outcome_->kind == SearchKind::kCloseSpellings) distances.reserve(end - next_);
-    for (std::size_t i = next_; i < end; ++i) {
-      AppendWord(outcome_->codePage, entries[i]->word, text);
-      if (outcome_->kind == SearchKind::kCloseSpellings) distances.push_back(entries[i]->distance);
-    }
-    box_->AppendLines(text, distances);
+    do {
+      ListPiece(std::min(entries.size(), next_ + kPieceLines));
+    } while (next_ < entries.size() && clock.elapsed() < kTurnMilliseconds);
   } catch (const std::bad_alloc&) {
     End(true);
     return;
   }
+  if (next_ == entries.size()) {
+    End(false);
+    return;
+  }
+  QTimer::singleShot(0, this, &ResultsLister::ListTurn);
+}
+
+void ResultsLister::ListPiece(std::size_t end) {
+  if (pieceHook_) pieceHook_(next_);
+  const auto& entries = outcome_->ordered.entries;
+  std::vector<int> distances;
+  if (outcome_->kind == SearchKind::kCloseSpellings) {
+    distances.reserve(end - next_);
+    for (std::size_t i = next_; i < end; ++i) distances.push_back(entries[i]->distance);
+  }
+  box_->AppendLines(LinesOf(outcome_->codePage, entries, next_, end), distances);
   if (next_ == 0 && end > 0) {
     QTextCursor first(box_->document()->firstBlock());
     first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     box_->setTextCursor(first);
   }
   next_ = end;
-  if (next_ == entries.size()) {
-    End(false);
-    return;
-  }
-  // Fit the next piece to the time this one took.
-  const qint64 took = std::max<qint64>(clock.elapsed(), 1);
-  pieceSize_ = std::clamp<std::size_t>(pieceSize_ * kPieceMilliseconds / took, 100, kMaxPieceSize);
-  QTimer::singleShot(0, this, &ResultsLister::ListPiece);
 }
 
 void ResultsLister::End(bool outOfMemory) {

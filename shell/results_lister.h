@@ -2,7 +2,6 @@
 // event loop, so that the window answers while a million lines go in.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QObject>
 #include <cstddef>
@@ -18,8 +17,8 @@ class ResultsLister : public QObject {
   Q_OBJECT
 
  public:
-  // Called before each piece with the number of lines listed so far; may throw
-  // std::bad_alloc (tests run out of memory there).
+  // Called before each piece (a few hundred lines) with the number of lines listed so far;
+  // may throw std::bad_alloc (tests run out of memory there).
   using PieceHook = std::function<void(std::size_t listed)>;
 
   ResultsLister(ResultsBox* box, QGroupBox* group, QObject* parent);
@@ -39,7 +38,10 @@ class ResultsLister : public QObject {
   void listed(std::size_t count, bool outOfMemory);
 
  private:
-  void ListPiece();
+  // Lists pieces until the turn's time is up, then leaves the event loop a turn.
+  void ListTurn();
+  // Appends the lines of the entries from next_ to end. May throw std::bad_alloc.
+  void ListPiece(std::size_t end);
   void End(bool outOfMemory);
 
   ResultsBox* box_;
@@ -47,7 +49,6 @@ class ResultsLister : public QObject {
   PieceHook pieceHook_;
   std::shared_ptr<const SearchOutcome> outcome_;  // while listing
   std::size_t next_ = 0;                          // the entry the next piece starts with
-  std::size_t pieceSize_ = 0;                     // entries per piece, fitted to the time
 };
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QWindow>
+#include <atomic>
 
 #include "engine/cell.h"
 #include "shell/busy_frames.h"
@@ -198,15 +199,36 @@ class BackgroundSearchTest : public ShellTest {
     QVERIFY2(stillUp, qPrintable(resultsGroup()->title() + note()->text()));
   }
 
-  // The focus that a window manager hands to the busy dialog after it has gone again goes on
-  // to the main window, so the keys reach the word box after a quick search.
+  // The focus that a window manager hands to the busy dialog after it has gone again, or
+  // leaves on it when it goes, goes on to the main window, so the keys reach the word box
+  // after a quick search.
+  void focusLeftOnTheGoneDialogReturnsToTheWindow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a quick search") << "search";
+    // Offscreen hands a shown window the focus a turn of the event loop later: here, after
+    // the dialog has gone again, as a window manager does that maps it late.
+    QTest::newRow("focus handed after the dialog has gone") << "late";
+    // Offscreen leaves the focus on a window it hides.
+    QTest::newRow("focus left on the dialog as it goes") << "left";
+  }
+
   void focusLeftOnTheGoneDialogReturnsToTheWindow() {
+    QFETCH(QString, how);
     TypeText("q");
-    const QString failure = RunWithModals([this] { RunSearch("close", "key"); });
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     BusyDialog* dialog = w().busyDialog();
+    if (how == "search") {
+      const QString failure = RunWithModals([this] { RunSearch("close", "key"); });
+      QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    } else {
+      QVERIFY(ActivateMainWindow(w()));
+      const std::atomic<int> found{0};
+      dialog->Start(found);
+      if (how == "left") {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
+      }
+      dialog->Finish();
+    }
     QVERIFY(!dialog->isVisible());
-    dialog->windowHandle()->requestActivate();  // as the window manager's late focus does
     QTRY_VERIFY(QGuiApplication::focusWindow() != dialog->windowHandle());
     QTRY_COMPARE(QApplication::activeWindow(), &w());
     TypeText("z");
