@@ -106,7 +106,8 @@ start_velk "$work/endless.bin"
 xdotool windowactivate --sync "$window" type '*'
 xdotool key ctrl+3
 busy=$(xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1)
-sleep 1.5
+# The search reaches the results ceiling within a second: shoot while the count runs.
+sleep 0.2
 shoot "$busy" velk-busy.png
 xdotool key Escape
 sleep 1
