@@ -4,6 +4,7 @@
 // word list) to find the one or two that the node has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,21 @@ struct TransitionLink {
   bool operator==(const TransitionLink&) const = default;
 };
 
+// The links of a dictionary, as a walk holds them: a copy in its own variables, which the
+// walk's stores of path bytes cannot alias, so they are not read again at every step.
+struct TransitionLinks {
+  const TransitionLink* links;
+  std::size_t count;
+
+  // The first transition byte of the node at base, 0 when it has none (NO_NODE, a base past
+  // the array, a node without transitions).
+  unsigned FirstTransition(std::uint32_t base) const {
+    return base == NO_NODE || base >= count ? 0 : links[base].first;
+  }
+  // The transition byte after c of the node at base. REQUIRES: c a transition byte of it.
+  unsigned NextTransition(std::uint32_t base, unsigned c) const { return links[base + c].next; }
+};
+
 struct DictionaryLabels {
   BitSet<256> present;            // the labels (1-255) of all cells, free cells' stray bits too
   unsigned char bytes[255] = {};  // the same bytes, ascending
@@ -30,13 +46,11 @@ struct DictionaryLabels {
   // table, as a std::vector of each node's bytes would take 28 bytes a node beside them.
   std::vector<TransitionLink> links;
 
-  // The first transition byte of the node at base, 0 when it has none (NO_NODE, a base past
-  // the array, a node without transitions).
-  unsigned FirstTransition(std::uint32_t base) const {
-    return base == NO_NODE || base >= links.size() ? 0 : links[base].first;
+  TransitionLinks Links() const { return {links.data(), links.size()}; }
+  unsigned FirstTransition(std::uint32_t base) const { return Links().FirstTransition(base); }
+  unsigned NextTransition(std::uint32_t base, unsigned c) const {
+    return Links().NextTransition(base, c);
   }
-  // The transition byte after c of the node at base. REQUIRES: c a transition byte of it.
-  unsigned NextTransition(std::uint32_t base, unsigned c) const { return links[base + c].next; }
 };
 
 // One pass over the cells of dictionary, from the last back.

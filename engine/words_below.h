@@ -46,43 +46,51 @@ inline void WordsBelow::Deliver(std::uint32_t base, char* path, int depth) {
   constexpr int kMaxDepth = 255;
   struct Step {
     std::uint32_t base;  // the node
-    unsigned c;          // the byte of its transition being taken; 0 when none is left
+    unsigned c;          // the byte of its transition taken, while a node below is walked
     std::uint64_t deliveredBefore;
   };
   Step steps[kMaxDepth + 1];
+  // The node walked and its transition byte in locals, and the links copied: the stores of
+  // path bytes may alias any memory, and reading these again after each cost a seventh of a step.
   const Cell* const cells = dictionary_.cells();
-  if (depth == kMaxDepth || delivery_.Stopped() || KnownBare(base, depth)) return;
+  const TransitionLinks links = labels_.Links();
+  Delivery& delivery = delivery_;
+  if (depth == kMaxDepth || delivery.Stopped() || KnownBare(base, depth)) return;
   const int top = depth;
-  steps[depth] = {base, labels_.FirstTransition(base), delivery_.Delivered()};
+  std::uint32_t node = base;
+  unsigned c = links.FirstTransition(base);  // 0 when none is left
+  steps[depth].deliveredBefore = delivery.Delivered();
   while (true) {
-    Step& step = steps[depth];
-    if (step.c == 0) {
-      // A stopped visit may have missed words: it proves nothing.
-      if (delivery_.Delivered() == step.deliveredBefore && !delivery_.Stopped()) {
-        RememberBare(step.base, depth);
-      }
+    if (c == 0) {
+      // Tested once a node, not once a step: a stop is seen within the 255 steps of a node's
+      // transitions and a descent. A stopped visit may have missed words: it proves nothing.
+      if (delivery.Stopped()) return;
+      if (delivery.Delivered() == steps[depth].deliveredBefore) RememberBare(node, depth);
       if (depth == top) return;
       --depth;
-      steps[depth].c = labels_.NextTransition(steps[depth].base, steps[depth].c);
+      node = steps[depth].base;
+      c = links.NextTransition(node, steps[depth].c);
       continue;
     }
-    const unsigned c = step.c;
-    const Cell cell = cells[step.base + c];
+    const Cell cell = cells[node + c];
     // Tested again: a file cut short since the lists were made reads as free cells.
     if (!IsTransitionOn(cell, c)) {
-      step.c = labels_.NextTransition(step.base, c);
+      c = links.NextTransition(node, c);
       continue;
     }
     path[depth] = static_cast<char>(c);
-    if (CellEndsWord(cell)) delivery_.Deliver(std::string_view(path, depth + 1), 0);
+    if (CellEndsWord(cell)) delivery.Deliver(std::string_view(path, depth + 1), 0);
     const std::uint32_t child = CellChild(cell);
-    const unsigned first = labels_.FirstTransition(child);
-    if (first != 0 && depth + 1 < kMaxDepth && !delivery_.Stopped() &&
-        !KnownBare(child, depth + 1)) {
+    const unsigned first = links.FirstTransition(child);
+    if (first != 0 && depth + 1 < kMaxDepth && !KnownBare(child, depth + 1)) {
+      steps[depth].base = node;
+      steps[depth].c = c;
       ++depth;
-      steps[depth] = {child, first, delivery_.Delivered()};
+      steps[depth].deliveredBefore = delivery.Delivered();
+      node = child;
+      c = first;
     } else {
-      step.c = labels_.NextTransition(step.base, c);
+      c = links.NextTransition(node, c);
     }
   }
 }
