@@ -77,6 +77,21 @@ Answers Ask(const Dictionary& dictionary, const Queries& queries, std::size_t fi
   return answers;
 }
 
+// Runs work(t, d) on kThreads threads let go at once, thread t taking dictionary d = 0 and 1,
+// each thread beginning with the other in turn.
+template <typename Work>
+void OnEveryThreadBothDictionaries(Work work) {
+  std::latch start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      for (int k = 0; k < 2; ++k) work(t, (t + k) % 2);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+}
+
 // An English list in memory and a French one from a file: the two kinds of dictionary.
 class ThreadedSearchTest : public ::testing::Test {
  protected:
@@ -111,20 +126,11 @@ TEST_F(ThreadedSearchTest, TwoDictionariesFromManyThreadsAnswerAsOneAtATime) {
   ASSERT_NE(alone[0], alone[1]);
 
   const std::vector<Dictionary> both = OpenBoth();
-  // Each thread asks both dictionaries, each beginning with the other in turn.
+  // Each thread asks both dictionaries.
   std::vector<Answers> together(2 * kThreads);
-  std::latch start(kThreads);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      start.arrive_and_wait();
-      for (int k = 0; k < 2; ++k) {
-        const int d = (t + k) % 2;
-        together[2 * t + d] = Ask(both[d], queries[d], static_cast<std::size_t>(t));
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+  OnEveryThreadBothDictionaries([&](int t, int d) {
+    together[2 * t + d] = Ask(both[d], queries[d], static_cast<std::size_t>(t));
+  });
   for (int t = 0; t < kThreads; ++t) {
     for (int d = 0; d < 2; ++d) {
       EXPECT_TRUE(together[2 * t + d] == alone[d]) << "thread " << t << ", dictionary " << d;
@@ -135,18 +141,7 @@ TEST_F(ThreadedSearchTest, TwoDictionariesFromManyThreadsAnswerAsOneAtATime) {
 TEST_F(ThreadedSearchTest, LabelsAreFoundOnceUnderConcurrentFirstUse) {
   const std::vector<Dictionary> both = OpenBoth();
   std::vector<const DictionaryLabels*> found(2 * kThreads);
-  std::latch start(kThreads);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      start.arrive_and_wait();
-      for (int k = 0; k < 2; ++k) {
-        const int d = (t + k) % 2;
-        found[2 * t + d] = &LabelsOf(both[d]);
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
+  OnEveryThreadBothDictionaries([&](int t, int d) { found[2 * t + d] = &LabelsOf(both[d]); });
   for (int d = 0; d < 2; ++d) {
     const DictionaryLabels expected = FindLabels(both[d]);
     const DictionaryLabels& labels = *found[d];
