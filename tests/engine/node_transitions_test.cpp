@@ -24,9 +24,10 @@ std::vector<unsigned char> ProbedOneByOne(const Dictionary& dictionary, std::uin
 }
 
 std::vector<unsigned char> FoundThroughLabels(const Dictionary& dictionary, std::uint32_t base) {
-  unsigned char labels[255];
-  const int count = TransitionBytes(dictionary, LabelsOf(dictionary), base, labels);
-  return {labels, labels + count};
+  std::vector<unsigned char> bytes;
+  ForEachTransition(dictionary, LabelsOf(dictionary), base,
+                    [&](unsigned c, Cell) { bytes.push_back(static_cast<unsigned char>(c)); });
+  return bytes;
 }
 
 // Cells with random labels: mostly a few frequent ones, some rare ones, some free cells with
