@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 #include "cli/interrupt.h"
@@ -30,6 +31,8 @@ LineReader::LineReader(LineReader&& other) noexcept
       start_(other.start_),
       lineNumber_(other.lineNumber_),
       ended_(other.ended_),
+      inLine_(other.inLine_),
+      missing_(other.missing_),
       error_(std::move(other.error_)) {
   other.fd_ = -1;
 }
@@ -39,6 +42,7 @@ LineReader LineReader::Open(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   LineReader reader(fd, path, true);
   if (fd < 0) {
+    reader.missing_ = errno == ENOENT;
     reader.error_ = path + ": cannot open: " + std::strerror(errno);
     reader.ended_ = true;
   }
@@ -46,31 +50,47 @@ LineReader LineReader::Open(const std::string& path) {
 }
 
 bool LineReader::Next(std::string_view* line) {
+  bool startsLine = false;
+  while (NextPiece(line, &startsLine)) {
+    if (startsLine) return true;
+  }
+  return false;
+}
+
+bool LineReader::NextPiece(std::string_view* piece, bool* startsLine) {
   while (true) {
     const std::size_t end = buffer_.find('\n', start_);
-    if (skipping_) {
-      start_ = end == std::string::npos ? buffer_.size() : end + 1;
-      skipping_ = end == std::string::npos;
-      if (skipping_ && (ended_ || !Fill())) return false;
-      continue;
-    }
+    std::size_t stop = end;
+    bool lineGoesOn = false;
     if (end == std::string::npos && buffer_.size() - start_ >= kMaxLineBytes) {
-      *line = std::string_view(buffer_).substr(start_, kMaxLineBytes);
-      start_ += kMaxLineBytes;
-      cut_ = skipping_ = true;
-      ++lineNumber_;
-      return true;
+      // Up to the last blank of the window; without one, at a character's end.
+      const std::string_view window = std::string_view(buffer_).substr(start_, kMaxLineBytes);
+      std::size_t cut = window.find_last_of(" \t");
+      if (cut == std::string_view::npos) {
+        cut = kMaxLineBytes - 1;
+        while (cut > 0 && (static_cast<unsigned char>(window[cut]) & 0xC0) == 0x80) --cut;
+      }
+      stop = start_ + cut + 1;
+      lineGoesOn = true;
+    } else if (end == std::string::npos) {
+      if (!ended_ && Fill()) continue;
+      if (start_ >= buffer_.size()) return false;
+      stop = buffer_.size();  // the last line, without its '\n'
     }
-    cut_ = false;
-    if (end != std::string::npos || (ended_ && start_ < buffer_.size())) {
-      const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
-      *line = std::string_view(buffer_).substr(start_, stop - start_);
-      start_ = end == std::string::npos ? buffer_.size() : end + 1;
-      ++lineNumber_;
-      return true;
-    }
-    if (ended_ || !Fill()) return false;
+    *piece = std::string_view(buffer_).substr(start_, stop - start_);
+    *startsLine = !inLine_;
+    if (*startsLine) ++lineNumber_;
+    inLine_ = lineGoesOn;
+    start_ = lineGoesOn ? stop : std::min(stop + 1, buffer_.size());
+    return true;
   }
+}
+
+bool LineReader::LooksBinary() {
+  if (buffer_.empty() && !ended_) Fill();
+  constexpr std::size_t kBinaryCheckBytes = 32 * 1024;
+  const std::size_t size = std::min(buffer_.size() - start_, kBinaryCheckBytes);
+  return std::string_view(buffer_).substr(start_, size).find('\0') != std::string_view::npos;
 }
 
 bool LineReader::ReadAll(std::string* text) {

@@ -23,12 +23,22 @@ class LineReader {
   LineReader(LineReader&& other) noexcept;
 
   // The next line, without its '\n', valid until the next call. False at the end of the
-  // input, on a read error (error() then says why) and once Ctrl-C has come.
+  // input, on a read error (error() then says why) and once Ctrl-C has come. A line longer
+  // than kMaxLineBytes is no word or query: its first kMaxLineBytes stand for it, the rest
+  // is skipped, so that a stream without line ends cannot fill the memory.
   bool Next(std::string_view* line);
-  // Whether the line Next gave last was cut at kMaxLineBytes (the rest of it is skipped), so
-  // that a stream without line ends cannot fill the memory.
-  bool cut() const { return cut_; }
+  // The next piece of a line, for text read whole however long its lines: the line, or when
+  // it is longer than kMaxLineBytes, a piece of it that ends after a blank (or, without one,
+  // at a character's end). *startsLine tells whether the piece begins a line. Valid until the
+  // next call; false as Next.
+  bool NextPiece(std::string_view* piece, bool* startsLine);
   static constexpr std::size_t kMaxLineBytes = 1 << 20;
+  // Whether the input looks like a binary file, as grep decides: a NUL byte in its first
+  // 32 KiB (of what has come so far, for a pipe, without waiting for more). Reads the first
+  // block when nothing has been read yet.
+  bool LooksBinary();
+  // Whether the file could not be opened because it does not exist.
+  bool missing() const { return missing_; }
   // Appends the rest of the input, whole, to *text. False on a read error (error() says why).
   bool ReadAll(std::string* text);
   // 1-based number of the line Next gave last.
@@ -48,8 +58,8 @@ class LineReader {
   std::size_t start_ = 0;  // where the next line starts in buffer_
   std::size_t lineNumber_ = 0;
   bool ended_ = false;
-  bool cut_ = false;
-  bool skipping_ = false;  // dropping the rest of a cut line
+  bool inLine_ = false;  // the last piece given ended inside its line
+  bool missing_ = false;
   std::string error_;
 };
 
