@@ -137,6 +137,10 @@ int RunInfo(const Invocation& invocation) {
   out.Append(Line("root base", std::to_string(dictionary.rootBase())));
   out.Append(WordsLine(summarizer, root));
   out.Append(Line("code page", std::string(dictionary.codePage().name())));
+  out.Append(Line("language", dictionary.languageTag().empty()
+                                  ? std::string("none given")
+                                  : std::string(dictionary.languageName()) + " (" +
+                                        std::string(dictionary.languageTag()) + ")"));
   const std::optional<std::uint32_t> recorded = dictionary.recordedChecksum();
   if (!recorded) {
     out.Append(Line("checksum", "none (the file has no code-page block)"));

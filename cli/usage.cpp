@@ -62,8 +62,8 @@ constexpr Help kHelps[] = {
     {"info",
      "Usage: velk-cli info [OPTION]... [DICT]\n"
      "Print what the dictionary DICT (or the one of -d) holds: its file size, cells, root\n"
-     "base, words, longest word and code page, and check the checksum of header and cells\n"
-     "that a file of a code page other than WINDOWS-1252 records (exit 2 when it differs).\n"
+     "base, words, longest word, code page and language, and check the checksum of header\n"
+     "and cells that a file with a code-page block records (exit 2 when it differs).\n"
      "\n" VELK_DICT_OPTIONS VELK_HELP_OPTION},
     {"dump",
      "Usage: velk-cli dump [OPTION]... [DICT]\n"
@@ -84,6 +84,8 @@ constexpr Help kHelps[] = {
      "                          WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257 or\n"
      "                          ISO-8859-3 (or another iconv name of one); default the\n"
      "                          first of these that holds every word\n"
+     "      --language=TAG      record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"
+     "                          with its English name\n"
      "      --skip-invalid      skip the words the dictionary cannot hold, and count "
      "them\n" VELK_HELP_OPTION},
 };

@@ -28,7 +28,7 @@ cases='
 "velk-cli match -"                           --case-sensitive --dict --help -d -s
 "velk-cli spell --"                          --case-sensitive --dict --help --line-buffered --line-number --personal --suggest
 "velk-cli info -"                            --case-sensitive --dict --help -d -s
-"velk-cli build -"                           --code-page --help --input-encoding --output --skip-invalid -o
+"velk-cli build -"                           --code-page --help --input-encoding --language --output --skip-invalid -o
 "velk-cli build --code-page "                iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
 "velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
 "velk-cli build --code-page=iso"             iso-8859-3
@@ -49,7 +49,7 @@ cases='
 "velk-cli build -o my.bin "                  dicts english.bin french.bin words.txt
 "velk-cli build -o my.bin w"                 words.txt
 "velk-cli build --output=w"                  words.txt
-"velk-cli build -o - --"                     --code-page --help --input-encoding --output --skip-invalid
+"velk-cli build -o - --"                     --code-page --help --input-encoding --language --output --skip-invalid
 "velk-cli spell "                            dicts english.bin french.bin words.txt
 "velk-cli spell -p w"                        words.txt
 "velk-cli check -p "

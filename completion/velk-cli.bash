@@ -18,7 +18,7 @@ _velk_cli_options() {
     match) echo "$dict $case --help" ;;
     spell) echo "$dict $case -n --line-number --suggest -p --personal --line-buffered --help" ;;
     info | dump) echo "$dict $case --help" ;;
-    build) echo "-o --output --code-page --input-encoding --skip-invalid --help" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --help" ;;
   esac
 }
 
@@ -27,7 +27,7 @@ _velk_cli_value_options() {
   case $1 in
     check | close | match | info | dump) echo "-d --dict" ;;
     spell) echo "-d --dict -p --personal" ;;
-    build) echo "-o --output --code-page --input-encoding" ;;
+    build) echo "-o --output --code-page --input-encoding --language" ;;
   esac
 }
 
