@@ -9,6 +9,7 @@
 
 #include "builder/code_page_choice.h"
 #include "builder/dictionary_builder.h"
+#include "builder/language_name.h"
 #include "builder/word_list.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -29,9 +30,13 @@ constexpr OptionSpec kCodePageOption = {
     "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257 or\n"
     "ISO-8859-3 (or another iconv name of one); default the\n"
     "first of these that holds every word"};
+constexpr OptionSpec kLanguageOption = {
+    0, "language", "TAG",
+    "record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"
+    "with its English name"};
 constexpr OptionSpec kSkipInvalidOption = {
     0, "skip-invalid", "", "skip the words the dictionary cannot hold, and count them"};
-constexpr OptionSpec kOptions[] = {kOutputOption, kEncodingOption, kCodePageOption,
+constexpr OptionSpec kOptions[] = {kOutputOption, kEncodingOption, kCodePageOption, kLanguageOption,
                                    kSkipInvalidOption};
 
 constexpr const char* kStandardOutputName = "(standard output)";
@@ -49,7 +54,8 @@ bool ReadInputText(const std::string& operand, std::string* text, std::string* n
 }
 
 void PrintSummary(const std::string& out, const BuildStats& stats, const CodePage& codePage,
-                  std::size_t bytes, std::size_t skipped, double seconds) {
+                  const DictionaryLanguage& language, std::size_t bytes, std::size_t skipped,
+                  double seconds) {
   if (skipped != 0) {
     std::fprintf(stderr, "velk-cli: skipped %zu invalid word%s\n", skipped,
                  skipped == 1 ? "" : "s");
@@ -57,9 +63,10 @@ void PrintSummary(const std::string& out, const BuildStats& stats, const CodePag
   const double fill = stats.cells == 0 ? 0.0 : 100.0 * stats.transitions / stats.cells;
   std::fprintf(stderr,
                "velk-cli: wrote %s: %zu words, %zu nodes, %zu cells, %zu bytes, fill %.2f%%, "
-               "code page %s, %.3f s\n",
+               "code page %s%s, %.3f s\n",
                out.c_str(), stats.words, stats.nodes, stats.cells, bytes, fill,
-               std::string(codePage.name()).c_str(), seconds);
+               std::string(codePage.name()).c_str(),
+               language.tag.empty() ? "" : (", language " + language.tag).c_str(), seconds);
 }
 
 // Writes the image to out: standard output for "-", else a file replaced at once.
@@ -114,6 +121,13 @@ int RunBuild(const Invocation& invocation) {
     }
   }
   listOptions.skipInvalid = options.Has(kSkipInvalidOption);
+  DictionaryLanguage language;
+  if (options.Has(kLanguageOption)) {
+    std::string why;
+    auto tagged = LanguageOfTag(options.Value(kLanguageOption), &why);
+    if (!tagged) return UsageError(invocation.command.name, "language " + why);
+    language = std::move(*tagged);
+  }
 
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
@@ -137,12 +151,12 @@ int RunBuild(const Invocation& invocation) {
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage)) {
+  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
     return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error));
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(out == "-" ? kStandardOutputName : out, stats, *codePage,
+  PrintSummary(out == "-" ? kStandardOutputName : out, stats, *codePage, language,
                image.size() * sizeof image[0], skipped, elapsed.count());
   return kExitFound;
 }

@@ -137,6 +137,10 @@ int RunInfo(const Invocation& invocation) {
   out.Append(Line("root base", std::to_string(dictionary.rootBase())));
   out.Append(WordsLine(summarizer, root));
   out.Append(Line("code page", std::string(dictionary.codePage().name())));
+  out.Append(Line("language", dictionary.languageTag().empty()
+                                  ? std::string("none given")
+                                  : std::string(dictionary.languageName()) + " (" +
+                                        std::string(dictionary.languageTag()) + ")"));
   const std::optional<std::uint32_t> recorded = dictionary.recordedChecksum();
   if (!recorded) {
     out.Append(Line("checksum", "none (the file has no code-page block)"));
@@ -158,8 +162,8 @@ int RunInfo(const Invocation& invocation) {
 const Command kInfoCommand = {
     "info", "info [OPTION]... [DICT]",
     "Print what the dictionary DICT (or the one of -d) holds: its file size, cells, root\n"
-    "base, words, longest word and code page, and check the checksum of header and cells\n"
-    "that a file of a code page other than WINDOWS-1252 records (exit 2 when it differs).",
+    "base, words, longest word, code page and language, and check the checksum of header\n"
+    "and cells that a file with a code-page block records (exit 2 when it differs).",
     kOptions, RunInfo};
 
 }  // namespace velk::cli

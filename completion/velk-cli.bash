@@ -19,7 +19,7 @@ _velk_cli_options() {
     match) echo "$dict $case $std" ;;
     spell) echo "$dict $case -n --line-number --suggest -p --personal --line-buffered $std" ;;
     info | dump) echo "$dict $std" ;;
-    build) echo "-o --output --code-page --input-encoding --skip-invalid $std" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid $std" ;;
   esac
 }
 
@@ -28,7 +28,7 @@ _velk_cli_value_options() {
   case $1 in
     "" | check | close | match | info | dump) echo "-d --dict" ;;
     spell) echo "-d --dict -p --personal" ;;
-    build) echo "-o --output --code-page --input-encoding" ;;
+    build) echo "-o --output --code-page --input-encoding --language" ;;
   esac
 }
 
