@@ -30,20 +30,29 @@ constexpr OptionSpec kIspellDictOption = {
     "the dictionary: a file, or a bundled one by name (english,\n"
     "polish...); default $VELK_DICTIONARY, then the one the\n"
     "desktop program remembers"};
-constexpr OptionSpec kPersonalOption = {
-    'p', "", "FILE",
-    "the personal word list, which '*' adds to and '#' saves\n"
-    "(default $XDG_DATA_HOME/velk/personal-words)"};
+constexpr OptionSpec kPersonalOption = {'p', "", "FILE",
+                                        "the personal word list, which '*' adds to and '#' saves\n"
+                                        "(default $XDG_DATA_HOME/velk/personal-words)"};
 constexpr OptionSpec kBannerOption = {'v', "", "", "print the banner and exit (-vv too)"};
-constexpr OptionSpec kEncodingOption = {
-    'i', "", "ENCODING", "the encoding of standard input and output: UTF-8 only"};
+constexpr OptionSpec kEncodingOption = {'i', "", "ENCODING",
+                                        "the encoding of standard input and output: UTF-8 only"};
 constexpr OptionSpec kLongEncodingOption = {0, "encoding", "ENCODING", "the same as -i"};
-constexpr OptionSpec kOptions[] = {
-    kPipeOption,         kListOption,         kIspellDictOption,       kPersonalOption,
-    kBannerOption,       kEncodingOption,     kLongEncodingOption,     {'m', "", "", kIgnored},
-    {'B', "", "", kIgnored}, {'C', "", "", kIgnored}, {'S', "", "", kIgnored},
-    {'t', "", "", kIgnored}, {'n', "", "", kIgnored}, {'H', "", "", kIgnored},
-    kHelpOption,         kVersionOption};
+constexpr OptionSpec kOptions[] = {kPipeOption,
+                                   kListOption,
+                                   kIspellDictOption,
+                                   kPersonalOption,
+                                   kBannerOption,
+                                   kEncodingOption,
+                                   kLongEncodingOption,
+                                   {'m', "", "", kIgnored},
+                                   {'B', "", "", kIgnored},
+                                   {'C', "", "", kIgnored},
+                                   {'S', "", "", kIgnored},
+                                   {'t', "", "", kIgnored},
+                                   {'n', "", "", kIgnored},
+                                   {'H', "", "", kIgnored},
+                                   kHelpOption,
+                                   kVersionOption};
 
 std::string Help() {
   std::string text =

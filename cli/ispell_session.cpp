@@ -48,7 +48,6 @@ void IspellSession::Pipe(LineReader& input) {
   while (!InterruptStop::Interrupted() && out_.error() == 0 &&
          input.NextPiece(&piece, &startsLine)) {
     if (startsLine) {
-      if (checking) out_.EndLine();  // the blank line that ends the answer to a line
       words_.StartLine();
       if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
       checking = !Command(piece);
@@ -62,8 +61,8 @@ void IspellSession::Pipe(LineReader& input) {
       continue;
     }
     Answer(piece, false);
+    if (!input.lineGoesOn()) out_.EndLine();  // the blank line that ends the answer
   }
-  if (checking) out_.EndLine();
   out_.Flush();
 }
 

@@ -32,6 +32,8 @@ class LineReader {
   // at a character's end). *startsLine tells whether the piece begins a line. Valid until the
   // next call; false as Next.
   bool NextPiece(std::string_view* piece, bool* startsLine);
+  // Whether the line of the last piece goes on in the next one.
+  bool lineGoesOn() const { return inLine_; }
   static constexpr std::size_t kMaxLineBytes = 1 << 20;
   // Whether the input looks like a binary file, as grep decides: a NUL byte in its first
   // 32 KiB (of what has come so far, for a pipe, without waiting for more). Reads the first

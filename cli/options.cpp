@@ -19,7 +19,7 @@ int ValueOf(std::span<const OptionSpec> accepted, std::size_t i) {
 }  // namespace
 
 bool ParseOptions(const std::vector<std::string>& args, std::span<const OptionSpec> accepted,
-               bool stopAtOperand, ParsedOptions* parsed) {
+                  bool stopAtOperand, ParsedOptions* parsed) {
   // No leading ':' in the short names: glibc then prints its own messages, the ones GNU
   // users know ("invalid option -- 'x'", "option '--dict' requires an argument").
   std::string shortNames = stopAtOperand ? "+" : "";

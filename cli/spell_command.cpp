@@ -21,8 +21,7 @@ constexpr OptionSpec kExactCaseOption = {
     "letter case matters: a word must stand as in the dictionary\n"
     "(default: a word in lower case stands Capitalised and in\n"
     "CAPITALS too, a Capitalised one in CAPITALS)"};
-constexpr OptionSpec kIgnoreCaseOption = {'i', "ignore-case", "",
-                                          "letters match either case"};
+constexpr OptionSpec kIgnoreCaseOption = {'i', "ignore-case", "", "letters match either case"};
 constexpr OptionSpec kLineNumberOption = {
     'n', "line-number", "",
     "print every occurrence as FILE:LINE:COLUMN: WORD; columns\n"
@@ -33,8 +32,8 @@ constexpr OptionSpec kSuggestOption = {0, "suggest", "",
                                        "close spellings, nearest first"};
 constexpr OptionSpec kPersonalOption = {'p', "personal", "FILE",
                                         "the words of FILE (UTF-8, one per line) are known too"};
-constexpr OptionSpec kOptions[] = {kDictOption,       kExactCaseOption, kIgnoreCaseOption,
-                                   kLineNumberOption, kSuggestOption,   kPersonalOption,
+constexpr OptionSpec kOptions[] = {kDictOption,        kExactCaseOption, kIgnoreCaseOption,
+                                   kLineNumberOption,  kSuggestOption,   kPersonalOption,
                                    kLineBufferedOption};
 
 class SpellChecker {

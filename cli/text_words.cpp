@@ -20,7 +20,8 @@ bool IsAsciiAlnum(char c) {
 // Where a URL or an address ends: at a blank, a quote or an angle bracket, as they stand
 // around one in text.
 std::size_t AddressEnd(std::string_view text, std::size_t i) {
-  while (i < text.size() && std::string_view(" \t\r\n\f\v<>\"'`").find(text[i]) == std::string_view::npos) {
+  while (i < text.size() &&
+         std::string_view(" \t\r\n\f\v<>\"'`").find(text[i]) == std::string_view::npos) {
     ++i;
   }
   return i;
@@ -49,13 +50,15 @@ std::vector<Span> AddressSpans(std::string_view text) {
   }
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
     std::size_t begin = at;
-    while (begin > 0 && (IsAsciiAlnum(text[begin - 1]) ||
-                         std::string_view("._%+-").find(text[begin - 1]) != std::string_view::npos)) {
+    while (begin > 0 &&
+           (IsAsciiAlnum(text[begin - 1]) ||
+            std::string_view("._%+-").find(text[begin - 1]) != std::string_view::npos)) {
       --begin;
     }
     if (begin < at && at + 1 < text.size() && IsAsciiAlnum(text[at + 1])) {
       constexpr std::string_view kMailto = "mailto:";
-      if (begin >= kMailto.size() && text.substr(begin - kMailto.size(), kMailto.size()) == kMailto) {
+      if (begin >= kMailto.size() &&
+          text.substr(begin - kMailto.size(), kMailto.size()) == kMailto) {
         begin -= kMailto.size();
       }
       spans.push_back({begin, AddressEnd(text, at)});
@@ -193,8 +196,8 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   };
 
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->text = utext_openUTF8(iterator_->text, piece.data(),
-                                   static_cast<int64_t>(piece.size()), &status);
+  iterator_->text =
+      utext_openUTF8(iterator_->text, piece.data(), static_cast<int64_t>(piece.size()), &status);
   icu::BreakIterator& iterator = *iterator_->words;
   iterator.setText(iterator_->text, status);
   for (std::int32_t from = iterator.first(), to = iterator.next(); to != icu::BreakIterator::DONE;
@@ -202,7 +205,8 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     const int rule = iterator.getRuleStatus();
     const std::string_view token = piece.substr(from, to - from);
     if (rule >= UBRK_WORD_NUMBER) {
-      const bool name = rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_") != std::string_view::npos;
+      const bool name =
+          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_") != std::string_view::npos;
       if (open && afterHyphen && hyphenEnd == static_cast<std::size_t>(from)) {
         end = to;
         holdsName = holdsName || name;

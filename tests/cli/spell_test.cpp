@@ -140,10 +140,13 @@ TEST_F(SpellTest, WordsAreWhatAWriterMeans) {
       {"the.dog e.g. qq.Cat\n", "e\ng\nqq\n"},
       // Hyphenated: known whole (mother-in-law) or by its parts (well-known); else the
       // unknown parts alone.
-      {"mother-in-law well-known dog-cat sef-contained cat-dgo-ovr\n", "sef\ncontained\ndgo\novr\n"},
+      {"mother-in-law well-known dog-cat sef-contained cat-dgo-ovr\n",
+       "sef\ncontained\ndgo\novr\n"},
       {"-cat- --dog-- cat--dog\n", ""},
       // Binary-looking bytes that are no UTF-8 end words.
-      {"cat\xFF\xFE" "dog\n", ""},
+      {"cat\xFF\xFE"
+       "dog\n",
+       ""},
   };
   for (const auto& c : cases) {
     const auto r = Spell({}, c.in);
@@ -177,8 +180,9 @@ TEST_F(SpellTest, ColumnsAreTheOnesGccReports) {
     const std::string where = source.string() + ":1:";
     const std::size_t placed = compiled.err.find(where);
     ASSERT_NE(placed, std::string::npos) << compiled.err;
-    const std::string theirs = compiled.err.substr(
-        placed + where.size(), compiled.err.find(':', placed + where.size()) - placed - where.size());
+    const std::string theirs =
+        compiled.err.substr(placed + where.size(),
+                            compiled.err.find(':', placed + where.size()) - placed - where.size());
     EXPECT_EQ(ours, theirs) << line;
   }
 }
@@ -211,7 +215,8 @@ TEST_F(SpellTest, BinaryFilesAreSkipped) {
   EXPECT_EQ(r.out, Contents(kFolder / "expected-plain.txt"));
   EXPECT_EQ(r.exitCode, 2);
   // A NUL past the first 32 KiB does not make text binary.
-  const std::string late = dir_.Write("late", std::string(40000, ' ') + "dgo" + '\0' + "\n").string();
+  const std::string late =
+      dir_.Write("late", std::string(40000, ' ') + "dgo" + '\0' + "\n").string();
   EXPECT_EQ(Spell({late}).out, "dgo\n");
 }
 
