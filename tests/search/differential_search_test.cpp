@@ -25,7 +25,6 @@ using test::Listing;
 // without another case, the wildcard bytes, a digit.
 const std::string kBusyBytes = "aAbBc*?+1\x8A\x9A\x9F\xFF\xC9\xE9\xD7\xF7\xDF";
 
-
 class RandomText {
  public:
   // Case changes are those of codePage.
