@@ -28,8 +28,10 @@ std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<
   for (std::size_t i = 0; i < accepted.size(); ++i) {
     const OptionSpec& wanted = accepted[i];
     const int value = ValueOf(accepted, i);
-    longOptions.push_back(
-        {wanted.longName, wanted.takesValue ? required_argument : no_argument, nullptr, value});
+    const int argument = wanted.valueOptional ? optional_argument
+                         : wanted.takesValue  ? required_argument
+                                              : no_argument;
+    longOptions.push_back({wanted.longName, argument, nullptr, value});
     if (wanted.shortName != 0) {
       shortNames.push_back(wanted.shortName);
       if (wanted.takesValue) shortNames.push_back(':');
@@ -52,7 +54,8 @@ std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<
     if (found == '?') return TryHelp();
     for (std::size_t i = 0; i < accepted.size(); ++i) {
       if (ValueOf(accepted, i) == found) {
-        parsed->values[accepted[i].longName] = accepted[i].takesValue ? optarg : "";
+        const bool valued = accepted[i].takesValue || accepted[i].valueOptional;
+        parsed->values[accepted[i].longName] = valued && optarg != nullptr ? optarg : "";
       }
     }
   }

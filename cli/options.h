@@ -16,6 +16,7 @@ struct OptionSpec {
   char shortName;        // 0 when the option has no short form
   const char* longName;  // without the leading "--"
   bool takesValue;
+  bool valueOptional = false;  // --name or --name=VALUE (never a separate word)
 };
 
 struct ParsedOptions {
