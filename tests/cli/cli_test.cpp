@@ -217,7 +217,7 @@ TEST_F(CliTest, ReadsSettingsAsTheDesktopProgramWritesThem) {
   const auto odd = dir_.path() / "my dicts, \xC3\xA9t\xC3\xA9";
   std::filesystem::create_directories(odd);
   std::filesystem::copy_file(dict_, odd / "w.bin");
-  const std::string quoted = "\"" + odd.string() + "/w.bin\"";
+  const std::string quoted = '"' + odd.string() + "/w.bin\"";
   for (const std::string& text :
        {"[General]\ndicname=" + quoted + "\n",
         "[Other]\ndicname=/nowhere\n[General]\r\ndicname = " + quoted + "\r\n",
