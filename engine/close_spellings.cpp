@@ -1,6 +1,7 @@
 // Close spellings: a depth-first walk of the trie that uses up the query one byte at a time,
 // each step a match (cost 0), a substitution, a deletion or an insertion (cost 1 each), and
-// when asked a swap of two neighbouring bytes (cost 1), giving a path up once its cost passes
+// when asked a swap of two neighbouring bytes (cost 1) and insertions after the query's end,
+// giving a path up once its cost passes
 // the limit.
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,7 @@ class CloseSpellingsSearch {
         closeQueryLength_(static_cast<int>(query.size())),
         maxDistance_(reach.maxDistance),
         swaps_(reach.swapIsOneEdit),
+        appends_(reach.insertAfterEnd),
         delivery_(sink, std::move(stop)) {
     PrepareMatchingRule(mode);
   }
@@ -122,6 +124,14 @@ class CloseSpellingsSearch {
     }
   }
 
+  // Below the limit with the whole query used: each byte of the node, inserted.
+  void Append(std::uint32_t nodeBase, int candidateLength, int cost) {
+    if (candidateLength == kMaxWordBytes) return;
+    ForEachTransition(dictionary_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+      Take(c, cell, EditInsertion, closeQueryLength_, candidateLength, cost + 1);
+    });
+  }
+
   // Below the limit: matches and substitutions, swaps, the deletion, then insertions, in this
   // order.
   void EveryEdit(std::uint32_t nodeBase, LastEdit lastEdit, int queryPos, int candidateLength,
@@ -169,8 +179,14 @@ class CloseSpellingsSearch {
     if (cost > maxDistance_) return;
     // A childless cell ends a word here even without END_OF_WORD.
     if (wordEnds || nodeBase == NO_NODE) Report(queryPos, candidateLength, cost);
-    // No byte is inserted after the end of the query.
-    if (nodeBase == NO_NODE || queryPos >= closeQueryLength_) return;
+    if (nodeBase == NO_NODE) return;
+    // Bytes are inserted after the end of the query only when asked.
+    if (queryPos >= closeQueryLength_) {
+      if (appends_ && cost < maxDistance_ && lastEdit != EditDeletion) {
+        Append(nodeBase, candidateLength, cost);
+      }
+      return;
+    }
     // Any step but a match would pass the limit; its visit would add nothing.
     if (cost == maxDistance_) {
       MatchesOnly(nodeBase, queryPos, candidateLength, cost);
@@ -185,6 +201,7 @@ class CloseSpellingsSearch {
   int closeQueryLength_;                    // its length in bytes
   int maxDistance_;                         // the most edits a word may be away
   bool swaps_;                              // a swap of neighbouring bytes is one edit
+  bool appends_;                            // bytes may be inserted after the query's last
   char closeCandidate_[kMaxWordBytes + 1];  // the path from the root to the visited node
   unsigned char foldedByte_[256];           // the matching rule, see PrepareMatchingRule
   unsigned char bytesByFold_[255];
@@ -204,7 +221,7 @@ void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view que
 
 void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                         ResultSink& sink, std::stop_token stop) {
-  const CloseSpellingsReach reach{query.size() < 7 ? 1 : 2, false};
+  const CloseSpellingsReach reach{query.size() < 7 ? 1 : 2, false, false};
   FindCloseSpellingsWithin(dictionary, query, mode, reach, sink, std::move(stop));
 }
 

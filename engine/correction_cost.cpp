@@ -11,10 +11,14 @@ namespace velk {
 namespace {
 
 // Costs of the cheap slips, against kFullEdit = 100.
-constexpr int kNearSubstitution = 60;  // vowel for vowel, keyboard neighbour, sound-alike
-constexpr int kDoubledLetter = 40;     // a letter doubled or undoubled
-constexpr int kSwap = 60;              // two neighbouring letters swapped
-constexpr int kVowelSwap = 40;         // two neighbouring vowels swapped (ie for ei)
+constexpr int kVowelSubstitution = 50;  // a vowel for a vowel
+constexpr int kNearSubstitution = 60;   // a keyboard neighbour, a letter that sounds alike
+constexpr int kDoubledConsonant = 40;   // a consonant doubled or undoubled, the commonest slip
+constexpr int kDoubledVowel = 50;       // a vowel doubled or undoubled
+constexpr int kVowelGap = 50;          // a vowel left out or added
+constexpr int kSilentLetter = 60;       // an h left out or added (wich, rythm)
+constexpr int kSwap = 50;               // two neighbouring letters swapped
+constexpr int kVowelSwap = 40;          // two neighbouring vowels swapped (ie for ei)
 constexpr int kFirstLetter = 50;       // added to an edit of the first letter
 
 // Lower-case vowels of the Latin scripts; y too, which stands for i as often.
@@ -64,7 +68,7 @@ int CorrectionCost::Substitution(unsigned char a, unsigned char b) const {
   const Letter& x = letters_[a];
   const Letter& y = letters_[b];
   if (x.folded == y.folded) return 0;
-  if (x.vowel && y.vowel) return kNearSubstitution;
+  if (x.vowel && y.vowel) return kVowelSubstitution;
   if (x.ascii != 0 && y.ascii != 0 &&
       (KeyboardNeighbours(x.ascii, y.ascii) || SoundAlike(x.ascii, y.ascii))) {
     return kNearSubstitution;
@@ -75,10 +79,15 @@ int CorrectionCost::Substitution(unsigned char a, unsigned char b) const {
 int CorrectionCost::Between(std::string_view typed, std::string_view meant) const {
   const auto t = [&](std::size_t i) { return letters_[static_cast<unsigned char>(typed[i])].folded; };
   const auto m = [&](std::size_t j) { return letters_[static_cast<unsigned char>(meant[j])].folded; };
-  // A letter that repeats its neighbour: deleting it from typed, or inserting it into meant,
-  // is a doubling slip.
-  const auto doubledIn = [](auto at, std::size_t i, std::size_t size) {
-    return (i > 0 && at(i - 1) == at(i)) || (i + 1 < size && at(i + 1) == at(i));
+  // What it costs to leave out letter i of a word (typed or meant) or to add it: less for a
+  // letter that repeats its neighbour, a vowel, an h.
+  const auto gapCost = [this](auto at, std::size_t i, std::size_t size) {
+    const Letter& letter = letters_[at(i)];
+    if ((i > 0 && at(i - 1) == at(i)) || (i + 1 < size && at(i + 1) == at(i))) {
+      return letter.vowel ? kDoubledVowel : kDoubledConsonant;
+    }
+    if (letter.vowel) return kVowelGap;
+    return letter.ascii == 'h' ? kSilentLetter : kFullEdit;
   };
   const std::size_t n = typed.size(), w = meant.size();
   // Rows i - 2, i - 1 and i of the table: cost of typed's first i bytes against meant's first j.
@@ -90,17 +99,17 @@ int CorrectionCost::Between(std::string_view typed, std::string_view meant) cons
   // Letters inserted before the first one change the first letter.
   above[0] = 0;
   for (std::size_t j = 1; j <= w; ++j) {
-    above[j] = above[j - 1] + (doubledIn(m, j - 1, w) ? kDoubledLetter : kFullEdit) + kFirstLetter;
+    above[j] = above[j - 1] + gapCost(m, j - 1, w) + kFirstLetter;
   }
   for (std::size_t i = 1; i <= n; ++i) {
-    const int deletion = (doubledIn(t, i - 1, n) ? kDoubledLetter : kFullEdit) + firstLetter(i - 1);
+    const int deletion = gapCost(t, i - 1, n) + firstLetter(i - 1);
     row[0] = above[0] + deletion;
     for (std::size_t j = 1; j <= w; ++j) {
       const int substitution = Substitution(static_cast<unsigned char>(typed[i - 1]),
                                             static_cast<unsigned char>(meant[j - 1]));
       int best = above[j - 1] + substitution + (substitution != 0 ? firstLetter(i - 1) : 0);
       best = std::min(best, above[j] + deletion);
-      const int insertion = doubledIn(m, j - 1, w) ? kDoubledLetter : kFullEdit;
+      const int insertion = gapCost(m, j - 1, w);
       best = std::min(best, row[j - 1] + insertion);
       if (i > 1 && j > 1 && t(i - 1) == m(j - 2) && t(i - 2) == m(j - 1) && t(i - 1) != t(i - 2)) {
         const bool vowels = letters_[t(i - 1)].vowel && letters_[t(i - 2)].vowel;

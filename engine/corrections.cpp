@@ -13,8 +13,10 @@
 namespace velk {
 namespace {
 
-// Below this many candidates within one edit, a short word is searched two edits away too.
+// Below this many candidates within one edit, a short word is searched two edits away too;
+// not a word of fewer bytes than this, which two edits turn into almost any short word.
 constexpr int kFewCandidates = 3;
+constexpr std::size_t kTwoEditsFrom = 4;
 // Added to a word that cannot stand in the typed word's case form (a name for a lower-case
 // word): after the corrections that can, unless they cost far more.
 constexpr int kOtherCaseForm = 50;
@@ -68,6 +70,7 @@ std::optional<std::string> InForm(const CodePage& page, std::string_view entry, 
 
 struct Ranked {
   int cost;
+  int edits;  // unweighted, swaps as one
   std::string shown;
 };
 
@@ -79,10 +82,11 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
   if (maxCount == 0 || word.empty() || word.size() > 255) return corrections;
   SuggestionList candidates(kMaxCandidates);
   const bool shortWord = word.size() < 7;
-  FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {shortWord ? 1 : 2, true},
+  FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {shortWord ? 1 : 2, true, true},
                            candidates, stop);
-  if (shortWord && candidates.number_suggestions() < kFewCandidates) {
-    FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {2, true}, candidates, stop);
+  if (shortWord && word.size() >= kTwoEditsFrom &&
+      candidates.number_suggestions() < kFewCandidates) {
+    FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {2, true, true}, candidates, stop);
   }
 
   const CodePage& page = dictionary.codePage();
@@ -92,13 +96,15 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
   for (const Suggestion* entry = candidates.head(); entry != nullptr; entry = entry->next) {
     const std::string_view candidate = entry->word;
     if (std::optional<std::string> shown = InForm(page, candidate, form)) {
-      ranked.push_back({cost.Between(word, candidate), std::move(*shown)});
+      ranked.push_back({cost.Between(word, candidate), entry->distance, std::move(*shown)});
     } else {
-      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, std::string(candidate)});
+      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, entry->distance,
+                        std::string(candidate)});
     }
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     if (a.cost != b.cost) return a.cost < b.cost;
+    if (a.edits != b.edits) return a.edits < b.edits;
     return a.shown < b.shown;
   });
   // Two entries may stand in one form ("Mobile" and "mobile" for "MOBILE"): the first counts.

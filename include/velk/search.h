@@ -53,11 +53,13 @@ void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, Ca
                         ResultSink& sink, std::stop_token stop = {});
 
 // How far a close-spellings search reaches: the most edits a word may be away (0 to
-// kMaxReachDistance), and whether a swap of two neighbouring bytes ("wierd" for "weird") counts
-// as one edit rather than two.
+// kMaxReachDistance); whether a swap of two neighbouring bytes ("wierd" for "weird") counts
+// as one edit rather than two; whether bytes may be inserted after the query's last one
+// ("colum" for "column"), which the search above leaves out.
 struct CloseSpellingsReach {
   int maxDistance = 1;
   bool swapIsOneEdit = false;
+  bool insertAfterEnd = false;
 };
 inline constexpr int kMaxReachDistance = 2;
 
