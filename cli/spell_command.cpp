@@ -17,10 +17,19 @@
 namespace velk::cli {
 namespace {
 
-const OptionSpec kLineNumberOption = {'n', "line-number", false};
-const OptionSpec kSuggestOption = {0, "suggest", false, true};
-const OptionSpec kPersonalOption = {'p', "personal", true};
-const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+constexpr OptionSpec kLineNumberOption = {'n', "line-number", "",
+                                          "print every occurrence as FILE:LINE:COLUMN: WORD"};
+constexpr OptionSpec kSuggestOption = {0,
+                                       "suggest",
+                                       "N",
+                                       "follow each unknown word with a TAB before each of its\n"
+                                       "corrections, the likely word first, at most N\n"
+                                       "(default 10)",
+                                       true};
+constexpr OptionSpec kPersonalOption = {'p', "personal", "FILE",
+                                        "the words of FILE (UTF-8, one per line) are known too"};
+constexpr OptionSpec kOptions[] = {kDictOption,    kCaseOption,     kLineNumberOption,
+                                   kSuggestOption, kPersonalOption, kLineBufferedOption};
 
 // A count in decimal digits, all of text; false when text is none.
 bool ParseCount(const std::string& text, std::size_t* count) {
@@ -73,7 +82,7 @@ class SpellChecker {
         out_(out),
         splitter_(chosen.dictionary.codePage()),
         stop_(std::move(stop)),
-        everyPlace_(options.Has(kLineNumberOption.longName)),
+        everyPlace_(options.Has(kLineNumberOption)),
         suggestions_(suggestions) {}
 
   // Checks the text of input ("-": standard input); false on a read error (said).
@@ -150,33 +159,24 @@ class SpellChecker {
   std::unordered_set<std::string> listed_;  // the unknown words printed
 };
 
-}  // namespace
-
 int RunSpell(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(invocation,
-                               {kDictOption, kCaseOption, kLineNumberOption, kSuggestOption,
-                                kPersonalOption, kLineBufferedOption},
-                               &options)) {
-    return *done;
-  }
+  const ParsedOptions& options = invocation.options;
   const auto chosen = OpenChosenDictionary(options);
   if (!chosen) return kExitTrouble;
   PersonalWords personal(*chosen);
-  if (options.Has(kPersonalOption.longName) &&
-      !personal.Read(options.Value(kPersonalOption.longName))) {
+  if (options.Has(kPersonalOption) && !personal.Read(options.Value(kPersonalOption))) {
     return kExitTrouble;
   }
   std::size_t suggestions = 0;
-  if (options.Has(kSuggestOption.longName)) {
-    const std::string count = options.Value(kSuggestOption.longName);
+  if (options.Has(kSuggestOption)) {
+    const std::string count = options.Value(kSuggestOption);
     if (count.empty()) {
       suggestions = kDefaultCorrectionCount;
     } else if (!ParseCount(count, &suggestions) || suggestions == 0) {
-      return UsageError("invalid number of suggestions: '" + count + "'");
+      return UsageError(invocation.command.name, "invalid number of suggestions: '" + count + "'");
     }
   }
-  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
   const InterruptStop interrupt;
@@ -189,5 +189,15 @@ int RunSpell(const Invocation& invocation) {
   const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), !checker.anyUnknown());
   return readError ? kExitTrouble : status;
 }
+
+}  // namespace
+
+const Command kSpellCommand = {
+    "spell", "spell [OPTION]... [FILE]...",
+    "Print the unknown words of UTF-8 text, each once, in the order they first appear.\n"
+    "Without FILE, or for -, read standard input. Words are runs of letters that the\n"
+    "dictionary's code page holds; an apostrophe or a hyphen between two letters belongs\n"
+    "to the word. Exit 0 if every word is known, 1 if some are not.",
+    kOptions, RunSpell};
 
 }  // namespace velk::cli
