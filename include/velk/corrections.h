@@ -25,8 +25,7 @@ inline constexpr std::size_t kDefaultCorrectionCount = 10;
 // - cheap edits: a doubled or undoubled letter, a swap of neighbours (ie for ei cheaper still),
 //   a vowel for a vowel, a key for its neighbour on a QWERTY keyboard, letters that sound alike
 //   (c and k, c and s, s and z, i and y, g and j); an edit of the first letter costs more;
-// - words that sound alike in English (Metaphone) before those that do not;
-// - ties in byte order.
+// - among equal costs, fewer edits, then byte order.
 // Returns early, with what it ranked, once stop is requested.
 std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
                                          std::size_t maxCount = kDefaultCorrectionCount,
