@@ -19,9 +19,7 @@ namespace {
 
 constexpr OptionSpec kLineNumberOption = {'n', "line-number", "",
                                           "print every occurrence as FILE:LINE:COLUMN: WORD"};
-constexpr OptionSpec kSuggestOption = {0,
-                                       "suggest",
-                                       "N",
+constexpr OptionSpec kSuggestOption = {0, "suggest", "N",
                                        "follow each unknown word with a TAB before each of its\n"
                                        "corrections, the likely word first, at most N\n"
                                        "(default 10)",

@@ -158,7 +158,8 @@ class CloseSpellingsSearch {
     if (swaps_ && queryPos + 1 < closeQueryLength_) {
       const int nextFold = foldedByte_[closeQuery_[queryPos + 1]];
       for (int i = 0; nextFold != fold && i < count; ++i) {
-        if (foldedByte_[bytes[i]] == nextFold) Swap(bytes[i], cells[i], queryPos, candidateLength, cost);
+        if (foldedByte_[bytes[i]] == nextFold)
+          Swap(bytes[i], cells[i], queryPos, candidateLength, cost);
       }
     }
     if (lastEdit != EditInsertion) {
@@ -211,8 +212,8 @@ class CloseSpellingsSearch {
 
 }  // namespace
 
-void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query,
-                              CaseMode mode, const CloseSpellingsReach& reach, ResultSink& sink,
+void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                              const CloseSpellingsReach& reach, ResultSink& sink,
                               std::stop_token stop) {
   if (dictionary.rootBase() == NO_NODE || query.size() > kMaxWordBytes) return;
   if (reach.maxDistance < 0 || reach.maxDistance > kMaxReachDistance) return;

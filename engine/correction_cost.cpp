@@ -15,11 +15,11 @@ constexpr int kVowelSubstitution = 50;  // a vowel for a vowel
 constexpr int kNearSubstitution = 60;   // a keyboard neighbour, a letter that sounds alike
 constexpr int kDoubledConsonant = 40;   // a consonant doubled or undoubled, the commonest slip
 constexpr int kDoubledVowel = 50;       // a vowel doubled or undoubled
-constexpr int kVowelGap = 50;          // a vowel left out or added
+constexpr int kVowelGap = 50;           // a vowel left out or added
 constexpr int kSilentLetter = 60;       // an h left out or added (wich, rythm)
 constexpr int kSwap = 50;               // two neighbouring letters swapped
 constexpr int kVowelSwap = 40;          // two neighbouring vowels swapped (ie for ei)
-constexpr int kFirstLetter = 50;       // added to an edit of the first letter
+constexpr int kFirstLetter = 50;        // added to an edit of the first letter
 
 // Lower-case vowels of the Latin scripts; y too, which stands for i as often.
 constexpr char32_t kVowels[] = U"aeiouyàáâãäåæèéêëìíîïòóôõöøùúûüýÿąęėįųūēīōœ";
@@ -30,8 +30,10 @@ constexpr const char* kKeyRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
 bool KeyboardNeighbours(char a, char b) {
   int rowA = -1, colA = 0, rowB = -1, colB = 0;
   for (int r = 0; r < 3; ++r) {
-    if (const char* at = std::strchr(kKeyRows[r], a)) rowA = r, colA = static_cast<int>(at - kKeyRows[r]);
-    if (const char* at = std::strchr(kKeyRows[r], b)) rowB = r, colB = static_cast<int>(at - kKeyRows[r]);
+    if (const char* at = std::strchr(kKeyRows[r], a))
+      rowA = r, colA = static_cast<int>(at - kKeyRows[r]);
+    if (const char* at = std::strchr(kKeyRows[r], b))
+      rowB = r, colB = static_cast<int>(at - kKeyRows[r]);
   }
   if (rowA < 0 || rowB < 0) return false;
   if (rowA == rowB) return std::abs(colA - colB) == 1;
@@ -60,7 +62,8 @@ CorrectionCost::CorrectionCost(const CodePage& page) {
     letter.folded = page.ToLower(byte);
     const char32_t u = page.ToUnicode(letter.folded);
     letter.ascii = u >= 'a' && u <= 'z' ? static_cast<char>(u) : 0;
-    letter.vowel = std::find(std::begin(kVowels), std::end(kVowels) - 1, u) != std::end(kVowels) - 1;
+    letter.vowel =
+        std::find(std::begin(kVowels), std::end(kVowels) - 1, u) != std::end(kVowels) - 1;
   }
 }
 
@@ -77,8 +80,12 @@ int CorrectionCost::Substitution(unsigned char a, unsigned char b) const {
 }
 
 int CorrectionCost::Between(std::string_view typed, std::string_view meant) const {
-  const auto t = [&](std::size_t i) { return letters_[static_cast<unsigned char>(typed[i])].folded; };
-  const auto m = [&](std::size_t j) { return letters_[static_cast<unsigned char>(meant[j])].folded; };
+  const auto t = [&](std::size_t i) {
+    return letters_[static_cast<unsigned char>(typed[i])].folded;
+  };
+  const auto m = [&](std::size_t j) {
+    return letters_[static_cast<unsigned char>(meant[j])].folded;
+  };
   // What it costs to leave out letter i of a word (typed or meant) or to add it: less for a
   // letter that repeats its neighbour, a vowel, an h.
   const auto gapCost = [this](auto at, std::size_t i, std::size_t size) {

@@ -86,7 +86,8 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
                            candidates, stop);
   if (shortWord && word.size() >= kTwoEditsFrom &&
       candidates.number_suggestions() < kFewCandidates) {
-    FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {2, true, true}, candidates, stop);
+    FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {2, true, true}, candidates,
+                             stop);
   }
 
   const CodePage& page = dictionary.codePage();

@@ -65,8 +65,8 @@ inline constexpr int kMaxReachDistance = 2;
 
 // As above, within the given reach: the search behind a spell checker's corrections. A
 // distance outside 0 to kMaxReachDistance finds nothing.
-void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query,
-                              CaseMode mode, const CloseSpellingsReach& reach, ResultSink& sink,
+void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                              const CloseSpellingsReach& reach, ResultSink& sink,
                               std::stop_token stop = {});
 
 // Hands the sink every word that matches the whole pattern, distance 0: "?" stands for one

@@ -2,6 +2,8 @@
 // brute force), each ranking rule on a small dictionary where the plain close spellings put
 // the wrong word first, and how often the word meant comes first for common misspellings on
 // the bundled English dictionary.
+#include "velk/corrections.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 
 #include "tests/search/search_listing.h"
 #include "tests/support/test_support.h"
-#include "velk/corrections.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -121,10 +122,7 @@ TEST(Corrections, EachRulePutsTheLikelyWordFirst) {
     std::string typed;
     std::vector<std::string> first;  // the corrections' beginning
   } cases[] = {
-      {"a swap of neighbours is one edit",
-       {"weird", "wired", "wield", "weir"},
-       "wierd",
-       {"weird"}},
+      {"a swap of neighbours is one edit", {"weird", "wired", "wield", "weir"}, "wierd", {"weird"}},
       {"a swap, not a substitution of the same cost",
        {"their", "tier", "thief", "Thieu", "shier"},
        "thier",
@@ -145,13 +143,14 @@ TEST(Corrections, EachRulePutsTheLikelyWordFirst) {
        {"mobile", "Mobile", "noble"},
        "MOBLE",
        {"MOBILE", "NOBLE"}},
-      {"a case difference alone comes first",
-       {"Paris", "pairs", "parts"},
-       "paris",
-       {"Paris"}},
-      {"a doubled letter is cheap", {"occurred", "occupied", "cured", "occur"}, "occured",
+      {"a case difference alone comes first", {"Paris", "pairs", "parts"}, "paris", {"Paris"}},
+      {"a doubled letter is cheap",
+       {"occurred", "occupied", "cured", "occur"},
+       "occured",
        {"occurred"}},
-      {"a vowel for a vowel is cheap", {"separate", "desperate", "operate"}, "seperate",
+      {"a vowel for a vowel is cheap",
+       {"separate", "desperate", "operate"},
+       "seperate",
        {"separate"}},
       {"a keyboard neighbour is cheap", {"ward", "word"}, "wprd", {"word", "ward"}},
       {"letters that sound alike are cheap", {"license", "lenience"}, "lisense", {"license"}},
