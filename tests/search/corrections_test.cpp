@@ -12,7 +12,7 @@
 #include <random>
 #include <sstream>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 
