@@ -1,30 +1,30 @@
-// The corrections offered for an unknown word, by spell --suggest and velk-ispell alike:
-// the dictionary's close spellings of the word, nearest first.
+// The corrections offered for an unknown word, by spell --suggest and velk-ispell alike: the
+// library's ranked corrections, the likely word first.
 #pragma once
 
+#include <cstddef>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/close_search.h"
-#include "cli/dictionary_choice.h"
+#include "velk/dictionary.h"
 
 namespace velk::cli {
 
 class Corrections {
  public:
-  Corrections(const ChosenDictionary& chosen, std::stop_token stop)
-      : chosen_(chosen), search_(chosen, std::move(stop)) {}
+  // At most maxCount corrections for each word.
+  Corrections(const Dictionary& dictionary, std::size_t maxCount, std::stop_token stop)
+      : dictionary_(dictionary), maxCount_(maxCount), stop_(std::move(stop)) {}
 
   // The corrections of word (UTF-8), best first, as UTF-8; valid until the next call.
   const std::vector<std::string>& For(std::string_view word);
-  // True once a search ran out of room or memory (said on standard error).
-  bool trouble() const { return search_.trouble(); }
 
  private:
-  const ChosenDictionary& chosen_;
-  CloseSearch search_;
+  const Dictionary& dictionary_;
+  std::size_t maxCount_;
+  std::stop_token stop_;
   std::vector<std::string> words_;
 };
 

@@ -14,6 +14,7 @@
 #include "cli/ispell_session.h"
 #include "cli/line_reader.h"
 #include "cli/usage.h"
+#include "velk/corrections.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   }
   const Speller speller(chosen->dictionary, SpellCase::kProse, personal);
   const InterruptStop interrupt;
-  Corrections corrections(*chosen, interrupt.token());
+  Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
   IspellSession session(speller, personal, personalPath, corrections, out);
   LineReader input = LineReader::Open("-");
   if (pipe) {

@@ -28,14 +28,15 @@ bool ParseOptions(const std::vector<std::string>& args, std::span<const OptionSp
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < accepted.size(); ++i) {
     const OptionSpec& wanted = accepted[i];
+    const int argument = wanted.argumentOptional ? optional_argument
+                         : wanted.takesValue()   ? required_argument
+                                                 : no_argument;
     if (!wanted.longName.empty()) {
-      longOptions.push_back({longNames[i].c_str(),
-                             wanted.takesValue() ? required_argument : no_argument, nullptr,
-                             ValueOf(accepted, i)});
+      longOptions.push_back({longNames[i].c_str(), argument, nullptr, ValueOf(accepted, i)});
     }
     if (wanted.shortName != 0) {
       shortNames.push_back(wanted.shortName);
-      if (wanted.takesValue()) shortNames.push_back(':');
+      if (wanted.takesValue()) shortNames.append(wanted.argumentOptional ? "::" : ":");
     }
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -55,7 +56,8 @@ bool ParseOptions(const std::vector<std::string>& args, std::span<const OptionSp
     if (found == '?') return false;
     for (std::size_t i = 0; i < accepted.size(); ++i) {
       if (ValueOf(accepted, i) == found) {
-        parsed->values[accepted[i].key()] = accepted[i].takesValue() ? optarg : "";
+        const bool valued = accepted[i].takesValue() && optarg != nullptr;
+        parsed->values[accepted[i].key()] = valued ? optarg : "";
       }
     }
   }

@@ -1,5 +1,6 @@
 // velk-cli spell: the unknown words of running text, as hunspell -l lists them, but each
 // once (in the order they first appear) unless -n asks for every place.
+#include <charconv>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli/line_reader.h"
 #include "cli/spelling.h"
 #include "cli/text_words.h"
+#include "velk/corrections.h"
 
 namespace velk::cli {
 namespace {
@@ -27,24 +29,34 @@ constexpr OptionSpec kLineNumberOption = {
     "print every occurrence as FILE:LINE:COLUMN: WORD; columns\n"
     "as GCC and the GNU Coding Standards count them: the first\n"
     "is 1, tab stops every 8, a wide character takes 2"};
-constexpr OptionSpec kSuggestOption = {0, "suggest", "",
+constexpr OptionSpec kSuggestOption = {0, "suggest", "N",
                                        "follow each unknown word with a TAB before each of its\n"
-                                       "close spellings, nearest first"};
+                                       "corrections, the likely word first, at most N\n"
+                                       "(default 10)",
+                                       true};
 constexpr OptionSpec kPersonalOption = {'p', "personal", "FILE",
                                         "the words of FILE (UTF-8, one per line) are known too"};
 constexpr OptionSpec kOptions[] = {kDictOption,        kExactCaseOption, kIgnoreCaseOption,
                                    kLineNumberOption,  kSuggestOption,   kPersonalOption,
                                    kLineBufferedOption};
 
+// A count in decimal digits, all of text; false when text is none.
+bool ParseCount(const std::string& text, std::size_t* count) {
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, *count);
+  return error == std::errc() && stop == end;
+}
+
 class SpellChecker {
  public:
+  // suggestions: how many corrections follow each unknown word (0: none).
   SpellChecker(const ChosenDictionary& chosen, const Speller& speller, Output& out,
-               const ParsedOptions& options, std::stop_token stop)
+               const ParsedOptions& options, std::size_t suggestions, std::stop_token stop)
       : speller_(speller),
         out_(out),
-        corrections_(chosen, std::move(stop)),
+        corrections_(chosen.dictionary, suggestions, std::move(stop)),
         everyPlace_(options.Has(kLineNumberOption)),
-        suggest_(options.Has(kSuggestOption)) {}
+        suggest_(suggestions != 0) {}
 
   // Checks the text of input ("-": standard input); false on trouble (said): a read error,
   // or a binary file, which is skipped.
@@ -70,7 +82,6 @@ class SpellChecker {
     return false;
   }
   bool anyUnknown() const { return anyUnknown_; }
-  bool trouble() const { return corrections_.trouble(); }
 
  private:
   void Report(const TextWord& word, const LineReader& reader) {
@@ -115,6 +126,15 @@ int RunSpell(const Invocation& invocation) {
     std::string error;
     if (!personal.Read(options.Value(kPersonalOption), false, &error)) return Trouble(error);
   }
+  std::size_t suggestions = 0;
+  if (options.Has(kSuggestOption)) {
+    const std::string count = options.Value(kSuggestOption);
+    if (count.empty()) {
+      suggestions = kDefaultCorrectionCount;
+    } else if (!ParseCount(count, &suggestions) || suggestions == 0) {
+      return UsageError(invocation.command.name, "invalid number of suggestions: '" + count + "'");
+    }
+  }
   const SpellCase rule = options.Has(kExactCaseOption)    ? SpellCase::kExact
                          : options.Has(kIgnoreCaseOption) ? SpellCase::kEither
                                                           : SpellCase::kProse;
@@ -123,14 +143,14 @@ int RunSpell(const Invocation& invocation) {
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
   const InterruptStop interrupt;
-  SpellChecker checker(*chosen, speller, invocation.out, options, interrupt.token());
+  SpellChecker checker(*chosen, speller, invocation.out, options, suggestions, interrupt.token());
   bool trouble = false;
   for (const std::string& input : inputs) {
     if (InterruptStop::Interrupted() || invocation.out.error() != 0) break;
     trouble = !checker.Check(input) || trouble;
   }
   const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), !checker.anyUnknown());
-  return trouble || checker.trouble() ? kExitTrouble : status;
+  return trouble ? kExitTrouble : status;
 }
 
 }  // namespace
