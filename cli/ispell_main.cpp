@@ -164,7 +164,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
     std::error_code ec;
     fs::create_directories(fs::path(personalPath).parent_path(), ec);
   }
-  const Speller speller(chosen->dictionary, SpellCase::kProse, personal);
+  const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
   const InterruptStop interrupt;
   Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
   IspellSession session(speller, personal, personalPath, corrections, out);

@@ -135,9 +135,9 @@ int RunSpell(const Invocation& invocation) {
       return UsageError(invocation.command.name, "invalid number of suggestions: '" + count + "'");
     }
   }
-  const SpellCase rule = options.Has(kExactCaseOption)    ? SpellCase::kExact
-                         : options.Has(kIgnoreCaseOption) ? SpellCase::kEither
-                                                          : SpellCase::kProse;
+  const CaseMode rule = options.Has(kExactCaseOption)    ? CaseMode::kExactCase
+                        : options.Has(kIgnoreCaseOption) ? CaseMode::kEitherCase
+                                                         : CaseMode::kProseCase;
   const Speller speller(chosen->dictionary, rule, personal);
   invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   std::vector<std::string> inputs = options.operands;

@@ -17,32 +17,6 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
-// Whether bytes (of the dictionary's code page) is a word under rule.
-bool Exists(const Dictionary& dictionary, std::string_view bytes, SpellCase rule) {
-  if (rule == SpellCase::kEither) return WordExists(dictionary, bytes, CaseMode::kEitherCase);
-  if (WordExists(dictionary, bytes, CaseMode::kExactCase)) return true;
-  if (rule == SpellCase::kExact || bytes.empty()) return false;
-  const CodePage& page = dictionary.codePage();
-  std::string lower(bytes);
-  bool restUpper = true, restLower = true;
-  for (std::size_t i = 0; i < lower.size(); ++i) {
-    const auto b = static_cast<unsigned char>(lower[i]);
-    if (i > 0) {
-      restUpper = restUpper && page.ToUpper(b) == b;
-      restLower = restLower && !page.IsUpper(b);
-    }
-    lower[i] = static_cast<char>(page.ToLower(b));
-  }
-  if (!page.IsUpper(static_cast<unsigned char>(bytes[0]))) return false;
-  // Capitalised, or in capitals: the entry in lower case; in capitals also the Capitalised one.
-  if (!restLower && !restUpper) return false;
-  if (WordExists(dictionary, lower, CaseMode::kExactCase)) return true;
-  if (!restUpper || restLower) return false;
-  std::string capitalised = lower;
-  capitalised[0] = bytes[0];
-  return WordExists(dictionary, capitalised, CaseMode::kExactCase);
-}
-
 // The first hyphen (U+002D or U+2010) of text from start, and its length in *length; npos
 // when there is none.
 std::size_t NextHyphen(std::string_view text, std::size_t start, std::size_t* length) {
@@ -122,18 +96,18 @@ void PersonalWords::Rebuild() const {
   }
 }
 
-bool PersonalWords::Holds(std::string_view utf8, SpellCase rule) const {
+bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
   if (saved_.empty() && session_.empty()) return false;
   if (stale_) Rebuild();
   if (outsidePage_.count(std::string(utf8)) != 0) return true;
-  return Exists(dictionary_, page_.FromUtf8(utf8), rule);
+  return WordExists(dictionary_, page_.FromUtf8(utf8), rule);
 }
 
-Speller::Speller(const Dictionary& dictionary, SpellCase rule, const PersonalWords& personal)
+Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)
     : dictionary_(dictionary), rule_(rule), personal_(personal) {}
 
 bool Speller::KnownAsIs(std::string_view utf8) const {
-  return Exists(dictionary_, dictionary_.codePage().FromUtf8(utf8), rule_) ||
+  return WordExists(dictionary_, dictionary_.codePage().FromUtf8(utf8), rule_) ||
          personal_.Holds(utf8, rule_);
 }
 

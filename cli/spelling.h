@@ -14,14 +14,6 @@
 
 namespace velk::cli {
 
-// How letter case decides whether a word of text is a word of the dictionary.
-enum class SpellCase {
-  kProse,  // lower case entries stand Capitalised and in capitals too, Capitalised ones in
-           // capitals; any other mixture must match exactly (as hunspell and aspell check)
-  kExact,  // as written
-  kEither  // each letter in either case
-};
-
 // Words known beside the dictionary's: a personal list (saved on request) and words accepted
 // for the session. They follow the same case rule, through a small dictionary of their own;
 // a word with a character the code page lacks matches only as written.
@@ -38,7 +30,7 @@ class PersonalWords {
   // reason in *error.
   bool Save(const std::string& path, std::string* error) const;
 
-  bool Holds(std::string_view utf8, SpellCase rule) const;
+  bool Holds(std::string_view utf8, CaseMode rule) const;
 
  private:
   void Rebuild() const;
@@ -55,7 +47,7 @@ class PersonalWords {
 
 class Speller {
  public:
-  Speller(const Dictionary& dictionary, SpellCase rule, const PersonalWords& personal);
+  Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal);
 
   // Whether word (UTF-8, no hyphen taken apart) is known: as written after NFC
   // normalisation, or with its typographic apostrophes (U+2019, U+02BC) as plain ones.
@@ -69,7 +61,7 @@ class Speller {
   bool KnownAsIs(std::string_view utf8) const;
 
   const Dictionary& dictionary_;
-  SpellCase rule_;
+  CaseMode rule_;
   const PersonalWords& personal_;
 };
 
