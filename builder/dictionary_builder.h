@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "velk/code_page.h"
+#include "velk/dictionary.h"
+#include "velk/error.h"
 
 namespace velk {
-
-// The longest word a dictionary holds: the engine follows paths of up to 255 bytes.
-inline constexpr std::size_t kMaxWordBytes = 255;
 
 struct BuildStats {
   std::size_t words = 0;        // distinct words
@@ -25,10 +24,10 @@ struct BuildStats {
 // code page other than Windows-1252 the code-page block that names it. A Windows-1252 file
 // carries no block, so that it is byte for byte what it was before there were other code pages
 // and every reader of that layout reads it. Deterministic. Returns false with a reason when a
-// word breaks those rules, the graph does not fit the format, or codePage is not one of
-// CodePage::Supported().
+// word breaks those rules (kInvalidWord), the graph does not fit the format (kTooLarge), or
+// codePage is not one of CodePage::Supported() (kUnknownCodePage).
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, std::string* error,
+                          BuildStats* stats, Error* error,
                           const CodePage& codePage = CodePage::Windows1252());
 
 }  // namespace velk

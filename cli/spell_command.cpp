@@ -123,7 +123,7 @@ class SpellChecker {
   // hostile file a word may have millions.
   void PrintSuggestionsOf(std::string_view utf8) {
     const std::string bytes = chosen_.dictionary.codePage().FromUtf8(utf8);
-    if (bytes.size() > kMaxQueryBytes) return;
+    if (bytes.size() > kMaxWordBytes) return;
     PrintSuggestions(out_, chosen_.dictionary.codePage(), search_.Find(bytes), Layout::kAfterTabs,
                      false);
   }

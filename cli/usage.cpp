@@ -1,6 +1,9 @@
 #include "cli/usage.h"
 
 #include <iterator>
+#include <string>
+
+#include "velk/version.h"
 
 namespace velk::cli {
 namespace {
@@ -125,8 +128,8 @@ std::string_view CommandHelp(std::string_view command) {
   return ProgramHelp();
 }
 
-std::string_view VersionText() {
-  return "velk-cli (Velk) " VELK_VERSION
+std::string VersionText() {
+  return std::string("velk-cli (Velk) ") + kVersionString +
          "\n"
          "The dictionary engine of Velk for terminals and scripts, and its dictionary compiler.\n";
 }

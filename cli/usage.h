@@ -1,6 +1,7 @@
 // What --help prints: the whole program's usage, and each command's own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace velk::cli {
@@ -12,6 +13,6 @@ std::string_view ProgramHelp();
 std::string_view CommandHelp(std::string_view command);
 
 // velk-cli --version.
-std::string_view VersionText();
+std::string VersionText();
 
 }  // namespace velk::cli

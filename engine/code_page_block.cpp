@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/error_report.h"
+
 namespace velk {
 namespace {
 
@@ -14,15 +16,14 @@ std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
   return word;
 }
 
-bool Bad(const std::string& why, std::string* reason) {
-  if (reason) *reason = "bad code-page block: " + why;
-  return false;
+bool Bad(const std::string& why, Error* error) {
+  return Fail(ErrorCode::kBadCodePageBlock, "bad code-page block: " + why, error);
 }
 
 }  // namespace
 
 bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>* block,
-                       std::string* reason) {
+                       Error* error) {
   block->reset();
   char tag[4];
   std::memcpy(tag, &kCodePageBlockTag, sizeof tag);
@@ -33,41 +34,39 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
   if (held < kFixedBytes) {
     return Bad("cut short: " + std::to_string(held) + " of its first " +
                    std::to_string(kFixedBytes) + " bytes",
-               reason);
+               error);
   }
   const std::uint32_t version = WordAt(afterCells, 4);
   if (version != kCodePageBlockVersion) {
-    if (reason) {
-      *reason = "code-page block of version " + std::to_string(version) +
-                ", which this program does not know (it reads version " +
-                std::to_string(kCodePageBlockVersion) + ")";
-    }
-    return false;
+    return Fail(ErrorCode::kUnknownBlockVersion,
+                "code-page block of version " + std::to_string(version) +
+                    ", which this program does not know (it reads version " +
+                    std::to_string(kCodePageBlockVersion) + ")",
+                error);
   }
   const std::uint32_t size = WordAt(afterCells, 8);
   if (size % 4 != 0 || size <= kFixedBytes) {
-    return Bad("size of " + std::to_string(size) + " bytes", reason);
+    return Bad("size of " + std::to_string(size) + " bytes", error);
   }
   if (size > held) {
     return Bad("cut short: " + std::to_string(held) + " of its " + std::to_string(size) + " bytes",
-               reason);
+               error);
   }
   const std::string_view field = afterCells.substr(
       kFixedBytes, std::min<std::size_t>(size - kFixedBytes, kMaxCodePageNameBytes + 1));
   const std::size_t end = field.find('\0');
-  if (end == std::string_view::npos) return Bad("the code page's name does not end", reason);
+  if (end == std::string_view::npos) return Bad("the code page's name does not end", error);
   const std::string_view name = field.substr(0, end);
-  if (name.empty()) return Bad("no code page name", reason);
+  if (name.empty()) return Bad("no code page name", error);
   if (!std::ranges::all_of(name, [](char c) { return c > 0x20 && c < 0x7F; })) {
-    return Bad("the code page's name is not ASCII text", reason);
+    return Bad("the code page's name is not ASCII text", error);
   }
   const CodePage* codePage = CodePage::Named(name);
   if (codePage == nullptr) {
-    if (reason) {
-      *reason = "the code-page block names " + std::string(name) +
-                ", a code page this program does not hold";
-    }
-    return false;
+    return Fail(ErrorCode::kUnknownCodePage,
+                "the code-page block names " + std::string(name) +
+                    ", a code page this program does not hold",
+                error);
   }
   *block = CodePageBlock{codePage, WordAt(afterCells, 12)};
   return true;

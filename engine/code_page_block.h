@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "velk/code_page.h"
+#include "velk/error.h"
 
 namespace velk {
 
@@ -41,10 +42,11 @@ struct CodePageBlock {
 // Reads the bytes that follow a file's cells. Returns true with *block empty when they hold no
 // block: no bytes, or bytes that do not begin with the tag (trailing bytes of a file from
 // before the block, which were never read). Returns false with the reason when the block is
-// cut short or garbled ("bad code-page block: ..."), of a version this program does not know,
-// or names a code page it does not hold. Reads at most the block's fixed fields and name.
+// cut short or garbled (kBadCodePageBlock, "bad code-page block: ..."), of a version this
+// program does not know (kUnknownBlockVersion), or names a code page it does not hold
+// (kUnknownCodePage). Reads at most the block's fixed fields and name.
 bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>* block,
-                       std::string* reason);
+                       Error* error);
 
 // Appends to image (a dictionary's header and cells, as 32-bit words) the block that names
 // codePage and records checksum, the CRC-32 of image.

@@ -21,8 +21,8 @@ const CodePage& Windows1250() { return *CodePage::Named("WINDOWS-1250"); }
 std::vector<std::uint32_t> Image(const std::vector<std::string>& words, const CodePage& page) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page)) << error;
+  Error error;
+  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page)) << error.message;
   return image;
 }
 
@@ -42,7 +42,7 @@ void SetWord(std::string& bytes, std::size_t offset, std::uint32_t word) {
 
 // Attaches bytes (copied to aligned memory that outlives the dictionary).
 std::optional<Dictionary> AttachBytes(const std::string& bytes, std::vector<std::uint32_t>* storage,
-                                      std::string* reason) {
+                                      Error* reason) {
   storage->assign(bytes.size() / 4 + 1, 0);
   std::memcpy(storage->data(), bytes.data(), bytes.size());
   return Dictionary::Attach(storage->data(), bytes.size(), reason);
@@ -52,9 +52,9 @@ TEST(CodePageBlock, WindowsOneTwoFiveTwoFilesCarryNoBlock) {
   const auto image = Image({"caf\xE9", "table"}, CodePage::Windows1252());
   ASSERT_GE(image.size(), 3u);
   EXPECT_EQ(image.size(), 3 + image[1]);  // header and cells, nothing after
-  std::string reason;
+  Error reason;
   const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
-  ASSERT_TRUE(dictionary) << reason;
+  ASSERT_TRUE(dictionary) << reason.message;
   EXPECT_EQ(&dictionary->codePage(), &CodePage::Windows1252());
   EXPECT_FALSE(dictionary->recordedChecksum());
 }
@@ -70,9 +70,9 @@ TEST(CodePageBlock, OtherCodePagesAreNamedAfterTheCells) {
     EXPECT_EQ(image[3 + cells], kCodePageBlockTag);
     EXPECT_EQ(image[3 + cells + 1], 1u);  // version
     EXPECT_EQ(image[3 + cells + 2], (image.size() - 3 - cells) * 4);
-    std::string reason;
+    Error reason;
     const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     EXPECT_EQ(&dictionary->codePage(), &page);
     ASSERT_TRUE(dictionary->recordedChecksum());
     EXPECT_EQ(*dictionary->recordedChecksum(), HeaderAndCellsChecksum(*dictionary));
@@ -94,9 +94,9 @@ TEST(CodePageBlock, SearchesFoldWithTheDictionarysCodePage) {
   for (const CodePage* page : {&Windows1250(), &CodePage::Windows1252()}) {
     SCOPED_TRACE(page->name());
     const auto image = Image({word}, *page);
-    std::string reason;
+    Error reason;
     const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     const bool pairs = page == &Windows1250();
     EXPECT_EQ(WordExists(*dictionary, upper, CaseMode::kEitherCase), pairs);
     EXPECT_FALSE(WordExists(*dictionary, upper, CaseMode::kExactCase));
@@ -159,16 +159,23 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint32_t> storage;
-    std::string reason;
+    Error reason;
     EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
-    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(reason.message, c.reason);
+    // The code names the kind of fault the message describes.
+    const std::string_view message = c.reason;
+    EXPECT_EQ(reason.code,
+              message.starts_with("bad code-page block: ")        ? ErrorCode::kBadCodePageBlock
+              : message.starts_with("code-page block of version") ? ErrorCode::kUnknownBlockVersion
+                                                                  : ErrorCode::kUnknownCodePage);
   }
   // Opening a file says the same.
   test::TempDir dir;
   const std::string path = dir.Write("bad.bin", with(4, 2)).string();
-  std::string reason;
+  Error reason;
   EXPECT_FALSE(Dictionary::Open(path, &reason));
-  EXPECT_EQ(reason,
+  EXPECT_EQ(reason.code, ErrorCode::kUnknownBlockVersion);
+  EXPECT_EQ(reason.message,
             "code-page block of version 2, which this program does not know (it reads version 1)");
 }
 
@@ -196,9 +203,9 @@ TEST(CodePageBlock, BytesThatAreNoBlockAndBytesAfterTheBlockAreNotRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint32_t> storage;
-    std::string reason;
+    Error reason;
     const auto dictionary = AttachBytes(c.bytes, &storage, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     EXPECT_EQ(&dictionary->codePage(), c.page);
     EXPECT_TRUE(WordExists(*dictionary, "ab", CaseMode::kExactCase));
   }
