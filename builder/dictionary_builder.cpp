@@ -11,15 +11,33 @@
 #include "engine/error_report.h"
 
 namespace velk {
+namespace {
+
+// Whether the code-page block can hold language, which it checks as it reads it.
+bool ValidLanguage(const DictionaryLanguage& language, Error* error) {
+  if (!WellFormedLanguageTag(language.tag)) {
+    return Fail(ErrorCode::kInvalidLanguage, "'" + language.tag + "' is not a BCP 47 language tag",
+                error);
+  }
+  if (!ValidLanguageName(language.name)) {
+    return Fail(ErrorCode::kInvalidLanguage,
+                "the language's name must be 1 to 127 bytes of printable UTF-8", error);
+  }
+  return true;
+}
+
+}  // namespace
 
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, Error* error, const CodePage& codePage) {
+                          BuildStats* stats, Error* error, const CodePage& codePage,
+                          const DictionaryLanguage& language) {
   if (CodePage::Named(codePage.name()) != &codePage) {
     return Fail(
         ErrorCode::kUnknownCodePage,
         "the code page " + std::string(codePage.name()) + " is not one a dictionary can be in",
         error);
   }
+  if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   for (const std::string& word : words) {
     if (word.empty() || word.size() > kMaxWordBytes || std::memchr(word.data(), 0, word.size())) {
       return Fail(ErrorCode::kInvalidWord,
@@ -39,8 +57,9 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
   image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
   image->push_back(packed.rootBase);
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());
-  if (&codePage != &CodePage::Windows1252()) {
-    AppendCodePageBlock(codePage, HeaderAndCellsChecksum(*image), image);
+  if (&codePage != &CodePage::Windows1252() || !language.tag.empty()) {
+    AppendCodePageBlock(codePage, HeaderAndCellsChecksum(*image), language.tag, language.name,
+                        image);
   }
 
   stats->words = distinct.size();

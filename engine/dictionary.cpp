@@ -24,6 +24,8 @@ struct Dictionary::State {
   DictionaryImage image;
   const CodePage* codePage = &CodePage::Windows1252();
   std::optional<std::uint32_t> recordedChecksum;
+  std::string_view languageTag;  // views the image, as the block holds it
+  std::string_view languageName;
   MappedFile file;  // empty when the image came from memory
   std::once_flag labelsFound;
   DictionaryLabels labels;  // valid once labelsFound has run
@@ -92,6 +94,8 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
   if (block) {
     state.codePage = block->codePage;
     state.recordedChecksum = block->checksum;
+    state.languageTag = block->languageTag;
+    state.languageName = block->languageName;
   }
   state.image = {reinterpret_cast<const Cell*>(bytes + kHeaderBytes), WordAt(bytes + 4),
                  WordAt(bytes + 8)};
@@ -125,6 +129,14 @@ const CodePage& Dictionary::codePage() const {
 
 std::optional<std::uint32_t> Dictionary::recordedChecksum() const {
   return state_ ? state_->recordedChecksum : std::nullopt;
+}
+
+std::string_view Dictionary::languageTag() const {
+  return state_ ? state_->languageTag : std::string_view();
+}
+
+std::string_view Dictionary::languageName() const {
+  return state_ ? state_->languageName : std::string_view();
 }
 
 const DictionaryImage& ImageOf(const Dictionary& dictionary) {

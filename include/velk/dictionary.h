@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "velk/code_page.h"
 #include "velk/error.h"
@@ -44,7 +45,8 @@ class Dictionary {
   // the error in *error (when given), having released whatever it obtained: kCannotOpen
   // ("cannot open: No such file or directory"), kNotADictionary ("not a dictionary"),
   // kTruncated (the file is shorter than its header says), or an error of the code-page
-  // block (kBadCodePageBlock "bad code-page block: cut short: ...", kUnknownBlockVersion,
+  // block (kBadCodePageBlock "bad code-page block: cut short: ...", "bad code-page block: its
+  // bytes do not match its own check (the file is damaged)"; kUnknownBlockVersion;
   // kUnknownCodePage).
   static std::optional<Dictionary> Open(const std::string& path, Error* error);
 
@@ -66,6 +68,12 @@ class Dictionary {
   // The CRC-32 of the file's header and trie that its code-page block records, for a tool to
   // check (opening reads neither); nothing for a file without the block.
   std::optional<std::uint32_t> recordedChecksum() const;
+
+  // The language of the dictionary's words as its file says it: a BCP 47 tag ("ru", "pt-BR")
+  // and its English name in UTF-8 ("Russian"); both empty for a file that says none. They view
+  // the dictionary's image and live as long as it.
+  std::string_view languageTag() const;
+  std::string_view languageName() const;
 
  private:
   struct State;
