@@ -1,4 +1,5 @@
-// velk-cli close: the close spellings of one query, one a line, or of many, a line each.
+// velk-cli close: the close spellings of one query, one per line; or of many queries, one
+// line each.
 #include "cli/cli_support.h"
 #include "cli/close_search.h"
 #include "cli/commands.h"
@@ -37,7 +38,7 @@ class QueryLines {
     }
     out_.EndLine();
   }
-  // The queries of standard input, one a line; false on a read error (said on standard
+  // The queries of standard input, one per line; false on a read error (said on standard
   // error).
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "engine/suggestion_chain.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 
 namespace velk {
 namespace {
