@@ -47,7 +47,7 @@ Error LineProblem(std::string_view line) {
               "holds byte 0x1A, which stands for characters the code page lacks"};
     }
   }
-  // One byte a character in every code page.
+  // One byte per character in every code page.
   if (characters > kMaxWordBytes) {
     return {ErrorCode::kInvalidWord, "word of " + std::to_string(characters) +
                                          " bytes; a word holds at most " +
