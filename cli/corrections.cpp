@@ -1,6 +1,5 @@
 #include "cli/corrections.h"
 
-#include "cli/query.h"
 #include "velk/corrections.h"
 
 namespace velk::cli {
@@ -9,7 +8,7 @@ const std::vector<std::string>& Corrections::For(std::string_view word) {
   words_.clear();
   const CodePage& page = dictionary_.codePage();
   const std::string bytes = page.FromUtf8(word);
-  if (bytes.size() > kMaxQueryBytes) return words_;
+  if (bytes.size() > static_cast<std::size_t>(kMaxWordBytes)) return words_;
   for (const std::string& found : FindCorrections(dictionary_, bytes, maxCount_, stop_)) {
     words_.push_back(page.ToUtf8(found));
   }

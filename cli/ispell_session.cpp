@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/interrupt.h"
+#include "velk/version.h"
 
 namespace velk::cli {
 namespace {
@@ -28,7 +29,8 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 std::string IspellBanner() {
-  return "@(#) International Ispell Version 3.2.06 (but really Velk " VELK_VERSION ")";
+  return std::string("@(#) International Ispell Version 3.2.06 (but really Velk ") +
+         kVersionString + ")";
 }
 
 IspellSession::IspellSession(const Speller& speller, PersonalWords& personal,

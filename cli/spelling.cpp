@@ -7,7 +7,6 @@
 
 #include "builder/dictionary_builder.h"
 #include "cli/line_reader.h"
-#include "cli/query.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {
@@ -78,7 +77,7 @@ void PersonalWords::Rebuild() const {
     for (const std::string& word : *list) {
       bool lossless = true;
       std::string bytes = page_.FromUtf8(word, &lossless);
-      if (!lossless || bytes.size() > kMaxQueryBytes || bytes.find('\0') != std::string::npos) {
+      if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) || bytes.find('\0') != std::string::npos) {
         outsidePage_.insert(word);
       } else {
         words.push_back(std::move(bytes));
@@ -89,7 +88,7 @@ void PersonalWords::Rebuild() const {
   image_.clear();
   if (words.empty()) return;
   BuildStats stats;
-  std::string error;
+  Error error;
   if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, page_)) return;
   if (auto built = Dictionary::Attach(image_.data(), image_.size() * sizeof image_[0], &error)) {
     dictionary_ = std::move(*built);

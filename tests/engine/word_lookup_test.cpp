@@ -81,10 +81,10 @@ TEST(WordLookup, ProseCaseFollowsTheRuleOfRunningText) {
   // In Windows-1254, capital I's small letter is dotless ı, and İ's is i.
   std::vector<std::uint32_t> turkish;
   BuildStats stats;
-  std::string error;
+  Error error;
   ASSERT_TRUE(BuildDictionaryImage({"\xFDs\xFDk", "iyi"}, &turkish, &stats, &error,
                                    *CodePage::Named("WINDOWS-1254")))
-      << error;
+      << error.message;
   const Dictionary inTurkish = test::AttachImage(turkish);
   EXPECT_TRUE(WordExists(inTurkish, "ISIK", CaseMode::kProseCase));       // ışık
   EXPECT_TRUE(WordExists(inTurkish, "\xDDY\xDD", CaseMode::kProseCase));  // İYİ
@@ -110,7 +110,7 @@ TEST(WordLookup, EmptyDictionaryFindsNothing) {
     EXPECT_FALSE(WordExists(empty, "a", mode));
     EXPECT_FALSE(WordExists(empty, "", mode));
   }
-  const std::vector<std::uint32_t> noRoot = {DICT_MAGIC, 1, NO_NODE, 'a' | END_OF_WORD};
+  const std::vector<std::uint32_t> noRoot = {kDictionaryMagic, 1, kNoNode, 'a' | kEndOfWord};
   const Dictionary rootless = test::AttachImage(noRoot);
   EXPECT_FALSE(WordExists(rootless, "a", CaseMode::kEitherCase));
 }
