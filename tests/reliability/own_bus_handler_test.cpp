@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,7 +80,11 @@ bool FaultOfTheProgram(const test::TempDir& dir) {
 // the search must end, and the change be reported.
 void SearchADictionaryCutShort(const test::TempDir& dir, const std::string& name) {
   std::vector<std::string> words;
-  for (int i = 0; i < 20000; ++i) words.push_back("w" + std::to_string(i * 7919));
+  for (int i = 0; i < 20000; ++i) {
+    char word[16];
+    std::snprintf(word, sizeof word, "w%d", i * 7919);
+    words.emplace_back(word);
+  }
   const std::string path = dir.Write(name, test::ImageBytes(test::ImageOfWords(words))).string();
   ASSERT_GT(std::filesystem::file_size(path), 8u * 4096);
   const Dictionary dictionary = test::OpenFile(path);
