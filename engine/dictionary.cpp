@@ -49,6 +49,16 @@ bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, std::str
     }
     return false;
   }
+  // Bases are 22 bits: no cell names a base past NO_NODE - 1, and a root beyond it and
+  // within the cells would have transitions that no side table of the walks covers.
+  const std::uint32_t rootBase = WordAt(bytes + 8);
+  if (rootBase > NO_NODE && rootBase < announced) {
+    if (reason) {
+      *reason = "bad root base: " + std::to_string(rootBase) + " is past the last base a cell " +
+                "can name (" + std::to_string(NO_NODE - 1) + ")";
+    }
+    return false;
+  }
   return true;
 }
 
