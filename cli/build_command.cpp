@@ -54,7 +54,7 @@ constexpr std::size_t kPieceBytes = 1 << 20;
 // and line by line, so that no line is held longer than kMaxLineBytes. Plain reads, so that
 // pipes and process substitutions serve as well as files. False with the reason in *error.
 bool ReadInput(const std::string& operand, const WordListOptions& options, bool inPieces,
-               ListedWords* listed, std::size_t* skipped, std::string* error) {
+               ListedWords* listed, std::size_t* skipped, Error* error) {
   LineReader reader = LineReader::Open(operand);
   reader.LimitLines(kMaxLineBytes);
   reader.KeepByteOrderMark();  // ReadWordList knows whether the list is UTF-8
@@ -64,9 +64,12 @@ bool ReadInput(const std::string& operand, const WordListOptions& options, bool 
   while (reader.Next(&line)) {
     if (reader.cut()) {
       if (!options.skipInvalid) {
-        *error = reader.name() + ":" + std::to_string(reader.lineNumber()) +
-                 ": line of more than " + std::to_string(kMaxLineBytes) +
-                 " bytes; a word holds at most " + std::to_string(kMaxWordBytes);
+        *error = {ErrorCode::kInvalidWord, reader.name() + ":" +
+                                               std::to_string(reader.lineNumber()) +
+                                               ": line of more than " +
+                                               std::to_string(kMaxLineBytes) +
+                                               " bytes; a word holds at most " +
+                                               std::to_string(kMaxWordBytes)};
         return false;
       }
       ++*skipped;
@@ -84,7 +87,7 @@ bool ReadInput(const std::string& operand, const WordListOptions& options, bool 
     }
   }
   if (!reader.error().empty()) {
-    *error = reader.error();
+    *error = {ErrorCode::kCannotOpen, reader.error()};
     return false;
   }
   return ReadWordList(piece, reader.name(), options, listed, skipped, error, linesBefore);
@@ -190,25 +193,25 @@ int RunBuild(const Invocation& invocation) {
   if (inputs.empty()) inputs.push_back("-");
   ListedWords listed;
   std::size_t skipped = 0;
-  std::string error;
+  Error error;
   const bool inPieces = SplitsAtLineFeeds(listOptions.inputEncoding);
   for (const std::string& input : inputs) {
     if (!ReadInput(input, listOptions, inPieces, &listed, &skipped, &error)) {
       // A list in another encoding is the likely cause: say how to name it.
-      if (!options.Has(kEncodingOption) && error.find(": not valid UTF-8") != std::string::npos) {
-        error += "; give the list's encoding with --input-encoding";
+      if (!options.Has(kEncodingOption) && error.code == ErrorCode::kInvalidText) {
+        error.message += "; give the list's encoding with --input-encoding";
       }
-      return Trouble(error);
+      return Trouble(error.message);
     }
   }
   const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
-  if (codePage == nullptr) return Trouble(error);
+  if (codePage == nullptr) return Trouble(error.message);
   std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
   if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
-    return Trouble(OutputName(out) + ": " + error);
+    return Trouble(OutputName(out) + ": " + error.message);
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -8,7 +8,7 @@ namespace velk::cli {
 
 std::string QueryTooLong(std::string_view what, std::size_t bytes) {
   return "the " + std::string(what) + " has " + std::to_string(bytes) +
-         " bytes in the code page; at most " + std::to_string(kMaxQueryBytes) + " are allowed";
+         " bytes in the code page; at most " + std::to_string(kMaxWordBytes) + " are allowed";
 }
 
 std::string TextProblem(std::string_view what, std::string_view utf8) {
@@ -24,7 +24,7 @@ bool QueryBytes(const ChosenDictionary& chosen, std::string_view command, std::s
     return false;
   }
   *bytes = chosen.dictionary.codePage().FromUtf8(utf8);
-  if (bytes->size() <= kMaxQueryBytes) return true;
+  if (bytes->size() <= kMaxWordBytes) return true;
   UsageError(command, QueryTooLong(what, bytes->size()));
   return false;
 }

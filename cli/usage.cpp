@@ -1,5 +1,9 @@
 #include "cli/usage.h"
 
+#include <string>
+
+#include "velk/version.h"
+
 namespace velk::cli {
 namespace {
 
@@ -11,7 +15,11 @@ std::string OptionLines(const OptionSpec& option) {
   std::string text = "      --";
   if (option.shortName != 0) text.replace(2, 3, {'-', option.shortName, ','});
   text.append(option.longName);
-  if (option.takesValue()) text.append("=").append(option.argument);
+  if (option.argumentOptional) {
+    text.append("[=").append(option.argument).append("]");
+  } else if (option.takesValue()) {
+    text.append("=").append(option.argument);
+  }
   text.append(text.size() + 2 <= kHelpColumn ? kHelpColumn - text.size() : 2, ' ');
   for (const char c : option.help) {
     text.push_back(c);
@@ -71,8 +79,8 @@ std::string CommandHelp(const Command& command) {
   return text + OptionLines(kHelpOption) + OptionLines(kVersionOption);
 }
 
-std::string_view VersionText() {
-  return "velk-cli (Velk) " VELK_VERSION
+std::string VersionText() {
+  return std::string("velk-cli (Velk) ") + kVersionString +
          "\n"
          "The dictionary engine of Velk for terminals and scripts, and its dictionary compiler.\n";
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 
 namespace velk {
@@ -201,7 +201,7 @@ TEST_F(BuildCommandTest, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(test::FileContents(out), old);
 }
 
-TEST_F(BuildCommandTest, UsageErrors) {
+TEST_F(BuildCommandTest, UsageErrorsSayWhatIsWrong) {
   const struct {
     Words args;
     std::string firstLine;

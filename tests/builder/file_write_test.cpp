@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 
 namespace velk {
