@@ -10,8 +10,8 @@ namespace velk {
 DictionaryLabels FindLabels(const Dictionary& dictionary) {
   DictionaryLabels labels;
   const Cell* const cells = ImageOf(dictionary).cells;
-  // No cell names a base past NO_NODE - 1, and opening refuses a root base past it, so no
-  // walk reaches a cell from NO_NODE + 255 on: a file that announces more cells (a sparse
+  // No cell names a base past kNoNode - 1, and opening refuses a root base past it, so no
+  // walk reaches a cell from kNoNode + 255 on: a file that announces more cells (a sparse
   // one, say) costs no more than the largest file the format can reach.
   const std::uint32_t cellCount = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(ImageOf(dictionary).cellCount, kReachableCells));

@@ -42,7 +42,7 @@ std::vector<RefusedFile> RefusedFiles() {
       {"text-file", "cat\ndog\nWQRT is our magic\n", "not a dictionary"},
       // Bases are 22 bits: a root past the last one within the cells is none the walks know.
       {"root-past-bases",
-       Words({DICT_MAGIC, NO_NODE + 2, NO_NODE + 1}) + std::string(4 * (NO_NODE + 2), '\0'),
+       Words({kDictionaryMagic, kNoNode + 2, kNoNode + 1}) + std::string(4 * (kNoNode + 2), '\0'),
        "bad root base: 4194304 is past the last base a cell can name (4194302)"},
   };
 }
