@@ -29,8 +29,13 @@ LineReader::LineReader(LineReader&& other) noexcept
       ownsFd_(other.ownsFd_),
       buffer_(std::move(other.buffer_)),
       start_(other.start_),
+      maxLineBytes_(other.maxLineBytes_),
       lineNumber_(other.lineNumber_),
       ended_(other.ended_),
+      cut_(other.cut_),
+      skipping_(other.skipping_),
+      lineEnded_(other.lineEnded_),
+      keepByteOrderMark_(other.keepByteOrderMark_),
       inLine_(other.inLine_),
       missing_(other.missing_),
       error_(std::move(other.error_)) {
@@ -50,11 +55,41 @@ LineReader LineReader::Open(const std::string& path) {
 }
 
 bool LineReader::Next(std::string_view* line) {
-  bool startsLine = false;
-  while (NextPiece(line, &startsLine)) {
-    if (startsLine) return true;
+  if (!NextLine(line)) return false;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (lineNumber_ == 1 && !keepByteOrderMark_ && line->starts_with(kByteOrderMark)) {
+    line->remove_prefix(kByteOrderMark.size());
   }
-  return false;
+  return true;
+}
+
+bool LineReader::NextLine(std::string_view* line) {
+  while (true) {
+    const std::size_t end = buffer_.find('\n', start_);
+    if (skipping_) {
+      start_ = end == std::string::npos ? buffer_.size() : end + 1;
+      skipping_ = end == std::string::npos;
+      if (skipping_ && (ended_ || !Fill())) return false;
+      continue;
+    }
+    if ((end == std::string::npos ? buffer_.size() : end) - start_ > maxLineBytes_) {
+      *line = std::string_view(buffer_).substr(start_, maxLineBytes_);
+      start_ += maxLineBytes_;
+      cut_ = skipping_ = true;
+      ++lineNumber_;
+      return true;
+    }
+    cut_ = false;
+    if (end != std::string::npos || (ended_ && start_ < buffer_.size())) {
+      const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+      lineEnded_ = end != std::string::npos;
+      *line = std::string_view(buffer_).substr(start_, stop - start_);
+      start_ = end == std::string::npos ? buffer_.size() : end + 1;
+      ++lineNumber_;
+      return true;
+    }
+    if (ended_ || !Fill()) return false;
+  }
 }
 
 bool LineReader::NextPiece(std::string_view* piece, bool* startsLine) {
@@ -80,6 +115,10 @@ bool LineReader::NextPiece(std::string_view* piece, bool* startsLine) {
     *piece = std::string_view(buffer_).substr(start_, stop - start_);
     *startsLine = !inLine_;
     if (*startsLine) ++lineNumber_;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (lineNumber_ == 1 && *startsLine && piece->starts_with(kByteOrderMark)) {
+      piece->remove_prefix(kByteOrderMark.size());
+    }
     inLine_ = lineGoesOn;
     start_ = lineGoesOn ? stop : std::min(stop + 1, buffer_.size());
     return true;

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "builder/dictionary_builder.h"
+#include "cli/cli_support.h"
 #include "cli/line_reader.h"
+#include "cli/query.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {
@@ -52,7 +54,12 @@ bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::stri
   std::string_view line;
   while (reader.Next(&line)) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) Add(line, false);
+    if (const std::string problem = TextProblem("word", line); !problem.empty()) {
+      Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) + ": " + problem +
+              "; skipped");
+    } else if (!line.empty()) {
+      Add(line, false);
+    }
   }
   *error = reader.error();
   return error->empty();
