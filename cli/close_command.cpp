@@ -15,7 +15,7 @@ constexpr OptionSpec kDistanceOption = {0, "distance", "",
                                         "follow each close spelling with a TAB and its distance"};
 constexpr OptionSpec kOptions[] = {kDictOption, kCaseOption, kDistanceOption, kLineBufferedOption};
 
-// Many queries: a line each, the query, then a TAB before each close spelling, so that a
+// Many queries: one line per query, the query, then a TAB before each close spelling, so that a
 // script splits a line at its TABs and finds the query first.
 class QueryLines {
  public:

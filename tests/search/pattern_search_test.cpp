@@ -34,7 +34,7 @@ void ExpectMatches(const std::vector<std::string>& words, const std::vector<Patt
   }
 }
 
-TEST(PatternSearch, BatDictionary) {
+TEST(PatternSearch, WildcardsOnASmallDictionaryInBothCaseModes) {
   const auto all = Words({"Bat", "bar", "bark", "bat", "bot", "do", "dog"});
   const auto bWords = Words({"Bat", "bar", "bark", "bat", "bot"});
   ExpectMatches(
