@@ -5,14 +5,17 @@
 namespace velk::cli {
 
 const std::vector<std::string>& Corrections::For(std::string_view word) {
-  words_.clear();
+  auto known = kept_.find(std::string(word));
+  if (known != kept_.end()) return known->second;
+  if (kept_.size() == kMaxKept) kept_.clear();
+  std::vector<std::string>& words = kept_[std::string(word)];
   const CodePage& page = dictionary_.codePage();
   const std::string bytes = page.FromUtf8(word);
-  if (bytes.size() > static_cast<std::size_t>(kMaxWordBytes)) return words_;
+  if (bytes.size() > static_cast<std::size_t>(kMaxWordBytes)) return words;
   for (const std::string& found : FindCorrections(dictionary_, bytes, maxCount_, stop_)) {
-    words_.push_back(page.ToUtf8(found));
+    words.push_back(page.ToUtf8(found));
   }
-  return words_;
+  return words;
 }
 
 }  // namespace velk::cli

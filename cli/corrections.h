@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "velk/dictionary.h"
@@ -22,10 +23,14 @@ class Corrections {
   const std::vector<std::string>& For(std::string_view word);
 
  private:
+  // A word may come back thousands of times: its corrections are kept, up to a bound that
+  // hostile text cannot pass.
+  static constexpr std::size_t kMaxKept = 65536;
+
   const Dictionary& dictionary_;
   std::size_t maxCount_;
   std::stop_token stop_;
-  std::vector<std::string> words_;
+  std::unordered_map<std::string, std::vector<std::string>> kept_;  // by word, in UTF-8
 };
 
 }  // namespace velk::cli

@@ -2,6 +2,7 @@
 // once (in the order they first appear) unless -n asks for every place.
 #include <charconv>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
