@@ -73,23 +73,33 @@ std::vector<Span> AddressSpans(std::string_view text) {
 // Such a token is no word, and its parts are none either.
 bool IsDottedName(std::string_view text) {
   const std::size_t lastDot = text.rfind('.');
+  if (lastDot == std::string_view::npos) return false;
   if (lastDot == std::string_view::npos || text.size() - lastDot - 1 < 2) return false;
   return std::all_of(text.begin(), text.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
   });
 }
 
-// The characters that end a word in the middle of a token: full stops, which Unicode's
-// boundaries keep between letters (e.g, ls.c).
-bool IsFullStopAt(std::string_view text, std::size_t i, std::size_t* length) {
-  static constexpr std::string_view kStops[] = {".", "\u2024", "\uFE52", "\uFF0E"};
-  for (std::string_view stop : kStops) {
-    if (text.substr(i, stop.size()) == stop) {
-      *length = stop.size();
-      return true;
+// Where the next full stop of text is at or after i, and its length in *length: the
+// characters that end a word in the middle of a token, which Unicode's boundaries keep
+// between letters (e.g, ls.c). npos when there is none.
+std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* length) {
+  static constexpr std::string_view kStops[] = {"\u2024", "\uFE52", "\uFF0E"};
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      *length = 1;
+      return i;
+    }
+    if (c != '\xE2' && c != '\xEF') continue;
+    for (std::string_view stop : kStops) {
+      if (text.substr(i, stop.size()) == stop) {
+        *length = stop.size();
+        return i;
+      }
     }
   }
-  return false;
+  return std::string_view::npos;
 }
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
@@ -184,13 +194,10 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     open = false;
     const std::string_view text = piece.substr(begin, end - begin);
     if (IsDottedName(text)) return;
-    std::size_t start = 0, stop = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (IsFullStopAt(text, i, &stop)) {
-        if (i > start) emit(begin + start, begin + i);
-        start = i + stop;
-        i = start - 1;
-      }
+    std::size_t start = 0, length = 0;
+    for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
+         start = stop + length) {
+      if (stop > start) emit(begin + start, begin + stop);
     }
     if (start < text.size()) emit(begin + start, end);
   };
