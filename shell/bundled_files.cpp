@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "shell/settings.h"
 
@@ -18,5 +19,23 @@ QString BundledFolder() {
 }
 
 QString HelpFilePath() { return BundledFolder() + QStringLiteral("/Velk.htm"); }
+
+QList<BundledDictionary> BundledDictionaries() {
+  QList<BundledDictionary> found;
+  const QDir folder(BundledFolder());
+  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.bin")}, QDir::Files)) {
+    found.append({DictionaryName(file.filePath()), file.absoluteFilePath()});
+  }
+  std::sort(found.begin(), found.end(), [](const BundledDictionary& a, const BundledDictionary& b) {
+    return QString::localeAwareCompare(a.name, b.name) < 0;
+  });
+  return found;
+}
+
+QString DictionaryName(const QString& path) {
+  QString name = QFileInfo(path).completeBaseName().replace(u'-', u' ');
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
+}
 
 }  // namespace velk

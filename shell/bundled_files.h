@@ -1,6 +1,7 @@
 // The files that come with the program: the dictionaries and Velk.htm, in one folder.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace velk {
@@ -11,5 +12,17 @@ QString BundledFolder();
 
 // Velk.htm in the bundled folder.
 QString HelpFilePath();
+
+struct BundledDictionary {
+  QString name;  // what the user picks: "English", "Norwegian bokmaal"
+  QString path;
+};
+
+// The dictionaries in the bundled folder, by name.
+QList<BundledDictionary> BundledDictionaries();
+
+// The name a dictionary file goes by: its file name without ".bin", capitalised, with
+// spaces for hyphens.
+QString DictionaryName(const QString& path);
 
 }  // namespace velk

@@ -6,3 +6,4 @@
 #include "velk/dictionary.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
+#include "velk/word_count.h"
