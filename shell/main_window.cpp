@@ -238,6 +238,10 @@ QString MainWindow::missingLettersLine() const {
 void MainWindow::checkExistence() {
   if (busy_ || !dictionaryAnswers()) return;
   clearResults();
+  showCheck();
+}
+
+void MainWindow::showCheck() {
   QString answer = WordExists(*dictionary_, readWord(), caseMode())
                        ? QStringLiteral("This word exists")
                        : QStringLiteral("This word does not exist");
@@ -326,7 +330,7 @@ void MainWindow::pasteFromClipboard() {
 void MainWindow::chooseResult(const QString& word) {
   if (busy_) return;
   form_->wordBox()->setText(word);
-  checkExistence();
+  if (dictionaryAnswers()) showCheck();
 }
 
 void MainWindow::updateExistenceMark() {

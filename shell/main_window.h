@@ -104,6 +104,10 @@ class MainWindow : public QMainWindow {
   void showDictionary();
   void updateExistenceMark();
   void updateCaseLabel();
+  // The word box's word in the answer line, whether it exists and which of its characters
+  // the code page lacks.
+  void showCheck();
+  // Return or a double click on a result: it is checked, and the list stays.
   void chooseResult(const QString& word);
   // The line that names the word box's characters which the dictionary's code page lacks,
   // or empty.

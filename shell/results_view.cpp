@@ -56,14 +56,16 @@ QString ResultsView::selectedText() const {
   }
   std::sort(rows.begin(), rows.end());
   QString text;
+  int lines = 0;
   int next = 0;  // rows before next are taken already (ranges of two columns overlap)
   for (const auto& [top, bottom] : rows) {
-    for (int row = std::max(top, next); row <= bottom; ++row) {
+    for (int row = std::max(top, next); row <= bottom; ++row, ++lines) {
+      if (lines > 0) text += u'\n';
       text += model_->word(row);
-      text += u'\n';
     }
     next = std::max(next, bottom + 1);
   }
+  if (lines > 1) text += u'\n';
   return text;
 }
 

@@ -22,7 +22,8 @@ class ResultsView : public QTableView {
   void showOutcome(std::shared_ptr<const SearchOutcome> outcome);
   bool showsDistances() const { return !isColumnHidden(ResultsModel::kDistanceColumn); }
 
-  // The selected words in list order, each followed by a line break.
+  // The selected words in list order: a word alone, or several lines, each ending with a
+  // line break.
   QString selectedText() const;
   // Puts selectedText() on the clipboard as plain text; nothing when none is selected.
   void copy() const;

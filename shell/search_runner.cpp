@@ -21,10 +21,10 @@ class BoundedSink final : public ResultSink {
     if (list_.number_suggestions() == before) return true;  // a word found again
     found_.store(list_.number_suggestions(), std::memory_order_relaxed);
     bytes_ += word.size();
-    return bytes_ < maxBytes_;
+    return bytes_ <= maxBytes_;
   }
 
-  bool full() const { return list_.full() || bytes_ >= maxBytes_; }
+  bool full() const { return list_.full() || bytes_ > maxBytes_; }
 
  private:
   SuggestionList& list_;

@@ -60,13 +60,13 @@ class CodePageWindowTest : public ShellTest {
     std::vector<std::string> bytes;
     for (const QString& word : words) bytes.push_back(page->FromUtf8(word.toStdString()));
     const QString file = WriteDictionary(FilesDir() + "/words.bin", bytes, *page);
-    QVERIFY(w().OpenDictionary(file));
+    QVERIFY(w().openDictionary(file));
     QVERIFY(ActivateMainWindow(w()));
     if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
     TypeText(typed);
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), exists ? QStringLiteral("This word exists")
-                                                 : QStringLiteral("This word does not exist"));
+    QCOMPARE(message()->text().section(u'\n', 0, 0),
+             exists ? QStringLiteral("This word exists") : QStringLiteral("This word does not exist"));
     ClickToolButton(w(), actions().closeSpellings);
     QVERIFY(WaitForSearchEnd(w()));
     QCOMPARE(ResultLines(w()), close);

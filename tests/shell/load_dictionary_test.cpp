@@ -69,7 +69,7 @@ class LoadDictionaryTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), tableFile);
     QCOMPARE(w().dictionaryPath(), tableFile);
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
  private slots:
@@ -176,9 +176,9 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(dictionaryLabel()->text(), zebraFile);
     CheckWord("zebu");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word does not exist"));
+    QCOMPARE(message()->text(), QStringLiteral("This word does not exist"));
     app.reset();
     QCOMPARE(RememberedDictionary(), zebraFile);
     QVERIFY((app = StartShell()));
@@ -223,7 +223,7 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY(
         RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
     QFile changed(file);
     QVERIFY(changed.open(QIODevice::Append));
     changed.write("more");
@@ -231,19 +231,18 @@ class LoadDictionaryTest : public ShellTest {
     const QString kChanged =
         QStringLiteral("The dictionary file has changed since it was loaded. Load it again.");
     for (QAction* action : {actions().check, actions().closeSpellings, actions().matchPattern}) {
-      resultsBox()->setPlainText("before");
       QString seen;
       const QString failure = RunWithModals([this, action] { ClickToolButton(w(), action); },
                                             {ExpectError(kChanged, file, &seen)});
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
       QCOMPARE(seen, "Error | " + kChanged + " | critical | owned | names the file");
-      QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("before"));
+      QCOMPARE(message()->text(), QStringLiteral("This word exists"));  // the answer before
       QVERIFY(wordBox()->isEnabled());
     }
     QVERIFY(
         RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
   // A file whose header promises more cells than it holds is no dictionary either: it is
@@ -281,7 +280,7 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY(RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(zebraFile)})
                 .isEmpty());
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
-    QCOMPARE(resultsBox()->toPlainText(), QString());
+    QCOMPARE(ResultLines(w()), QStringList());
   }
 };
 

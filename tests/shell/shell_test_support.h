@@ -71,7 +71,7 @@ bool WaitForSearchEnd(MainWindow& window, int timeoutMs = 300000);
 // No ceiling on the window's next searches: an endless one runs until it is aborted.
 void LiftCeilings(MainWindow& window);
 
-// The results box's lines (the trailing empty line dropped) and its selected text.
+// The results list's words, and its selected words (one per line).
 QStringList ResultLines(MainWindow& window);
 QString SelectedResult(MainWindow& window);
 
@@ -92,7 +92,8 @@ class ShellTest : public QObject {
   MainWindow& w() { return app->window(); }
   const CommandActions& actions() { return w().commands(); }
   QLineEdit* wordBox() { return w().form()->wordBox(); }
-  ResultsBox* resultsBox() { return w().form()->resultsBox(); }
+  ResultsView* resultsList() { return w().form()->resultsList(); }
+  QLabel* message() { return w().form()->message(); }
   QGroupBox* resultsGroup() { return w().form()->resultsGroup(); }
   PathLabel* dictionaryLabel() { return w().form()->dictionaryLabel(); }
   QLabel* note() { return w().form()->note(); }

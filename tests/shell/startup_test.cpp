@@ -143,7 +143,7 @@ class StartupTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), buildDir + "/dictionaries/english.bin");
     TypeText("dictionary");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
     QCOMPARE(HelpFilePath(), buildDir + "/dictionaries/Velk.htm");
     QVERIFY(QFile::exists(HelpFilePath()));
     app.reset();
