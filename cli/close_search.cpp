@@ -27,7 +27,7 @@ bool CloseSearch::Search(std::string_view query) {
   return true;
 }
 
-const std::vector<const Suggestion*>& CloseSearch::Find(std::string_view query) {
+const std::vector<Suggestion>& CloseSearch::Find(std::string_view query) {
   if (!Search(query)) return ordered_.entries;
   if (list_->full() && !ceiling_) {
     // Only a list this long pays for counting the words; with the count the search runs again
@@ -45,15 +45,14 @@ const std::vector<const Suggestion*>& CloseSearch::Find(std::string_view query) 
   return ordered_.entries;
 }
 
-void PrintSuggestions(Output& out, const CodePage& page,
-                      const std::vector<const Suggestion*>& entries, Layout layout,
-                      bool withDistance) {
-  for (const Suggestion* entry : entries) {
+void PrintSuggestions(Output& out, const CodePage& page, const std::vector<Suggestion>& entries,
+                      Layout layout, bool withDistance) {
+  for (const Suggestion& entry : entries) {
     if (layout == Layout::kAfterTabs) out.Append("\t");
-    out.AppendWord(page, entry->word);
+    out.AppendWord(page, entry.word);
     if (withDistance) {
       out.Append("\t");
-      out.Append(std::to_string(entry->distance));
+      out.Append(std::to_string(entry.distance));
     }
     if (layout == Layout::kOneALine) out.EndLine();
   }

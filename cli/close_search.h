@@ -21,10 +21,10 @@ class CloseSearch {
 
   // The close spellings of query (code-page bytes), in the results' order, valid until the
   // next call. When the list reached its ceiling or memory ran out, what was found comes
-  // back all the same, the trouble is said on standard error, and trouble() is then true.
+  // back all the same, the trouble is reported on standard error, and trouble() is then true.
   // The ceiling is the dictionary's own count of words, so a sound dictionary lists whole;
   // only a file whose words cannot be counted has a fixed one.
-  const std::vector<const Suggestion*>& Find(std::string_view query);
+  const std::vector<Suggestion>& Find(std::string_view query);
   bool trouble() const { return trouble_; }
 
  private:
@@ -45,8 +45,7 @@ enum class Layout {
 };
 
 // Prints each entry's word as UTF-8, with a TAB and its distance when withDistance.
-void PrintSuggestions(Output& out, const CodePage& page,
-                      const std::vector<const Suggestion*>& entries, Layout layout,
-                      bool withDistance);
+void PrintSuggestions(Output& out, const CodePage& page, const std::vector<Suggestion>& entries,
+                      Layout layout, bool withDistance);
 
 }  // namespace velk::cli

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 
 namespace velk {
 
@@ -27,12 +28,12 @@ struct NodeWords {
 
 class Counter {
  public:
-  explicit Counter(const Dictionary& dictionary) : dictionary_(dictionary) {}
+  explicit Counter(const Dictionary& dictionary) : image_(ImageOf(dictionary)) {}
 
   WordCount Count() {
     WordCount count;
-    if (dictionary_.rootBase() == NO_NODE) return count;
-    Enter(dictionary_.rootBase(), 0);
+    if (image_.rootBase == kNoNode) return count;
+    Enter(image_.rootBase, 0);
     NodeWords root;
     while (!stack_.empty() && !loops_) {
       Frame& node = stack_.back();
@@ -40,11 +41,10 @@ class Counter {
         root = Leave();
         continue;
       }
-      const Cell cell =
-          Transition(dictionary_.cells(), dictionary_.cellCount(), node.base, node.next++);
+      const Cell cell = Transition(image_.cells, image_.cellCount, node.base, node.next++);
       if (cell == 0) continue;
       const std::uint32_t child = CellChild(cell);
-      if (child == NO_NODE) {
+      if (child == kNoNode) {
         AddStep(&node.words, cell, {});
       } else if (auto it = done_.find(child); it != done_.end()) {
         AddStep(&node.words, cell, it->second);
@@ -93,7 +93,7 @@ class Counter {
     return node.words;
   }
 
-  const Dictionary& dictionary_;
+  const DictionaryImage& image_;
   std::vector<Frame> stack_;
   std::unordered_map<std::uint32_t, NodeWords> done_;
   std::unordered_set<std::uint32_t> onPath_;

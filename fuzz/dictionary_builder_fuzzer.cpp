@@ -15,6 +15,7 @@
 #include "builder/dictionary_builder.h"
 #include "builder/word_list.h"
 #include "fuzz/fuzz_require.h"
+#include "tests/support/all_words.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 
@@ -42,22 +43,12 @@ std::vector<std::string> SortedDistinct(std::vector<std::string> words) {
   return words;
 }
 
-std::vector<std::string> Dump(const Dictionary& dictionary) {
-  std::vector<std::string> words;
-  CallbackSink sink([&words](std::string_view word, int) {
-    words.emplace_back(word);
-    return true;
-  });
-  ForEachWord(dictionary, sink);
-  return words;
-}
-
 // Builds words (bytes of codePage) and checks the dictionary against them.
 void CheckRoundTrip(const std::vector<std::string>& words,
                     const CodePage& codePage = CodePage::Windows1252()) {
   std::vector<std::uint32_t> image, again;
   BuildStats stats;
-  std::string error;
+  Error error;
   Require(BuildDictionaryImage(words, &image, &stats, &error, codePage), "valid words build");
   Require(BuildDictionaryImage(words, &again, &stats, &error, codePage) && again == image,
           "the same words give the same bytes");
@@ -66,7 +57,7 @@ void CheckRoundTrip(const std::vector<std::string>& words,
   Require(dictionary.has_value(), "a built image loads");
   Require(&dictionary->codePage() == &codePage, "the file names its code page");
   const std::vector<std::string> expected = SortedDistinct(words);
-  Require(Dump(*dictionary) == expected, "the dump is the distinct words in byte order");
+  Require(test::AllWords(*dictionary) == expected, "the dump is the distinct words in byte order");
   Require(stats.words == expected.size(), "the summary counts the distinct words");
   for (const std::string& word : expected) {
     Require(WordExists(*dictionary, word, CaseMode::kExactCase), "every word built is found");
@@ -87,8 +78,9 @@ void CheckCodePageWords(std::string_view text) {
   if (!anyInvalid) return;
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  Require(!BuildDictionaryImage(Lines(text), &image, &stats, &error) && !error.empty(),
+  Error error;
+  Require(!BuildDictionaryImage(Lines(text), &image, &stats, &error) &&
+              error.code == ErrorCode::kInvalidWord && !error.message.empty(),
           "an invalid word fails the build with a reason");
 }
 
@@ -97,7 +89,7 @@ void CheckWordListFile(std::string_view text) {
   options.skipInvalid = true;
   ListedWords listed;
   std::size_t skipped = 0;
-  std::string error;
+  Error error;
   Require(ReadWordList(text, "fuzz", options, &listed, &skipped, &error),
           "a word list read with skipInvalid never fails");
   const CodePage* codePage = ChooseCodePage(listed, options, &error);

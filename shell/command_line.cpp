@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "velk/version.h"
+
 namespace velk {
 
 const char* UsageText() {
@@ -26,7 +28,7 @@ std::optional<int> AnswerWithoutDisplay(int argc, const char* const* argv) {
       return std::fflush(stdout) == 0 ? 0 : 2;
     }
     if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
-      std::printf("velk (Velk) %s\n", VELK_VERSION);
+      std::printf("velk (Velk) %s\n", kVersionString);
       return std::fflush(stdout) == 0 ? 0 : 2;
     }
   }

@@ -17,7 +17,7 @@
 #include "shell/bundled_files.h"
 #include "shell/error_box.h"
 #include "shell/input_panel.h"
-#include "shell/version.h"
+#include "velk/version.h"
 
 namespace velk {
 
@@ -32,10 +32,13 @@ constexpr int kMaxDefaultHeight = 760;
 // The smallest window that still shows the form and a few results.
 constexpr int kMinimumHeight = 320;
 
+// "Velk 1.2": the window's title and the About box's heading.
+QString ProductName() { return QStringLiteral("Velk %1.%2").arg(kVersionMajor).arg(kVersionMinor); }
+
 std::optional<Dictionary> OpenDictionaryFile(const QString& path, QString* reason) {
-  std::string why;
+  Error why;
   std::optional<Dictionary> opened = Dictionary::Open(QFile::encodeName(path).toStdString(), &why);
-  if (!opened) *reason = QString::fromLocal8Bit(why.c_str());
+  if (!opened) *reason = QString::fromLocal8Bit(why.message.c_str());
   return opened;
 }
 
@@ -60,7 +63,7 @@ MainWindow::MainWindow(Settings settings)
       toolBar_(commands_.MakeToolBar(this)),
       busyDialog_(new BusyDialog(this)),
       helpWindow_(new HelpWindow(this)) {
-  setWindowTitle(QStringLiteral("Velk ") + VelkShortVersion());
+  setWindowTitle(ProductName());
   setCentralWidget(form_);
   addToolBar(toolBar_);
   commands_.FillMenuBar(this);
@@ -209,11 +212,12 @@ bool MainWindow::dictionaryAnswers() {
     form_->setMessage(kNoDictionary);
     return false;
   }
-  std::string reason;
+  Error reason;
   if (dictionary_->Unchanged(&reason)) return true;
-  ShowError(
-      this, QStringLiteral("The dictionary file has changed since it was loaded. Load it again."),
-      settings_.dictionaryPath + QStringLiteral(": ") + QString::fromLocal8Bit(reason.c_str()));
+  ShowError(this,
+            QStringLiteral("The dictionary file has changed since it was loaded. Load it again."),
+            settings_.dictionaryPath + QStringLiteral(": ") +
+                QString::fromLocal8Bit(reason.message.c_str()));
   return false;
 }
 
@@ -290,14 +294,16 @@ void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outc
     notes_ << QStringLiteral("Out of memory: the %L1 results found could not be listed.")
                   .arg(found);
   }
-  std::string reason;
+  Error reason;
   if (!dictionary_->Unchanged(&reason)) {
     notes_ << QStringLiteral(
                   "The dictionary file changed during the search: these results may be wrong. "
                   "Load it again. (%1: %2)")
-                  .arg(settings_.dictionaryPath, QString::fromLocal8Bit(reason.c_str()));
+                  .arg(settings_.dictionaryPath, QString::fromLocal8Bit(reason.message.c_str()));
   }
-  if (outcome && !outcome->orderingFailed && !outcome->ordered.Consistent()) {
+  // The count and the entries listed come from the list by two roads; they must agree.
+  if (outcome && !outcome->orderingFailed &&
+      static_cast<int>(outcome->ordered.entries.size()) != outcome->ordered.number_suggestions) {
     ReportInternalError(QStringLiteral("number_suggestions != inserted_count"));
   }
   ResultsView* list = form_->resultsList();
@@ -357,9 +363,9 @@ void MainWindow::showHelp() { helpWindow_->ShowFile(HelpFilePath()); }
 
 void MainWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("About Velk"),
-                     QStringLiteral("<h3>Velk %1</h3><p>Checks words, finds close spellings and "
+                     QStringLiteral("<h3>%1</h3><p>Checks words, finds close spellings and "
                                     "matches patterns in a dictionary.</p>")
-                         .arg(VelkVersion()));
+                         .arg(ProductName()));
 }
 
 void MainWindow::raiseWindow(const QString& file) {

@@ -1,6 +1,6 @@
 #include "shell/results_model.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace velk {
 
@@ -32,18 +32,18 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 QString ResultsModel::word(int row) const {
-  const char* bytes = outcome_->ordered.entries[static_cast<std::size_t>(row)]->word;
+  const std::string_view bytes = outcome_->ordered.entries[static_cast<std::size_t>(row)].word;
   QString text;
-  text.reserve(static_cast<qsizetype>(std::strlen(bytes)));
-  for (const char* c = bytes; *c != '\0'; ++c) {
-    const char32_t unicode = outcome_->codePage.ToUnicode(static_cast<unsigned char>(*c));
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (const char c : bytes) {
+    const char32_t unicode = outcome_->codePage.ToUnicode(static_cast<unsigned char>(c));
     text.append(QString::fromUcs4(&unicode, 1));
   }
   return text;
 }
 
 int ResultsModel::distance(int row) const {
-  return outcome_->ordered.entries[static_cast<std::size_t>(row)]->distance;
+  return outcome_->ordered.entries[static_cast<std::size_t>(row)].distance;
 }
 
 bool ResultsModel::hasDistances() const {

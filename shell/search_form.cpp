@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/single_line_validator.h"
+#include "velk/dictionary.h"
 
 namespace velk {
 
@@ -49,7 +50,7 @@ SearchForm::SearchForm(QWidget* parent)
       message_(Line("resultsMessage", this)),
       note_(Line("resultsNote", this)) {
   wordBox_->setObjectName(QStringLiteral("wordBox"));
-  wordBox_->setMaxLength(kMaxWordLength);
+  wordBox_->setMaxLength(kMaxWordBytes);  // a code page takes one byte a character
   wordBox_->setValidator(new SingleLineValidator(wordBox_));
   message_->setWordWrap(true);
   message_->hide();

@@ -4,6 +4,8 @@
 
 #include "velk/code_page.h"
 #include "velk/dictionary.h"
+#include "velk/error.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
+#include "velk/version.h"
 #include "velk/word_count.h"

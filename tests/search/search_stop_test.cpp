@@ -9,8 +9,8 @@
 #include <stop_token>
 #include <thread>
 
-#include "tests/search/hand_packed_cells.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/hand_packed_cells.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
@@ -112,7 +112,7 @@ TEST(SearchStop, SearchStartedWithStopRequestedAddsNothing) {
   FindCloseSpellings(dictionary, "cat", CaseMode::kEitherCase, list, stop.get_token());
   MatchPattern(dictionary, "*", CaseMode::kEitherCase, list, stop.get_token());
   ForEachWord(dictionary, list, stop.get_token());
-  EXPECT_EQ(list.head(), nullptr);
+  EXPECT_EQ(list.number_suggestions(), 0);
   MatchPattern(dictionary, "*", CaseMode::kEitherCase, list);
   EXPECT_EQ(test::TakeListing(list), (test::Listing{{"bat", 0}, {"cat", 0}}));
 }
