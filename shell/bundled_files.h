@@ -14,15 +14,16 @@ QString BundledFolder();
 QString HelpFilePath();
 
 struct BundledDictionary {
-  QString name;  // what the user picks: "English", "Norwegian bokmaal"
+  QString name;  // what the user picks: "Greek", "English (english-huge)"
   QString path;
 };
 
-// The dictionaries in the bundled folder, by name.
+// The dictionaries in the bundled folder that open, by name: the language the file records,
+// else a name made of the file's; where two share a name, each also names its file.
 QList<BundledDictionary> BundledDictionaries();
 
-// The name a dictionary file goes by: its file name without ".bin", capitalised, with
-// spaces for hyphens.
-QString DictionaryName(const QString& path);
+// The name of a dictionary file without a recorded language: its file name without ".bin",
+// capitalised, with spaces for hyphens ("Norwegian bokmaal").
+QString NameOfFile(const QString& path);
 
 }  // namespace velk

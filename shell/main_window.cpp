@@ -105,14 +105,13 @@ void MainWindow::placeWindow(const QByteArray& geometry) {
   // Wide enough for the whole tool bar, so no button hides behind an overflow arrow.
   const int width = std::max(kDefaultWidth, toolBar_->sizeHint().width());
   setMinimumSize(toolBar_->sizeHint().width(), kMinimumHeight);
-  // A remembered place counts only when the whole window fits a screen that is there: a
-  // damaged value is ignored, and the default place is what gets saved.
+  // A remembered place counts only when it shows at least the window's minimum on a screen
+  // that is there: a damaged value is ignored, and the default place is what gets saved.
   if (!geometry.isEmpty() && restoreGeometry(geometry)) {
-    const QRect frame = frameGeometry();
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen && screen->availableGeometry().intersected(frame).size() == frame.size() &&
-        width <= frame.width() && this->geometry().height() >= kMinimumHeight) {
-      return;
+    const QRect shown = this->geometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      const QSize visible = screen->availableGeometry().intersected(shown).size();
+      if (visible.width() >= minimumWidth() && visible.height() >= minimumHeight()) return;
     }
     setWindowState(Qt::WindowNoState);
   }
@@ -177,7 +176,9 @@ bool MainWindow::openDictionary(const QString& path) {
 
 void MainWindow::showDictionary() {
   form_->dictionaryLabel()->setText(settings_.dictionaryPath);
-  form_->languageLabel()->setText(DictionaryName(settings_.dictionaryPath));
+  const std::string_view language = dictionary_->languageName();
+  form_->languageLabel()->setText(
+      QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
   updateExistenceMark();
 }
 

@@ -33,12 +33,20 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 
 QString ResultsModel::word(int row) const {
   const std::string_view bytes = outcome_->ordered.entries[static_cast<std::size_t>(row)].word;
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
+  // Two UTF-16 units at most a byte: a code page's private-use bytes lie outside the BMP.
+  QString text(static_cast<qsizetype>(2 * bytes.size()), Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  char16_t* const start = out;
   for (const char c : bytes) {
     const char32_t unicode = outcome_->codePage.ToUnicode(static_cast<unsigned char>(c));
-    text.append(QString::fromUcs4(&unicode, 1));
+    if (QChar::requiresSurrogates(unicode)) {
+      *out++ = QChar::highSurrogate(unicode);
+      *out++ = QChar::lowSurrogate(unicode);
+    } else {
+      *out++ = static_cast<char16_t>(unicode);
+    }
   }
+  text.truncate(out - start);
   return text;
 }
 

@@ -474,6 +474,79 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
+  // The state of the case switch, and whether the typed word exists, in words beside the
+  // word box, as the user types and switches.
+  void stateIsSaidInWords() {
+    QCOMPARE(w().form()->caseLabel()->text(), QStringLiteral("Letters match either case"));
+    QLabel* mark = w().form()->existenceMark();
+    QCOMPARE(mark->text(), QString());
+    TypeText("TABL");
+    QCOMPARE(mark->toolTip(), QStringLiteral("This word does not exist"));
+    TypeText("E");
+    QCOMPARE(mark->toolTip(), QStringLiteral("This word exists"));
+    const QString exists = mark->text();
+    PressKey(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(w().form()->caseLabel()->text(), QStringLiteral("Case must match"));
+    QCOMPARE(mark->toolTip(), QStringLiteral("This word does not exist"));
+    QVERIFY(mark->text() != exists);
+    PressKey(Qt::Key_Return);  // the check agrees with the mark
+    QCOMPARE(message()->text(), QStringLiteral("This word does not exist"));
+    wordBox()->clear();
+    QCOMPARE(mark->text(), QString());
+  }
+
+  // Several files dropped: the first opens and the window says the rest were left; text
+  // dropped anywhere but the word box goes into the word box.
+  void dropsOfSeveralFilesAndOfText() {
+    const QString zebra = WriteDictionary(FilesDir() + "/dropped/zebra.bin", {"zebra"});
+    const QString other = WriteDictionary(FilesDir() + "/dropped/other.bin", {"other"});
+    const auto drop = [](QWidget* widget, QMimeData* data) {
+      const QPoint at = widget->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &enter);
+      QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &dropped);
+      return enter.isAccepted() && dropped.isAccepted();
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(zebra), QUrl::fromLocalFile(other)});
+    QVERIFY(drop(&w(), &files));
+    QCOMPARE(dictionaryLabel()->text(), zebra);
+    QCOMPARE(message()->text(),
+             QStringLiteral("2 files were dropped: only the first, zebra.bin, was loaded."));
+    QMimeData text;
+    text.setText("zeb*\nsecond line");
+    QVERIFY(drop(resultsList()->viewport(), &text));
+    QCOMPARE(wordBox()->text(), QStringLiteral("zeb*"));
+    QCOMPARE(ResultLines(w()), QStringList());
+  }
+
+  // The path and the language the file records side by side; the Dictionaries menu names
+  // the bundled dictionaries by their languages, or by their files where they record none.
+  void dictionariesGoByTheirLanguages() {
+    const QString bundled = FilesDir() + "/bundled";
+    const CodePage& greekPage = *CodePage::Named("WINDOWS-1253");
+    const QString greek = WriteDictionary(bundled + "/greek.bin", {greekPage.FromUtf8("σοφία")},
+                                          greekPage, {"el", "Greek"});
+    WriteDictionary(bundled + "/english.bin", {"table"}, CodePage::Windows1252(),
+                    {"en", "English"});
+    WriteDictionary(bundled + "/english-huge.bin", {"table"}, CodePage::Windows1252(),
+                    {"en", "English"});
+    WriteDictionary(bundled + "/norwegian-bokmaal.bin", {"bok"});
+    app.reset();
+    SetSystemDefaultDictionary(bundled + "/english.bin");
+    QVERIFY((app = StartShell()));
+    QStringList names;
+    for (QAction* entry : actions().dictionaries->actions()) names << entry->text();
+    QCOMPARE(names, (QStringList{"English (english)", "English (english-huge)", "Greek",
+                                 "Norwegian bokmaal"}));
+    actions().dictionaries->actions().at(2)->trigger();
+    QCOMPARE(dictionaryLabel()->text(), greek);
+    QCOMPARE(w().form()->languageLabel()->text(), QStringLiteral("Greek"));
+    QVERIFY(w().openDictionary(dictionaryFile));
+    QCOMPARE(w().form()->languageLabel()->text(), QString());
+  }
+
   // The window opens at a size that shows a screenful of results, and comes back where the
   // user left it.
   void sizeAndPlaceAreRemembered() {

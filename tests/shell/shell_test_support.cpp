@@ -75,11 +75,11 @@ QString RememberedDictionary() {
 }
 
 QString WriteDictionary(const QString& path, const std::vector<std::string>& words,
-                        const CodePage& codePage) {
+                        const CodePage& codePage, const DictionaryLanguage& language) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
   Error error;
-  if (!BuildDictionaryImage(words, &image, &stats, &error, codePage)) {
+  if (!BuildDictionaryImage(words, &image, &stats, &error, codePage, language)) {
     qFatal("cannot build a test dictionary: %s", error.message.c_str());
   }
   return WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),

@@ -13,6 +13,7 @@
 
 #include "shell/main_window.h"
 #include "shell/velk_app.h"
+#include "builder/dictionary_builder.h"
 #include "velk/code_page.h"
 
 namespace velk::test {
@@ -45,7 +46,8 @@ QString RememberedDictionary();
 // Writes a dictionary of these words (bytes of codePage) to path (made with its folders);
 // returns it.
 QString WriteDictionary(const QString& path, const std::vector<std::string>& words,
-                        const CodePage& codePage = CodePage::Windows1252());
+                        const CodePage& codePage = CodePage::Windows1252(),
+                        const DictionaryLanguage& language = {});
 // Writes bytes to path (made with its folders); returns it.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 
