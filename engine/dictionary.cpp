@@ -12,6 +12,7 @@
 #include "engine/dictionary_labels.h"
 #include "engine/error_report.h"
 #include "platform/file_map.h"
+#include "platform/lost_pages.h"
 
 static_assert(std::endian::native == std::endian::little,
               "cells are read in place as little-endian words");
@@ -33,19 +34,24 @@ struct Dictionary::State {
   ~State() { UnmapFile(&file); }
 };
 
+// Defined out of the class, so that their empty values stay local to this file.
 struct DictionaryAccess {
-  static const DictionaryImage& Image(const Dictionary& dictionary) {
-    static constexpr DictionaryImage kNone;
-    return dictionary.state_ ? dictionary.state_->image : kNone;
-  }
-  static const DictionaryLabels& Labels(const Dictionary& dictionary) {
-    static const DictionaryLabels kNone;
-    Dictionary::State* state = dictionary.state_.get();
-    if (state == nullptr) return kNone;
-    std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
-    return state->labels;
-  }
+  static const DictionaryImage& Image(const Dictionary& dictionary);
+  static const DictionaryLabels& Labels(const Dictionary& dictionary);
 };
+
+const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
+  static constexpr DictionaryImage kNone;
+  return dictionary.state_ ? dictionary.state_->image : kNone;
+}
+
+const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
+  static const DictionaryLabels kNone;
+  Dictionary::State* state = dictionary.state_.get();
+  if (state == nullptr) return kNone;
+  std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
+  return state->labels;
+}
 
 namespace {
 
@@ -66,6 +72,15 @@ bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, Error* e
     return Fail(ErrorCode::kTruncated,
                 "truncated: header says " + std::to_string(announced) + " cells, file holds " +
                     std::to_string(held),
+                error);
+  }
+  // Bases are 22 bits: no cell names a base past kNoNode - 1, and a root beyond it and
+  // within the cells would have transitions that no side table of the walks covers.
+  const std::uint32_t rootBase = WordAt(bytes + 8);
+  if (rootBase > kNoNode && rootBase < announced) {
+    return Fail(ErrorCode::kNotADictionary,
+                "bad root base: " + std::to_string(rootBase) +
+                    " is past the last base a cell can name (" + std::to_string(kNoNode - 1) + ")",
                 error);
   }
   return true;
@@ -145,6 +160,10 @@ const DictionaryImage& ImageOf(const Dictionary& dictionary) {
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {
   return DictionaryAccess::Labels(dictionary);
+}
+
+bool HandleDictionaryFault(const siginfo_t* info) {
+  return info != nullptr && info->si_code > 0 && HandleLostPage(info->si_addr);
 }
 
 bool ValidateDictionaryFile(const std::string& path) {

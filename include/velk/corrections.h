@@ -16,15 +16,16 @@ namespace velk {
 
 inline constexpr std::size_t kDefaultCorrectionCount = 10;
 
-// The corrections of word (bytes of the dictionary's code page, at most 255), best first, at
-// most maxCount of them, each once, in the letter case of word where the entry may stand so
-// (a lower-case entry Capitalised or in capitals, a Capitalised one in capitals). Ranking,
-// cheapest first:
+// The corrections of word (bytes of the dictionary's code page, at most kMaxWordBytes), best first,
+// at most maxCount of them, each once, in the letter case of word where the entry may stand so (a
+// lower-case entry Capitalised or in capitals, a Capitalised one in capitals). Ranking, cheapest
+// first:
 // - a difference of letter case alone, then a word in the case form of word (for a lower-case
 //   word, lower-case entries before names);
 // - cheap edits: a doubled or undoubled letter, a swap of neighbours (ie for ei cheaper still),
-//   a vowel for a vowel, a key for its neighbour on a QWERTY keyboard, letters that sound alike
-//   (c and k, c and s, s and z, i and y, g and j); an edit of the first letter costs more;
+//   a vowel for a vowel, a vowel or an h left out or added, a key for its neighbour on a QWERTY
+//   keyboard, letters that sound alike (c and k, c and s, s and z, i and y, g and j); an edit
+//   of the first letter costs more;
 // - among equal costs, fewer edits, then byte order.
 // Returns early, with what it ranked, once stop is requested.
 std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
