@@ -16,10 +16,15 @@
 namespace velk::cli {
 namespace {
 
-const OptionSpec kLineNumberOption = {'n', "line-number", false};
-const OptionSpec kSuggestOption = {0, "suggest", false};
-const OptionSpec kPersonalOption = {'p', "personal", true};
-const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+constexpr OptionSpec kLineNumberOption = {'n', "line-number", "",
+                                          "print every occurrence as FILE:LINE:COLUMN: WORD"};
+constexpr OptionSpec kSuggestOption = {0, "suggest", "",
+                                       "follow each unknown word with a TAB before each of its\n"
+                                       "close spellings, nearest first"};
+constexpr OptionSpec kPersonalOption = {'p', "personal", "FILE",
+                                        "the words of FILE (UTF-8, one per line) are known too"};
+constexpr OptionSpec kOptions[] = {kDictOption,    kCaseOption,     kLineNumberOption,
+                                   kSuggestOption, kPersonalOption, kLineBufferedOption};
 
 // The words of a personal list, in the code page; in either-case mode folded to lower case,
 // as the dictionary's lookups fold each letter.
@@ -64,8 +69,8 @@ class SpellChecker {
         out_(out),
         splitter_(chosen.dictionary.codePage()),
         search_(chosen, std::move(stop)),
-        everyPlace_(options.Has(kLineNumberOption.longName)),
-        suggest_(options.Has(kSuggestOption.longName)) {}
+        everyPlace_(options.Has(kLineNumberOption)),
+        suggest_(options.Has(kSuggestOption)) {}
 
   // Checks the text of input ("-": standard input); false on a read error (said).
   bool Check(const std::string& input) {
@@ -140,24 +145,15 @@ class SpellChecker {
   std::unordered_set<std::string> listed_;  // the unknown words printed
 };
 
-}  // namespace
-
 int RunSpell(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(invocation,
-                               {kDictOption, kCaseOption, kLineNumberOption, kSuggestOption,
-                                kPersonalOption, kLineBufferedOption},
-                               &options)) {
-    return *done;
-  }
+  const ParsedOptions& options = invocation.options;
   const auto chosen = OpenChosenDictionary(options);
   if (!chosen) return kExitTrouble;
   PersonalWords personal(*chosen);
-  if (options.Has(kPersonalOption.longName) &&
-      !personal.Read(options.Value(kPersonalOption.longName))) {
+  if (options.Has(kPersonalOption) && !personal.Read(options.Value(kPersonalOption))) {
     return kExitTrouble;
   }
-  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
   const InterruptStop interrupt;
@@ -170,5 +166,15 @@ int RunSpell(const Invocation& invocation) {
   const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), !checker.anyUnknown());
   return readError || checker.trouble() ? kExitTrouble : status;
 }
+
+}  // namespace
+
+const Command kSpellCommand = {
+    "spell", "spell [OPTION]... [FILE]...",
+    "Print the unknown words of UTF-8 text, each once, in the order they first appear.\n"
+    "Without FILE, or for -, read standard input. Words are runs of letters that the\n"
+    "dictionary's code page holds; an apostrophe or a hyphen between two letters belongs\n"
+    "to the word. Exit 0 if every word is known, 1 if some are not.",
+    kOptions, RunSpell};
 
 }  // namespace velk::cli

@@ -211,7 +211,7 @@ TEST_F(BuildCommandTest, UsageErrors) {
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, c.firstLine + "Try 'velk-cli --help' for more information.\n");
+    EXPECT_EQ(r.err, c.firstLine + "Try 'velk-cli build --help' for more information.\n");
   }
   EXPECT_TRUE(test::EntryNames(dir_.path()).empty());
 }
