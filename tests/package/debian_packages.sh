@@ -78,6 +78,17 @@ for package in velk velk-cli; do
     fail "$package does not recommend velk-dictionary-en | velk-dictionary"
 done
 
+# The static libraries need what velk.pc requires: libvelk-dev depends on the packages that
+# hold those modules here.
+dev_depends=$(dpkg-deb -f "$(deb libvelk-dev)" Depends)
+dpkg-deb --fsys-tarfile "$(deb libvelk-dev)" |
+  tar -xOf - "./usr/lib/$multiarch/pkgconfig/velk.pc" >"$work/velk.pc"
+for module in $(sed -n 's/^Requires: *//p' "$work/velk.pc" | tr ',' ' '); do
+  holder=$(dpkg -S "$(pkg-config --variable=pcfiledir "$module")/$module.pc" | cut -d: -f1)
+  grep -qE "(^|, )$holder( |,|$)" <<<"$dev_depends" ||
+    fail "libvelk-dev does not depend on $holder, which holds $module.pc"
+done
+
 # Everything unpacked into one root, as dpkg would lay it out.
 root=$work/root
 for file in "$folder"/*.deb; do dpkg-deb -x "$file" "$root"; done
