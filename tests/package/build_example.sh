@@ -29,7 +29,7 @@ cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILE
 cmake --build "$work/by-cmake" >/dev/null
 
 libdir=$(find "$prefix" -name velk.pc -printf '%h\n')
-# shellcheck disable=SC2086 # the flags are words
+# shellcheck disable=SC2086,SC2046 # the flags are words
 PKG_CONFIG_PATH=$libdir "$cxx" -std=c++20 $flags -o "$work/by-pkg-config" "$example" \
   $(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs velk)
 

@@ -130,7 +130,8 @@ desktop-file-validate "$root/usr/share/applications/velk.desktop" ||
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml ||
   fail "appstreamcli rejects the metainfo"
 cp -r "$root/usr/share/mime" "$work/mime"
-update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database fails on the packaged MIME type"
+update-mime-database "$work/mime" >/dev/null 2>&1 ||
+  fail "update-mime-database fails on the packaged MIME type"
 [ -f "$work/mime/application/x-velk-dictionary.xml" ] ||
   fail "update-mime-database does not register application/x-velk-dictionary"
 
