@@ -3,7 +3,8 @@
 # conffile and the package relations, then unpacks them all into a scratch root and runs the
 # packaged programs on the packaged dictionaries, man -l on the packaged pages, the desktop
 # entry and AppStream validators on the packaged files, and builds the README's example
-# against the packaged library.
+# against the packaged library; last, dpkg installs, removes and purges them in a root of its
+# own.
 # Usage: debian_packages.sh FOLDER [SOURCE_DIR]
 set -euo pipefail
 folder=$(realpath "$1")
@@ -138,6 +139,22 @@ update-mime-database "$work/mime" >/dev/null 2>&1 ||
 # The -dev package builds the README's example both ways, with nothing else of Velk around.
 "$source_dir/tests/package/build_example.sh" "$source_dir" "$root/usr" "${CXX:-c++}" "$english" ||
   fail "the example does not build against libvelk-dev"
+
+# dpkg installs them all into a root of its own, removes them and leaves only the conffile,
+# then purges that too (only the packages with a conffile are still there to purge). The root has no system libraries, so dependencies are not checked.
+droot=$work/dpkg-root
+mkdir -p "$droot"/var/lib/dpkg/{info,updates,triggers}
+touch "$droot"/var/lib/dpkg/{status,available}
+in_droot() { fakeroot dpkg --root="$droot" --force-not-root --force-depends "$@" >/dev/null; }
+packages=()
+for file in "$folder"/*.deb; do packages+=("$(dpkg-deb -f "$file" Package)"); done
+in_droot -i "$folder"/*.deb || fail "dpkg does not install the packages"
+left=$(in_droot -r "${packages[@]}" && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
+  -type f -print)
+[ "$left" = ./etc/xdg/Velk/Velk.conf ] || fail "removing the packages leaves: $left"
+left=$(in_droot -P "${packages[@]}" 2>/dev/null && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
+  -type f -print)
+[ -z "$left" ] || fail "purging the packages leaves: $left"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) of the packages failed" >&2
