@@ -44,7 +44,7 @@ std::string LineProblem(std::string_view line) {
       return "holds byte 0x1A, which stands for characters the code page lacks";
     }
   }
-  // One byte a character in every code page.
+  // One byte per character in every code page.
   if (characters > kMaxWordBytes) {
     return "word of " + std::to_string(characters) + " bytes; a word holds at most " +
            std::to_string(kMaxWordBytes);

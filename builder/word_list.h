@@ -1,4 +1,4 @@
-// Reading word lists: one word a line, in UTF-8 or any other encoding iconv knows.
+// Reading word lists: one word per line, in UTF-8 or any other encoding iconv knows.
 #pragma once
 
 #include <cstddef>

@@ -40,7 +40,7 @@ class Filter {
     out_.EndLine();
     return out_.error() == 0;
   }
-  // The words of standard input, one a line. Returns false on a read error (said on
+  // The words of standard input, one per line. Returns false on a read error (said on
   // standard error) or when nothing more needs reading.
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");

@@ -1,4 +1,5 @@
-// velk-cli close: the close spellings of one query, one a line, or of many, a line each.
+// velk-cli close: the close spellings of one query, one per line; or of many queries, one
+// line each.
 #include "cli/cli_support.h"
 #include "cli/close_search.h"
 #include "cli/commands.h"
@@ -14,7 +15,7 @@ constexpr OptionSpec kDistanceOption = {0, "distance", "",
                                         "follow each close spelling with a TAB and its distance"};
 constexpr OptionSpec kOptions[] = {kDictOption, kCaseOption, kDistanceOption, kLineBufferedOption};
 
-// Many queries: a line each, the query, then a TAB before each close spelling, so that a
+// Many queries: one line per query, the query, then a TAB before each close spelling, so that a
 // script splits a line at its TABs and finds the query first.
 class QueryLines {
  public:
@@ -37,7 +38,7 @@ class QueryLines {
     }
     out_.EndLine();
   }
-  // The queries of standard input, one a line; false on a read error (said on standard
+  // The queries of standard input, one per line; false on a read error (said on standard
   // error).
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");

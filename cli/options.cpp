@@ -29,12 +29,13 @@ bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec>
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < accepted.size(); ++i) {
     const OptionSpec& wanted = accepted[i];
-    longOptions.push_back({longNames[i].c_str(),
-                           wanted.takesValue() ? required_argument : no_argument, nullptr,
-                           ValueOf(accepted, i)});
+    const int argument = wanted.argumentOptional ? optional_argument
+                         : wanted.takesValue()   ? required_argument
+                                                 : no_argument;
+    longOptions.push_back({longNames[i].c_str(), argument, nullptr, ValueOf(accepted, i)});
     if (wanted.shortName != 0) {
       shortNames.push_back(wanted.shortName);
-      if (wanted.takesValue()) shortNames.push_back(':');
+      if (wanted.takesValue()) shortNames.append(wanted.argumentOptional ? "::" : ":");
     }
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -54,7 +55,8 @@ bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec>
     if (found == '?') return false;
     for (std::size_t i = 0; i < accepted.size(); ++i) {
       if (ValueOf(accepted, i) == found) {
-        parsed->values[std::string(accepted[i].longName)] = accepted[i].takesValue() ? optarg : "";
+        const bool valued = accepted[i].takesValue() && optarg != nullptr;
+        parsed->values[std::string(accepted[i].longName)] = valued ? optarg : "";
       }
     }
   }

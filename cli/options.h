@@ -16,10 +16,11 @@
 namespace velk::cli {
 
 struct OptionSpec {
-  char shortName;             // 0 when the option has no short form
-  std::string_view longName;  // without the leading "--"
-  std::string_view argument;  // what its value is called in --help ("PATH"); empty for a flag
-  std::string_view help;      // its line in --help; '\n' starts another
+  char shortName;                 // 0 when the option has no short form
+  std::string_view longName;      // without the leading "--"
+  std::string_view argument;      // what its value is called in --help ("PATH"); empty for a flag
+  std::string_view help;          // its line in --help; '\n' starts another
+  bool argumentOptional = false;  // the value may be left out: --name, or --name=VALUE
   bool takesValue() const { return !argument.empty(); }
 };
 

@@ -11,7 +11,11 @@ std::string OptionLines(const OptionSpec& option) {
   std::string text = "      --";
   if (option.shortName != 0) text.replace(2, 3, {'-', option.shortName, ','});
   text.append(option.longName);
-  if (option.takesValue()) text.append("=").append(option.argument);
+  if (option.argumentOptional) {
+    text.append("[=").append(option.argument).append("]");
+  } else if (option.takesValue()) {
+    text.append("=").append(option.argument);
+  }
   text.append(text.size() + 2 <= kHelpColumn ? kHelpColumn - text.size() : 2, ' ');
   for (const char c : option.help) {
     text.push_back(c);

@@ -35,9 +35,9 @@ for command in $_velk_cli_commands; do
 done
 
 # The option table of a --help text: lines that begin with blanks and an option, such as
-# "  -d, --dict=PATH   ..." or "      --line-buffered   ...".
+# "  -d, --dict=PATH   ...", "      --suggest[=N]   ..." or "      --line-buffered   ...".
 option_table() {
-  grep -E '^ +-[-a-z]' | sed -E 's/^ +//; s/  .*//; s/[= ][A-Z].*//; s/,/ /g'
+  grep -E '^ +-[-a-z]' | sed -E 's/^ +//; s/  .*//; s/\[?[= ][A-Z].*//; s/,/ /g'
 }
 
 # Checks the options of $1 (a command, or "" for those before it) against the help text $2.

@@ -42,8 +42,8 @@ struct DictionaryLabels {
   BitSet<256> present;            // the labels (1-255) of all cells, free cells' stray bits too
   unsigned char bytes[255] = {};  // the same bytes, ascending
   int count = 0;                  // how many
-  // One link a cell: half the size of the file, built in one pass over the cells. A hand-made
-  // table, as a std::vector of each node's bytes would take 28 bytes a node beside them.
+  // One link per cell: half the size of the file, built in one pass over the cells. A hand-made
+  // table, as a std::vector of each node's bytes would take 28 bytes per node beside them.
   std::vector<TransitionLink> links;
 
   TransitionLinks Links() const { return {links.data(), links.size()}; }

@@ -52,7 +52,7 @@ void SuggestionList::MakeRoomInIndex() {
 }
 
 // Indexes every entry of the chain, once the words stop coming in ascending order. The slots
-// are had first, so that running out of memory leaves the index empty, not partial.
+// are allocated first, so that running out of memory leaves the index empty, not partial.
 void SuggestionList::BuildIndex() {
   std::size_t entries = 0;
   for (const Suggestion* entry = head_; entry != nullptr; entry = entry->next) ++entries;
@@ -69,7 +69,8 @@ void SuggestionList::BuildIndex() {
 // Room for bytes (a multiple of the entry's alignment) in the last block, or a new one.
 void* SuggestionList::Carve(std::size_t bytes) {
   if (bytes > blockFreeBytes_) {
-    // Room in the list of blocks first, so that a block is never had and then lost.
+    // Make room in the list of blocks first, so that a new block is never allocated and then
+    // lost.
     if (blocks_.capacity() == blocks_.size()) blocks_.reserve(2 * blocks_.size() + 16);
     const std::size_t size = std::max(kBlockBytes, bytes);
     void* block = std::malloc(size);

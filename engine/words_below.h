@@ -24,7 +24,7 @@ class WordsBelow {
   // bytes; depth <= 255.
   //
   // A loop over a stack of its own rather than a recursion: a listing is little but steps, and
-  // a call a step cost a third of its instructions.
+  // a call at every step cost a third of its instructions.
   void Deliver(std::uint32_t base, char* path, int depth);
 
  private:
@@ -62,7 +62,7 @@ inline void WordsBelow::Deliver(std::uint32_t base, char* path, int depth) {
   steps[depth].deliveredBefore = delivery.Delivered();
   while (true) {
     if (c == 0) {
-      // Tested once a node, not once a step: a stop is seen within the 255 steps of a node's
+      // Tested once per node, not at every step: a stop is seen within the 255 steps of a node's
       // transitions and a descent. A stopped visit may have missed words: it proves nothing.
       if (delivery.Stopped()) return;
       if (delivery.Delivered() == steps[depth].deliveredBefore) RememberBare(node, depth);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 
 namespace velk {
@@ -193,7 +193,7 @@ TEST_F(BuildCommandTest, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(test::FileContents(out), old);
 }
 
-TEST_F(BuildCommandTest, UsageErrors) {
+TEST_F(BuildCommandTest, UsageErrorsSayWhatIsWrong) {
   const struct {
     Words args;
     std::string firstLine;

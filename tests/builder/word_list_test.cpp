@@ -26,7 +26,7 @@ WordListOptions Encoding(const std::string& name, bool skipInvalid = false) {
 const WordListOptions kUtf8;
 const WordListOptions kCp1252 = Encoding("cp1252");
 
-TEST(WordListTest, ReadsOneWordALine) {
+TEST(WordListTest, ReadsOneWordPerLine) {
   const struct {
     std::string text;
     WordListOptions options;

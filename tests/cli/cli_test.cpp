@@ -45,7 +45,7 @@ class CliTest : public ::testing::Test {
   std::vector<std::string> env_;
 };
 
-TEST_F(CliTest, CheckOneWord) {
+TEST_F(CliTest, CheckAnswersForOneWordWithItsExitStatus) {
   const struct {
     std::vector<std::string> args;
     const char* out;
@@ -227,7 +227,7 @@ TEST_F(CliTest, ReadsSettingsAsTheDesktopProgramWritesThem) {
   }
 }
 
-TEST_F(CliTest, InfoAndDump) {
+TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
   const auto info = Run({"info", dict_});
   EXPECT_EQ(info.exitCode, 0);
   const auto size = std::filesystem::file_size(dict_);
@@ -250,7 +250,7 @@ TEST_F(CliTest, InfoAndDump) {
   EXPECT_EQ(Run({"info"}, "", {"VELK_DICTIONARY=" + dict_}).out, info.out);
 }
 
-TEST_F(CliTest, HelpAndVersion) {
+TEST_F(CliTest, HelpAndVersionAnswerWhereverTheyStand) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d PATH] [-s] COMMAND")) << help.out;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 #include "velk/code_page.h"
 
@@ -175,7 +175,7 @@ TEST_F(CodePageCliTest, LetterCasesOfEachLanguage) {
 }
 
 // Words of every length up to 255 bytes, ASCII or not at each place, in several code pages:
-// a listing prints each as UTF-8, a line each, in byte order, across many 64 KB blocks.
+// a listing prints each as UTF-8, one per line, in byte order, across many 64 KB blocks.
 TEST_F(CodePageCliTest, ListingsPrintEveryWordAsUtf8) {
   for (const char* name : {"WINDOWS-1252", "WINDOWS-1250", "WINDOWS-1251", "WINDOWS-1253"}) {
     const CodePage& page = *CodePage::Named(name);

@@ -30,7 +30,7 @@ void ExpectLookups(const std::vector<LookupCase>& cases) {
   }
 }
 
-TEST(WordLookup, CaseRules) {
+TEST(WordLookup, EitherCaseMatchesEachPositionByItself) {
   ExpectLookups({
       {{"cat"}, "cat", true, true},
       {{"cat"}, "CAT", true, false},

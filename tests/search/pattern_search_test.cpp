@@ -1,7 +1,7 @@
 // Pattern search on small dictionaries: "?", "*", "+", the case rule, whole-word matching.
 #include <gtest/gtest.h>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 
@@ -34,7 +34,7 @@ void ExpectMatches(const std::vector<std::string>& words, const std::vector<Patt
   }
 }
 
-TEST(PatternSearch, BatDictionary) {
+TEST(PatternSearch, WildcardsOnASmallDictionaryInBothCaseModes) {
   const auto all = Words({"Bat", "bar", "bark", "bat", "bot", "do", "dog"});
   const auto bWords = Words({"Bat", "bar", "bark", "bat", "bot"});
   ExpectMatches(

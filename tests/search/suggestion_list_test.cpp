@@ -8,7 +8,7 @@
 #include <map>
 #include <random>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 
 namespace velk {
 namespace {
