@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "velk/code_page.h"
+#include "velk/error.h"
 
 namespace velk {
 
@@ -37,8 +38,10 @@ bool KnownInputEncoding(const std::string& name);
 // undefined (0x81 in CP1252). A line that is not text of the encoding, that holds a NUL or U+001A
 // (the character of byte 0x1A, which stands for characters a code page lacks), or that is longer
 // than 255 characters is invalid: returns false with "NAME:LINE: REASON" in *error, having
-// appended the words before it; with skipInvalid such lines add one to *skipped instead.
+// appended the words before it (kInvalidText for text not of the encoding, kInvalidWord for
+// the rest, kUnknownEncoding when iconv lacks the encoding); with skipInvalid such lines add
+// one to *skipped instead.
 bool ReadWordList(std::string_view text, const std::string& name, const WordListOptions& options,
-                  ListedWords* words, std::size_t* skipped, std::string* error);
+                  ListedWords* words, std::size_t* skipped, Error* error);
 
 }  // namespace velk

@@ -133,26 +133,26 @@ int RunBuild(const Invocation& invocation) {
   if (inputs.empty()) inputs.push_back("-");
   ListedWords listed;
   std::size_t skipped = 0;
-  std::string error;
+  Error error;
   for (const std::string& input : inputs) {
     std::string text, name;
     if (!ReadInputText(input, &text, &name)) return kExitTrouble;
     if (!ReadWordList(text, name, listOptions, &listed, &skipped, &error)) {
       // A list in another encoding is the likely cause: say how to name it.
-      if (!options.Has(kEncodingOption) && error.find(": not valid UTF-8") != std::string::npos) {
-        error += "; give the list's encoding with --input-encoding";
+      if (!options.Has(kEncodingOption) && error.code == ErrorCode::kInvalidText) {
+        error.message += "; give the list's encoding with --input-encoding";
       }
-      return Trouble(error);
+      return Trouble(error.message);
     }
   }
   const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
-  if (codePage == nullptr) return Trouble(error);
+  if (codePage == nullptr) return Trouble(error.message);
   std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
   if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
-    return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error));
+    return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error.message));
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

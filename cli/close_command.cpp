@@ -27,7 +27,7 @@ class QueryLines {
     if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
     const std::string query = chosen_.dictionary.codePage().FromUtf8(utf8);
     out_.Append(utf8);
-    if (query.size() > kMaxQueryBytes) {
+    if (query.size() > kMaxWordBytes) {
       Trouble((where.empty() ? "" : where + ": ") + QueryTooLong("query", query.size()));
       tooLong_ = true;
     } else {

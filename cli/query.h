@@ -8,9 +8,6 @@
 
 namespace velk::cli {
 
-// The searches take at most 255 bytes.
-inline constexpr std::size_t kMaxQueryBytes = 255;
-
 // Converts utf8 into *bytes of the dictionary's code page. A query longer than the
 // searches take is a usage error of command, said with what (the "query", the "pattern"):
 // false.

@@ -1,13 +1,14 @@
 #include "engine/dictionary_labels.h"
 
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 
 namespace velk {
 
 DictionaryLabels FindLabels(const Dictionary& dictionary) {
   DictionaryLabels labels;
-  const Cell* const cells = dictionary.cells();
-  const std::uint32_t cellCount = dictionary.cellCount();
+  const Cell* const cells = ImageOf(dictionary).cells;
+  const std::uint32_t cellCount = ImageOf(dictionary).cellCount;
   labels.links.assign(cellCount, TransitionLink{});
   // A cell at index i with label c is the transition on c of the node at base i - c. From the
   // last cell back, each node's bytes come in descending order: each is put in front.

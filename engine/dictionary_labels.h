@@ -29,10 +29,10 @@ struct TransitionLinks {
   const TransitionLink* links;
   std::size_t count;
 
-  // The first transition byte of the node at base, 0 when it has none (NO_NODE, a base past
+  // The first transition byte of the node at base, 0 when it has none (kNoNode, a base past
   // the array, a node without transitions).
   unsigned FirstTransition(std::uint32_t base) const {
-    return base == NO_NODE || base >= count ? 0 : links[base].first;
+    return base == kNoNode || base >= count ? 0 : links[base].first;
   }
   // The transition byte after c of the node at base. REQUIRES: c a transition byte of it.
   unsigned NextTransition(std::uint32_t base, unsigned c) const { return links[base + c].next; }

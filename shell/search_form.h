@@ -14,9 +14,6 @@ namespace velk {
 
 class SearchForm : public QWidget {
  public:
-  // Engine strings hold at most 255 bytes; a code page takes one byte a character.
-  static constexpr int kMaxWordLength = 255;
-
   explicit SearchForm(QWidget* parent);
 
   PathLabel* dictionaryLabel() const { return dictionaryLabel_; }

@@ -23,6 +23,11 @@ if [ -f "$library/CMakeCache.txt" ]; then
   prefix=$work/prefix
   cmake --install "$library" --prefix "$prefix" --component Development >/dev/null
 fi
+# The interface shows what a user needs and nothing of the trie's insides.
+if grep -rniE 'cell|base|label' "$prefix/include/velk"; then
+  echo "the installed headers name the engine's cells, bases or labels" >&2
+  exit 1
+fi
 
 cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" >/dev/null

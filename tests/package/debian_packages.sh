@@ -44,6 +44,7 @@ expected_files=(
   "velk-cli ./usr/share/bash-completion/completions/velk-cli"
   "velk-cli ./usr/share/zsh/vendor-completions/_velk-cli"
   "libvelk-dev ./usr/include/velk/velk.h"
+  "libvelk-dev ./usr/include/velk/version.h"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_engine.a"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_platform.a"
   "libvelk-dev ./usr/lib/$multiarch/cmake/Velk/VelkConfig.cmake"
@@ -93,6 +94,11 @@ done
 # Everything unpacked into one root, as dpkg would lay it out.
 root=$work/root
 for file in "$folder"/*.deb; do dpkg-deb -x "$file" "$root"; done
+
+# The library's version constants are the packages' version.
+package_version=$(dpkg-deb -f "$(deb libvelk-dev)" Version)
+grep -qF "kVersionString = \"$package_version\";" "$root/usr/include/velk/version.h" ||
+  fail "velk/version.h does not give the packages' version $package_version"
 velk_cli=$root/usr/bin/velk-cli
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CONFIG_DIRS=$work/no-xdg \
   XDG_RUNTIME_DIR=$work/runtime

@@ -281,7 +281,8 @@ TEST(OddFile, EngineEndsOnEveryShape) {
   const auto loopImage = test::CaseLoopImage();
   const Dictionary loop = test::AttachImage(loopImage);
   EXPECT_FALSE(WordExists(loop, std::string(256, 'a'), kEither));
-  EXPECT_TRUE(WordExists(loop, std::string(255, 'a') + "z", kEither));
+  EXPECT_TRUE(WordExists(loop, std::string(kMaxWordBytes - 1, 'a') + "z", kEither));
+  EXPECT_FALSE(WordExists(loop, std::string(kMaxWordBytes, 'a') + "z", kEither));  // too long
   for (const test::Listed& listed : test::CloseSpellingsOf(loop, "aAaAaz")) {
     EXPECT_LE(test::CloseDistance("aAaAaz", listed.word, kEither), listed.distance);
   }

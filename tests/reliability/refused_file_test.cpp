@@ -23,19 +23,19 @@ struct RefusedFile {
 };
 
 std::vector<RefusedFile> RefusedFiles() {
-  const std::string magic = Words({DICT_MAGIC});
+  const std::string magic = Words({kDictionaryMagic});
   return {
       {"empty", "", "not a dictionary"},
       {"four-bytes", magic, "not a dictionary"},
-      {"eight-bytes", Words({DICT_MAGIC, 1}), "truncated: header says 1 cells, file holds 0"},
-      {"eleven-bytes", Words({DICT_MAGIC, 1, NO_NODE}).substr(0, 11),
+      {"eight-bytes", Words({kDictionaryMagic, 1}), "truncated: header says 1 cells, file holds 0"},
+      {"eleven-bytes", Words({kDictionaryMagic, 1, kNoNode}).substr(0, 11),
        "truncated: header says 1 cells, file holds 0"},
-      {"zero-cells", Words({DICT_MAGIC, 0, 0, 'a' | END_OF_WORD}), "not a dictionary"},
+      {"zero-cells", Words({kDictionaryMagic, 0, 0, 'a' | kEndOfWord}), "not a dictionary"},
       {"magic-reversed", "TRQW" + Words({1, 0, 'a'}), "not a dictionary"},
       {"magic-swapped", "QWTR" + Words({1, 0, 'a'}), "not a dictionary"},
-      {"count-all-ones", Words({DICT_MAGIC, 0xFFFFFFFF, 0, 'a', 'b'}),
+      {"count-all-ones", Words({kDictionaryMagic, 0xFFFFFFFF, 0, 'a', 'b'}),
        "truncated: header says 4294967295 cells, file holds 2"},
-      {"count-past-end", Words({DICT_MAGIC, 4, 0, 'a', 'b', 'c'}) + "xyz",
+      {"count-past-end", Words({kDictionaryMagic, 4, 0, 'a', 'b', 'c'}) + "xyz",
        "truncated: header says 4 cells, file holds 3"},
       {"text-file", "cat\ndog\nWQRT is our magic\n", "not a dictionary"},
   };
@@ -81,9 +81,9 @@ TEST(RefusedFile, LoaderRefusesWithTheSameReasons) {
   const test::TempDir dir;
   for (const RefusedFile& file : RefusedFiles()) {
     const auto path = dir.Write(std::string(file.name) + ".bin", file.bytes);
-    std::string reason;
+    Error reason;
     EXPECT_FALSE(Dictionary::Open(path, &reason)) << file.name;
-    EXPECT_EQ(reason, file.reason) << file.name;
+    EXPECT_EQ(reason.message, file.reason) << file.name;
   }
 }
 

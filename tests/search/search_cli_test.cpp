@@ -225,11 +225,11 @@ TEST_F(SearchInterruptTest, CtrlCStopsAPatternSearchAndPrintsWhatItFound) {
   std::vector<std::uint32_t> cells(300, 0);
   cells['a'] = MakeCell('a', false, 0);
   cells['b'] = MakeCell('b', false, 0);
-  cells[3 + '0'] = MakeCell('0', true, NO_NODE);
-  cells[3 + '1'] = MakeCell('1', true, NO_NODE);
+  cells[3 + '0'] = MakeCell('0', true, kNoNode);
+  cells[3 + '1'] = MakeCell('1', true, kNoNode);
   cells[3 + 'A'] = MakeCell('A', false, 200);
   for (std::uint32_t k = 0; k < 20; ++k) {
-    cells[200 + k + '0'] = MakeCell('0', k == 19, k == 19 ? NO_NODE : 201 + k);
+    cells[200 + k + '0'] = MakeCell('0', k == 19, k == 19 ? kNoNode : 201 + k);
   }
   cells[3 + 'a'] = MakeCell('a', false, 0);
   const std::string loop =
