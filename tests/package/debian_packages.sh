@@ -95,10 +95,12 @@ done
 root=$work/root
 for file in "$folder"/*.deb; do dpkg-deb -x "$file" "$root"; done
 
-# The library's version constants are the packages' version.
+# velk-cli and the library's version constants give the packages' version.
 package_version=$(dpkg-deb -f "$(deb libvelk-dev)" Version)
 grep -qF "kVersionString = \"$package_version\";" "$root/usr/include/velk/version.h" ||
   fail "velk/version.h does not give the packages' version $package_version"
+[ "$("$root/usr/bin/velk-cli" --version | head -n 1)" = "velk-cli (Velk) $package_version" ] ||
+  fail "velk-cli --version does not give the packages' version $package_version"
 velk_cli=$root/usr/bin/velk-cli
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CONFIG_DIRS=$work/no-xdg \
   XDG_RUNTIME_DIR=$work/runtime
@@ -151,14 +153,17 @@ update-mime-database "$work/mime" >/dev/null 2>&1 ||
 droot=$work/dpkg-root
 mkdir -p "$droot"/var/lib/dpkg/{info,updates,triggers}
 touch "$droot"/var/lib/dpkg/{status,available}
-in_droot() { fakeroot dpkg --root="$droot" --force-not-root --force-depends "$@" >/dev/null; }
+in_droot() { # dpkg's complaints of the missing libraries are shown only when it fails
+  fakeroot dpkg --root="$droot" --force-not-root --force-depends "$@" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log" >&2 && return 1; }
+}
 packages=()
 for file in "$folder"/*.deb; do packages+=("$(dpkg-deb -f "$file" Package)"); done
 in_droot -i "$folder"/*.deb || fail "dpkg does not install the packages"
 left=$(in_droot -r "${packages[@]}" && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
   -type f -print)
 [ "$left" = ./etc/xdg/Velk/Velk.conf ] || fail "removing the packages leaves: $left"
-left=$(in_droot -P "${packages[@]}" 2>/dev/null && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
+left=$(in_droot -P "${packages[@]}" && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
   -type f -print)
 [ -z "$left" ] || fail "purging the packages leaves: $left"
 
