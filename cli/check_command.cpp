@@ -40,8 +40,8 @@ class Filter {
     out_.EndLine();
     return out_.error() == 0;
   }
-  // The words of standard input, one per line. Returns false on a read error (said on
-  // standard error) or when nothing more needs reading.
+  // The words of standard input, one per line. Returns false on a read error (reported
+  // on standard error) or when nothing more needs reading.
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");
     std::string_view line;

@@ -38,8 +38,8 @@ class QueryLines {
     }
     out_.EndLine();
   }
-  // The queries of standard input, one per line; false on a read error (said on standard
-  // error).
+  // The queries of standard input, one per line; false on a read error (reported on
+  // standard error).
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");
     std::string_view line;

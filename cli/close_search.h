@@ -19,7 +19,7 @@ class CloseSearch {
 
   // The close spellings of query (code-page bytes), in the results' order, valid until the
   // next call. When the list reached its ceiling or memory ran out, what was found comes
-  // back all the same, the trouble is said on standard error, and trouble() is then true.
+  // back all the same, the trouble is reported on standard error, and trouble() is then true.
   const std::vector<Suggestion>& Find(std::string_view query);
   bool trouble() const { return trouble_; }
 

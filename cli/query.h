@@ -9,8 +9,8 @@
 namespace velk::cli {
 
 // Converts utf8 into *bytes of the dictionary's code page. A query longer than the
-// searches take is a usage error of command, said with what (the "query", the "pattern"):
-// false.
+// searches take is a usage error of command: reports it, naming what it is (the "query",
+// the "pattern"), and returns false.
 bool QueryBytes(const ChosenDictionary& chosen, std::string_view command, std::string_view utf8,
                 std::string_view what, std::string* bytes);
 

@@ -42,7 +42,7 @@ class PersonalWords {
  public:
   explicit PersonalWords(const ChosenDictionary& chosen) : chosen_(chosen) {}
 
-  // Reads the list at path (UTF-8, one word per line); false with the reason said.
+  // Reads the list at path (UTF-8, one word per line); false after reporting why.
   bool Read(const std::string& path) {
     LineReader reader = LineReader::Open(path);
     std::string_view line;

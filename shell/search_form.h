@@ -28,7 +28,7 @@ class SearchForm : public QWidget {
  private:
   PathLabel* dictionaryLabel_;  // the dictionary's path, or why there is none
   QLineEdit* wordBox_;          // the word or pattern
-  ResultsBox* resultsBox_;      // the results, one a line; editable, takes no Tab
+  ResultsBox* resultsBox_;      // the results, one per line; editable, takes no Tab
   QGroupBox* resultsGroup_;     // its title is the results heading
   QLabel* note_;                // why the results may be fewer or wrong
 };

@@ -127,8 +127,8 @@ TEST_F(CliTest, CheckReportsALineHoldingANul) {
   EXPECT_EQ(missing.exitCode, 0);
 }
 
-// A read error on standard input is trouble, said as grep says it, for every command that
-// reads it.
+// A read error on standard input is trouble, reported as grep reports it, for every command
+// that reads it.
 TEST_F(CliTest, UnreadableStandardInputIsTrouble) {
   const std::string folder = dir_.path().string();
   for (const std::vector<std::string>& args :

@@ -59,7 +59,7 @@ TEST(PatternSearch, WildcardsOnASmallDictionaryInBothCaseModes) {
       });
 }
 
-TEST(PatternSearch, BytesAndCases) {
+TEST(PatternSearch, EachByteMatchesItselfAndOnlyLettersTheirOtherCase) {
   ExpectMatches(
       {"a", "B", "9", "x1", "X1", "x!", "\xD7", "\xF7", "caf\xE9", "CAF\xC9", "\x8A\x9A", "a*b",
        "a?b", "axb", "a+b"},
