@@ -12,6 +12,7 @@
 #include "engine/dictionary_labels.h"
 #include "engine/error_report.h"
 #include "platform/file_map.h"
+#include "platform/lost_pages.h"
 
 static_assert(std::endian::native == std::endian::little,
               "cells are read in place as little-endian words");
@@ -145,6 +146,10 @@ const DictionaryImage& ImageOf(const Dictionary& dictionary) {
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {
   return DictionaryAccess::Labels(dictionary);
+}
+
+bool HandleDictionaryFault(const siginfo_t* info) {
+  return info != nullptr && info->si_code > 0 && HandleLostPage(info->si_addr);
 }
 
 bool ValidateDictionaryFile(const std::string& path) {

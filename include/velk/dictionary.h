@@ -2,15 +2,17 @@
 // and checks its header; nothing else is read at open, so opening is O(1) whatever the size of
 // the file.
 //
-// The guard against files cut short: reading a page of a mapped file that another program has
-// cut off raises SIGBUS. The first Open installs a SIGBUS handler for the whole process (with
-// sigaction, SA_SIGINFO | SA_ONSTACK | SA_NODEFER) that puts zero pages in place of the lost
-// ones, so the search goes on and ends, and Unchanged() then says the file changed. It stays
-// installed. A SIGBUS that no open dictionary caused goes to the handler that was installed
-// before the first Open: called when it is a function, else the signal is raised again under
-// that disposition (the default one ends the process, as without Velk). A program that
-// installs its own SIGBUS handler after the first Open replaces the guard; its handler then
-// asks IsDictionaryFault() and, on true, calls HandleDictionaryFault() and returns.
+// The guard against files cut short: another program may cut short a file that a Dictionary
+// has mapped, and reading a page past the file's new end then raises SIGBUS. The first Open of
+// a file installs a SIGBUS handler for the whole process (sigaction with SA_SIGINFO |
+// SA_ONSTACK), and it stays installed. On a fault in an open dictionary's mapping it puts zero
+// pages in place of the lost ones: the search reads on, ends, and Unchanged() then says that
+// the file changed. Any other SIGBUS goes to the action that was installed before that first
+// Open: its handler is called, a sent SIGBUS that was ignored stays ignored, and otherwise
+// the default action ends the process, as it would without Velk.
+//
+// A program that installs a SIGBUS handler of its own after the first Open replaces the
+// guard; its handler first calls HandleDictionaryFault(info) and returns when that is true.
 #pragma once
 
 #include <csignal>
@@ -86,14 +88,11 @@ class Dictionary {
 // ordinary 4-byte reads; nothing else is examined): a quick test before a real open.
 bool ValidateDictionaryFile(const std::string& path);
 
-// For a program with a SIGBUS handler of its own, installed after the first Dictionary::Open
-// (see the top of this file). Both are async-signal-safe.
-//
-// True when the fault described by info (the handler's siginfo_t) is a read of an open
-// dictionary's mapping past the end of its cut-short file.
-bool IsDictionaryFault(const siginfo_t* info);
-// Puts zero pages where the fault was and records the loss, so that the read goes on when the
-// handler returns. REQUIRES: IsDictionaryFault(info).
-void HandleDictionaryFault(const siginfo_t* info);
+// For a SIGBUS handler of the program's own (see the top of this file); async-signal-safe.
+// When info (the handler's siginfo_t) describes a read of an open dictionary's mapping past the
+// end of its file, puts zero pages there, records the loss and returns true: the handler then
+// returns, and the read runs again. Otherwise returns false and does nothing: the fault is the
+// program's.
+bool HandleDictionaryFault(const siginfo_t* info);
 
 }  // namespace velk
