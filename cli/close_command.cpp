@@ -25,11 +25,18 @@ class QueryLines {
   // where: "NAME:LINE" for messages about a query read from a list, else empty.
   void Take(std::string_view utf8, const std::string& where) {
     if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
+    if (const std::string problem = TextProblem("query", utf8); !problem.empty()) {
+      // No echo of what is not text; the empty line keeps one line per query.
+      Trouble((where.empty() ? "" : where + ": ") + problem);
+      badQuery_ = true;
+      out_.EndLine();
+      return;
+    }
     const std::string query = chosen_.dictionary.codePage().FromUtf8(utf8);
     out_.Append(utf8);
     if (query.size() > kMaxWordBytes) {
       Trouble((where.empty() ? "" : where + ": ") + QueryTooLong("query", query.size()));
-      tooLong_ = true;
+      badQuery_ = true;
     } else {
       const auto& found = search_.Find(query);
       PrintSuggestions(out_, chosen_.dictionary.codePage(), found, Layout::kAfterTabs,
@@ -51,7 +58,7 @@ class QueryLines {
     return false;
   }
   bool found() const { return found_; }
-  bool trouble() const { return tooLong_ || search_.trouble(); }
+  bool trouble() const { return badQuery_ || search_.trouble(); }
 
  private:
   const ChosenDictionary& chosen_;
@@ -59,7 +66,7 @@ class QueryLines {
   bool withDistance_;
   CloseSearch search_;
   bool found_ = false;
-  bool tooLong_ = false;
+  bool badQuery_ = false;
 };
 
 int CloseOneQuery(const ChosenDictionary& chosen, Output& out, const std::string& utf8,

@@ -48,7 +48,12 @@ class PersonalWords {
     std::string_view line;
     while (reader.Next(&line)) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (!line.empty()) words_.insert(Key(line));
+      if (const std::string problem = TextProblem("word", line); !problem.empty()) {
+        Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) + ": " + problem +
+                "; skipped");
+      } else if (!line.empty()) {
+        words_.insert(Key(line));
+      }
     }
     if (reader.error().empty()) return true;
     Trouble(reader.error());

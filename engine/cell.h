@@ -15,6 +15,9 @@ inline constexpr std::uint32_t kNoNode = 0x3FFFFF;  // child base of a node with
 inline constexpr Cell kEndOfWord = 0x200;
 inline constexpr int kChildShift = 10;
 inline constexpr std::uint32_t kHeaderBytes = 12;
+// The cells a walk can reach: those of nodes at bases up to kNoNode - 1, the largest a cell
+// can name and the largest root base a file may have.
+inline constexpr std::uint64_t kReachableCells = std::uint64_t{kNoNode} + 255;
 
 inline constexpr unsigned CellLabel(Cell cell) { return cell & 0xFF; }
 inline constexpr bool CellEndsWord(Cell cell) { return (cell & kEndOfWord) != 0; }

@@ -69,6 +69,15 @@ bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, Error* e
                     std::to_string(held),
                 error);
   }
+  // Bases are 22 bits: no cell names a base past kNoNode - 1, and a root beyond it and
+  // within the cells would have transitions that no side table of the walks covers.
+  const std::uint32_t rootBase = WordAt(bytes + 8);
+  if (rootBase > kNoNode && rootBase < announced) {
+    return Fail(ErrorCode::kNotADictionary,
+                "bad root base: " + std::to_string(rootBase) +
+                    " is past the last base a cell can name (" + std::to_string(kNoNode - 1) + ")",
+                error);
+  }
   return true;
 }
 
