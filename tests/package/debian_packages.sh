@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian packages that scripts/package made: lintian, where each file lies, the
 # conffile and the package relations, then unpacks them all into a scratch root and runs the
-# packaged programs on the packaged dictionaries, man -l on the packaged pages, the desktop
-# entry and AppStream validators on the packaged files, and builds the README's example
-# against the packaged library; last, dpkg installs, removes and purges them in a root of its
-# own.
+# packaged programs (velk-cli, velk-ispell, velk) on the packaged dictionaries, man -l on the
+# packaged pages, the desktop entry and AppStream validators on the packaged files, and builds
+# the README's example against the packaged library; last, dpkg installs, removes and purges
+# them in a root of its own.
 # Usage: debian_packages.sh FOLDER [SOURCE_DIR]
 set -euo pipefail
 folder=$(realpath "$1")
@@ -43,6 +43,10 @@ expected_files=(
   "velk-cli ./usr/share/man/man1/velk-cli.1.gz"
   "velk-cli ./usr/share/bash-completion/completions/velk-cli"
   "velk-cli ./usr/share/zsh/vendor-completions/_velk-cli"
+  "velk-cli ./usr/bin/velk-ispell"
+  "velk-cli ./usr/share/man/man1/velk-ispell.1.gz"
+  "velk-cli ./usr/share/bash-completion/completions/velk-ispell"
+  "velk-cli ./usr/share/zsh/vendor-completions/_velk-ispell"
   "libvelk-dev ./usr/include/velk/velk.h"
   "libvelk-dev ./usr/include/velk/version.h"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_engine.a"
@@ -124,6 +128,12 @@ english=$root/usr/share/velk/english.bin
 printf 'The qick brown fox\n' >"$work/text.txt"
 [ "$("$velk_cli" spell -d "$english" "$work/text.txt")" = qick ] ||
   fail "velk-cli spell does not find the one unknown word"
+# velk-ispell finds the packaged dictionaries by name, beside itself.
+ispell=$root/usr/bin/velk-ispell
+grep -q '^& recieve [0-9]* 0: receive, ' <<<"$("$ispell" -a -d english <<<recieve)" ||
+  fail "velk-ispell -d english does not suggest receive for recieve"
+[ "$("$ispell" -a -d french <<<maison | sed -n 2p)" = '*' ] ||
+  fail "velk-ispell -d french does not know maison"
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/velk" --help | grep -q '^Usage: ' ||
   fail "the packaged velk does not start"
 
