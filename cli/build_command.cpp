@@ -64,12 +64,10 @@ bool ReadInput(const std::string& operand, const WordListOptions& options, bool 
   while (reader.Next(&line)) {
     if (reader.cut()) {
       if (!options.skipInvalid) {
-        *error = {ErrorCode::kInvalidWord, reader.name() + ":" +
-                                               std::to_string(reader.lineNumber()) +
-                                               ": line of more than " +
-                                               std::to_string(kMaxLineBytes) +
-                                               " bytes; a word holds at most " +
-                                               std::to_string(kMaxWordBytes)};
+        *error = {ErrorCode::kInvalidWord,
+                  reader.name() + ":" + std::to_string(reader.lineNumber()) +
+                      ": line of more than " + std::to_string(kMaxLineBytes) +
+                      " bytes; a word holds at most " + std::to_string(kMaxWordBytes)};
         return false;
       }
       ++*skipped;
@@ -215,8 +213,8 @@ int RunBuild(const Invocation& invocation) {
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(OutputName(out), stats, *codePage, language,
-               image.size() * sizeof image[0], skipped, elapsed.count());
+  PrintSummary(OutputName(out), stats, *codePage, language, image.size() * sizeof image[0], skipped,
+               elapsed.count());
   return kExitFound;
 }
 
@@ -227,8 +225,10 @@ const Command kBuildCommand = {
     "Compile word lists, one word per line, into the dictionary OUT. Without FILE, or for -,\n"
     "read standard input. Empty lines are skipped, a trailing CR is dropped, duplicates\n"
     "are merged. A word the dictionary cannot hold stops the build with its file and line,\n"
-    "and nothing is written. OUT is replaced at once, never half-written; a symbolic link\n"
-    "is written through to its target; a FIFO, a device or a folder is refused.",
+    "and nothing is written. OUT is replaced at once, never half-written, keeping its\n"
+    "mode; a symbolic link is written through to its target (another user's link in a\n"
+    "shared folder such as /tmp is refused); a FIFO, a device or a folder is refused;\n"
+    "/dev/stdout, /dev/fd/N and /proc/self/fd/N mean that descriptor, as - does.",
     kOptions, RunBuild};
 
 }  // namespace velk::cli
