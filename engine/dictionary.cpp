@@ -46,7 +46,7 @@ const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
 }
 
 const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
-  static const DictionaryLabels kNone;
+  static constexpr DictionaryLabels kNone;
   Dictionary::State* state = dictionary.state_.get();
   if (state == nullptr) return kNone;
   std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
