@@ -10,13 +10,31 @@
 #include "engine/code_page_block.h"
 
 namespace velk {
+namespace {
+
+// Whether the code-page block can hold language, which it checks as it reads it.
+bool ValidLanguage(const DictionaryLanguage& language, std::string* error) {
+  if (!WellFormedLanguageTag(language.tag)) {
+    *error = "'" + language.tag + "' is not a BCP 47 language tag";
+    return false;
+  }
+  if (!ValidLanguageName(language.name)) {
+    *error = "the language's name must be 1 to 127 bytes of printable UTF-8";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, std::string* error, const CodePage& codePage) {
+                          BuildStats* stats, std::string* error, const CodePage& codePage,
+                          const DictionaryLanguage& language) {
   if (CodePage::Named(codePage.name()) != &codePage) {
     *error = "the code page " + std::string(codePage.name()) + " is not one a dictionary can be in";
     return false;
   }
+  if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   for (const std::string& word : words) {
     if (word.empty() || word.size() > kMaxWordBytes || std::memchr(word.data(), 0, word.size())) {
       *error = "a word must hold 1 to 255 bytes and no NUL";
@@ -34,8 +52,9 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
   image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
   image->push_back(packed.rootBase);
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());
-  if (&codePage != &CodePage::Windows1252()) {
-    AppendCodePageBlock(codePage, HeaderAndCellsChecksum(*image), image);
+  if (&codePage != &CodePage::Windows1252() || !language.tag.empty()) {
+    AppendCodePageBlock(codePage, HeaderAndCellsChecksum(*image), language.tag, language.name,
+                        image);
   }
 
   stats->words = distinct.size();

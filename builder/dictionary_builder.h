@@ -20,15 +20,24 @@ struct BuildStats {
   std::size_t cells = 0;        // cells written (N)
 };
 
+// The language a dictionary says it is in: a BCP 47 tag ("ru") and its English name
+// ("Russian", UTF-8). An empty tag says none.
+struct DictionaryLanguage {
+  std::string tag;
+  std::string name;
+};
+
 // Builds the file image (as little-endian 32-bit words) of a dictionary of words (bytes of
-// codePage, 1-255 bytes, no NUL; any order; duplicates merged): header and cells, and for a
-// code page other than Windows-1252 the code-page block that names it. A Windows-1252 file
-// carries no block, so that it is byte for byte what it was before there were other code pages
-// and every reader of that layout reads it. Deterministic. Returns false with a reason when a
-// word breaks those rules, the graph does not fit the format, or codePage is not one of
-// CodePage::Supported().
+// codePage, 1-255 bytes, no NUL; any order; duplicates merged): header and cells, and, for a
+// code page other than Windows-1252 or a language, the code-page block that names them. A
+// Windows-1252 file without a language carries no block, so that it is byte for byte what it
+// was before there were other code pages and every reader of that layout reads it.
+// Deterministic. Returns false with a reason when a word breaks those rules, the graph does not
+// fit the format, codePage is not one of CodePage::Supported(), or the language's tag is not
+// well formed or its name is empty, longer than 127 bytes or not printable UTF-8.
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
                           BuildStats* stats, std::string* error,
-                          const CodePage& codePage = CodePage::Windows1252());
+                          const CodePage& codePage = CodePage::Windows1252(),
+                          const DictionaryLanguage& language = {});
 
 }  // namespace velk

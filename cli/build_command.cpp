@@ -9,6 +9,7 @@
 
 #include "builder/code_page_choice.h"
 #include "builder/dictionary_builder.h"
+#include "builder/language_name.h"
 #include "builder/word_list.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -18,10 +19,25 @@
 namespace velk::cli {
 namespace {
 
-const OptionSpec kOutputOption = {'o', "output", true};
-const OptionSpec kEncodingOption = {0, "input-encoding", true};
-const OptionSpec kSkipInvalidOption = {0, "skip-invalid", false};
-const OptionSpec kCodePageOption = {0, "code-page", true};
+constexpr OptionSpec kOutputOption = {'o', "output", "OUT",
+                                      "the dictionary to write; - for standard output"};
+constexpr OptionSpec kEncodingOption = {0, "input-encoding", "NAME",
+                                        "the encoding of the word lists, any name iconv knows\n"
+                                        "(default UTF-8; CP1252, latin1, ISO-8859-15...)"};
+constexpr OptionSpec kCodePageOption = {
+    0, "code-page", "NAME",
+    "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
+    "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257 or\n"
+    "ISO-8859-3 (or another iconv name of one); default the\n"
+    "first of these that holds every word"};
+constexpr OptionSpec kLanguageOption = {
+    0, "language", "TAG",
+    "record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"
+    "with its English name"};
+constexpr OptionSpec kSkipInvalidOption = {
+    0, "skip-invalid", "", "skip the words the dictionary cannot hold, and count them"};
+constexpr OptionSpec kOptions[] = {kOutputOption, kEncodingOption, kCodePageOption, kLanguageOption,
+                                   kSkipInvalidOption};
 
 constexpr const char* kStandardOutputName = "(standard output)";
 
@@ -38,7 +54,8 @@ bool ReadInputText(const std::string& operand, std::string* text, std::string* n
 }
 
 void PrintSummary(const std::string& out, const BuildStats& stats, const CodePage& codePage,
-                  std::size_t bytes, std::size_t skipped, double seconds) {
+                  const DictionaryLanguage& language, std::size_t bytes, std::size_t skipped,
+                  double seconds) {
   if (skipped != 0) {
     std::fprintf(stderr, "velk-cli: skipped %zu invalid word%s\n", skipped,
                  skipped == 1 ? "" : "s");
@@ -46,9 +63,10 @@ void PrintSummary(const std::string& out, const BuildStats& stats, const CodePag
   const double fill = stats.cells == 0 ? 0.0 : 100.0 * stats.transitions / stats.cells;
   std::fprintf(stderr,
                "velk-cli: wrote %s: %zu words, %zu nodes, %zu cells, %zu bytes, fill %.2f%%, "
-               "code page %s, %.3f s\n",
+               "code page %s%s, %.3f s\n",
                out.c_str(), stats.words, stats.nodes, stats.cells, bytes, fill,
-               std::string(codePage.name()).c_str(), seconds);
+               std::string(codePage.name()).c_str(),
+               language.tag.empty() ? "" : (", language " + language.tag).c_str(), seconds);
 }
 
 // Writes the image to out: standard output for "-", else a file replaced at once.
@@ -75,38 +93,41 @@ std::string SupportedCodePages() {
   return names;
 }
 
-}  // namespace
-
 int RunBuild(const Invocation& invocation) {
   const auto start = std::chrono::steady_clock::now();
-  ParsedOptions options;
-  if (auto done = ParseOptions(
-          invocation, {kOutputOption, kEncodingOption, kCodePageOption, kSkipInvalidOption},
-          &options)) {
-    return *done;
-  }
-  const std::string out = options.Value(kOutputOption.longName);
-  if (out.empty()) return UsageError("build needs -o OUT, the dictionary file to write");
+  const ParsedOptions& options = invocation.options;
+  const std::string out = options.Value(kOutputOption);
+  if (out.empty())
+    return UsageError(invocation.command.name, "build needs -o OUT, the dictionary file to write");
   if (out == "-" && ::isatty(STDOUT_FILENO)) {
     return Trouble("a dictionary is not written to a terminal; redirect standard output");
   }
   WordListOptions listOptions;
-  if (options.Has(kEncodingOption.longName)) {
-    listOptions.inputEncoding = options.Value(kEncodingOption.longName);
+  if (options.Has(kEncodingOption)) {
+    listOptions.inputEncoding = options.Value(kEncodingOption);
   }
   if (!KnownInputEncoding(listOptions.inputEncoding)) {
-    return UsageError("unknown input encoding '" + listOptions.inputEncoding +
-                      "' (iconv --list shows the names it knows)");
+    return UsageError(invocation.command.name, "unknown input encoding '" +
+                                                   listOptions.inputEncoding +
+                                                   "' (iconv --list shows the names it knows)");
   }
-  if (options.Has(kCodePageOption.longName)) {
-    const std::string name = options.Value(kCodePageOption.longName);
+  if (options.Has(kCodePageOption)) {
+    const std::string name = options.Value(kCodePageOption);
     listOptions.codePage = CodePage::Named(name);
     if (listOptions.codePage == nullptr) {
-      return UsageError("unknown code page '" + name + "' (a dictionary can be in " +
-                        SupportedCodePages() + ")");
+      return UsageError(
+          invocation.command.name,
+          "unknown code page '" + name + "' (a dictionary can be in " + SupportedCodePages() + ")");
     }
   }
-  listOptions.skipInvalid = options.Has(kSkipInvalidOption.longName);
+  listOptions.skipInvalid = options.Has(kSkipInvalidOption);
+  DictionaryLanguage language;
+  if (options.Has(kLanguageOption)) {
+    std::string why;
+    auto tagged = LanguageOfTag(options.Value(kLanguageOption), &why);
+    if (!tagged) return UsageError(invocation.command.name, "language " + why);
+    language = std::move(*tagged);
+  }
 
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
@@ -118,8 +139,7 @@ int RunBuild(const Invocation& invocation) {
     if (!ReadInputText(input, &text, &name)) return kExitTrouble;
     if (!ReadWordList(text, name, listOptions, &listed, &skipped, &error)) {
       // A list in another encoding is the likely cause: say how to name it.
-      if (!options.Has(kEncodingOption.longName) &&
-          error.find(": not valid UTF-8") != std::string::npos) {
+      if (!options.Has(kEncodingOption) && error.find(": not valid UTF-8") != std::string::npos) {
         error += "; give the list's encoding with --input-encoding";
       }
       return Trouble(error);
@@ -131,14 +151,25 @@ int RunBuild(const Invocation& invocation) {
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage)) {
+  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
     return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error));
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(out == "-" ? kStandardOutputName : out, stats, *codePage,
+  PrintSummary(out == "-" ? kStandardOutputName : out, stats, *codePage, language,
                image.size() * sizeof image[0], skipped, elapsed.count());
   return kExitFound;
 }
+
+}  // namespace
+
+const Command kBuildCommand = {
+    "build", "build -o OUT [OPTION]... [FILE]...",
+    "Compile word lists, one word per line, into the dictionary OUT. Without FILE, or for -,\n"
+    "read standard input. Empty lines are skipped, a trailing CR is dropped, duplicates\n"
+    "are merged. A word the dictionary cannot hold stops the build with its file and line,\n"
+    "and nothing is written. OUT is replaced at once, never half-written; a symbolic link\n"
+    "is written through to its target; a FIFO, a device or a folder is refused.",
+    kOptions, RunBuild};
 
 }  // namespace velk::cli

@@ -11,9 +11,10 @@
 namespace velk::cli {
 namespace {
 
-const OptionSpec kInvertOption = {'v', "invert-match", false};
-const OptionSpec kQuietOption = {'q', "quiet", false};
-const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+constexpr OptionSpec kInvertOption = {'v', "invert-match", "", "print the words that do not exist"};
+constexpr OptionSpec kQuietOption = {'q', "quiet", "", "print nothing; the exit status tells"};
+constexpr OptionSpec kOptions[] = {kDictOption, kCaseOption, kInvertOption, kQuietOption,
+                                   kLineBufferedOption};
 
 // Whether a UTF-8 word exists. Characters outside the code page make it one that does not.
 bool Exists(const ChosenDictionary& chosen, std::string_view utf8) {
@@ -39,7 +40,7 @@ class Filter {
     out_.EndLine();
     return out_.error() == 0;
   }
-  // The words of standard input, one a line. Returns false on a read error (said on
+  // The words of standard input, one per line. Returns false on a read error (said on
   // standard error) or when nothing more needs reading.
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");
@@ -75,24 +76,19 @@ int CheckOneWord(const ChosenDictionary& chosen, Output& out, const std::string&
   return exists ? kExitFound : kExitNotFound;
 }
 
-}  // namespace
-
 int RunCheck(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(
-          invocation, {kDictOption, kCaseOption, kInvertOption, kQuietOption, kLineBufferedOption},
-          &options)) {
-    return *done;
+  const ParsedOptions& options = invocation.options;
+  if (options.operands.empty()) {
+    return UsageError(invocation.command.name, "check needs a word, or - for standard input");
   }
-  if (options.operands.empty()) return UsageError("check needs a word, or - for standard input");
   const auto chosen = OpenChosenDictionary(options);
   if (!chosen) return kExitTrouble;
-  const bool invert = options.Has(kInvertOption.longName);
-  const bool quiet = options.Has(kQuietOption.longName);
+  const bool invert = options.Has(kInvertOption);
+  const bool quiet = options.Has(kQuietOption);
   if (options.operands.size() == 1 && options.operands[0] != "-" && !invert) {
     return CheckOneWord(*chosen, invocation.out, options.operands[0], quiet);
   }
-  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   Filter filter(*chosen, invocation.out, invert, quiet);
   for (const std::string& operand : options.operands) {
     if (!(operand == "-" ? filter.TakeStandardInput() : filter.Take(operand))) break;
@@ -100,5 +96,17 @@ int RunCheck(const Invocation& invocation) {
   if (!StillUnchanged(*chosen) || filter.readError()) return kExitTrouble;
   return filter.printed() > 0 ? kExitFound : kExitNotFound;
 }
+
+}  // namespace
+
+const Command kCheckCommand = {
+    "check",
+    "check [OPTION]... WORD\n"
+    "check [OPTION]... WORD... | -",
+    "With one WORD, say whether it exists: \"This word exists\" (exit 0) or \"This word\n"
+    "does not exist\" (exit 1). With several words, or - for words on standard input one per\n"
+    "line, print the words that exist, grep style (exit 0 if any was printed, else 1).\n"
+    "A line holding a NUL byte is no word: it counts as not existing and is reported.",
+    kOptions, RunCheck};
 
 }  // namespace velk::cli

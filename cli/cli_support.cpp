@@ -5,13 +5,14 @@
 
 namespace velk::cli {
 
-int UsageError(const std::string& message) {
+int UsageError(std::string_view command, const std::string& message) {
   std::fprintf(stderr, "velk-cli: %s\n", message.c_str());
-  return TryHelp();
+  return TryHelp(command);
 }
 
-int TryHelp() {
-  std::fputs("Try 'velk-cli --help' for more information.\n", stderr);
+int TryHelp(std::string_view command) {
+  const std::string what = command.empty() ? "" : std::string(command) + " ";
+  std::fprintf(stderr, "Try 'velk-cli %s--help' for more information.\n", what.c_str());
   return kExitTrouble;
 }
 

@@ -2,19 +2,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velk::cli {
 
 // grep's convention, and the shell's for an interrupt.
 enum ExitStatus { kExitFound = 0, kExitNotFound = 1, kExitTrouble = 2, kExitInterrupted = 130 };
 
-// Prints "velk-cli: MESSAGE" and "Try 'velk-cli --help' for more information." on standard
-// error; returns kExitTrouble.
-int UsageError(const std::string& message);
+// Prints "velk-cli: MESSAGE" and "Try 'velk-cli COMMAND --help' for more information." on
+// standard error (without COMMAND when command is empty); returns kExitTrouble.
+int UsageError(std::string_view command, const std::string& message);
 
-// Prints "Try 'velk-cli --help' for more information." alone, after a message that
-// getopt_long has printed; returns kExitTrouble.
-int TryHelp();
+// Prints the "Try ..." line of UsageError alone, after a message that getopt_long has
+// printed; returns kExitTrouble.
+int TryHelp(std::string_view command);
 
 // Prints "velk-cli: MESSAGE" on standard error; returns kExitTrouble.
 int Trouble(const std::string& message);

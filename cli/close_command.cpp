@@ -1,4 +1,5 @@
-// velk-cli close: the close spellings of one query, one a line, or of many, a line each.
+// velk-cli close: the close spellings of one query, one per line; or of many queries, one
+// line each.
 #include "cli/cli_support.h"
 #include "cli/close_search.h"
 #include "cli/commands.h"
@@ -10,8 +11,9 @@
 namespace velk::cli {
 namespace {
 
-const OptionSpec kDistanceOption = {0, "distance", false};
-const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+constexpr OptionSpec kDistanceOption = {0, "distance", "",
+                                        "follow each close spelling with a TAB and its distance"};
+constexpr OptionSpec kOptions[] = {kDictOption, kCaseOption, kDistanceOption, kLineBufferedOption};
 
 // Many queries: a line each, the query, then a TAB before each close spelling, so that a
 // script splits a line at its TABs and finds the query first.
@@ -36,7 +38,7 @@ class QueryLines {
     }
     out_.EndLine();
   }
-  // The queries of standard input, one a line; false on a read error (said on standard
+  // The queries of standard input, one per line; false on a read error (said on standard
   // error).
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");
@@ -63,7 +65,7 @@ class QueryLines {
 int CloseOneQuery(const ChosenDictionary& chosen, Output& out, const std::string& utf8,
                   bool withDistance) {
   std::string query;
-  if (!QueryBytes(chosen, utf8, "query", &query)) return kExitTrouble;
+  if (!QueryBytes(chosen, "close", utf8, "query", &query)) return kExitTrouble;
   const InterruptStop interrupt;
   CloseSearch search(chosen, interrupt.token());
   const auto& found = search.Find(query);
@@ -72,24 +74,19 @@ int CloseOneQuery(const ChosenDictionary& chosen, Output& out, const std::string
   return search.trouble() ? kExitTrouble : status;
 }
 
-}  // namespace
-
 int RunClose(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(
-          invocation, {kDictOption, kCaseOption, kDistanceOption, kLineBufferedOption}, &options)) {
-    return *done;
-  }
+  const ParsedOptions& options = invocation.options;
   if (options.operands.empty()) {
-    return UsageError("close needs a query, or - for queries on standard input");
+    return UsageError(invocation.command.name,
+                      "close needs a query, or - for queries on standard input");
   }
   const auto chosen = OpenChosenDictionary(options);
   if (!chosen) return kExitTrouble;
-  const bool withDistance = options.Has(kDistanceOption.longName);
+  const bool withDistance = options.Has(kDistanceOption);
   if (options.operands.size() == 1 && options.operands[0] != "-") {
     return CloseOneQuery(*chosen, invocation.out, options.operands[0], withDistance);
   }
-  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   const InterruptStop interrupt;
   QueryLines lines(*chosen, invocation.out, withDistance, interrupt.token());
   bool readError = false;
@@ -104,5 +101,18 @@ int RunClose(const Invocation& invocation) {
   const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), lines.found());
   return lines.trouble() || readError ? kExitTrouble : status;
 }
+
+}  // namespace
+
+const Command kCloseCommand = {
+    "close",
+    "close [OPTION]... QUERY\n"
+    "close [OPTION]... QUERY QUERY... | -",
+    "Print the close spellings of QUERY (within 1 edit, 2 from 7 characters on), one per\n"
+    "line, nearest first, then in byte order. With several queries, or - for queries on\n"
+    "standard input one per line, print one line per query: the query, then a TAB before\n"
+    "each close spelling; a query without any stands alone on its line.\n"
+    "Exit 0 if any was printed, else 1.",
+    kOptions, RunClose};
 
 }  // namespace velk::cli

@@ -1,16 +1,16 @@
-// velk-cli's commands; each gets its invocation and returns the exit status.
+// velk-cli's commands, each described with its options and the routine that runs it.
 #pragma once
 
 #include "cli/options.h"
 
 namespace velk::cli {
 
-int RunCheck(const Invocation& invocation);
-int RunClose(const Invocation& invocation);
-int RunMatch(const Invocation& invocation);
-int RunSpell(const Invocation& invocation);
-int RunInfo(const Invocation& invocation);
-int RunDump(const Invocation& invocation);
-int RunBuild(const Invocation& invocation);
+extern const Command kCheckCommand;
+extern const Command kCloseCommand;
+extern const Command kMatchCommand;
+extern const Command kSpellCommand;
+extern const Command kInfoCommand;
+extern const Command kDumpCommand;
+extern const Command kBuildCommand;
 
 }  // namespace velk::cli

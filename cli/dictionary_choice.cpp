@@ -15,7 +15,7 @@ struct NamedPath {
 
 NamedPath ChoosePath(const ParsedOptions& options, const std::string* operand) {
   if (operand != nullptr) return {*operand, ""};
-  if (options.Has(kDictOption.longName)) return {options.Value(kDictOption.longName), ""};
+  if (options.Has(kDictOption)) return {options.Value(kDictOption), ""};
   if (const char* env = std::getenv("VELK_DICTIONARY"); env && *env) {
     return {env, " (named by VELK_DICTIONARY)"};
   }
@@ -38,8 +38,7 @@ std::optional<ChosenDictionary> OpenChosenDictionary(const ParsedOptions& option
     Trouble(named.path + named.origin + ": " + reason);
     return std::nullopt;
   }
-  const CaseMode mode =
-      options.Has(kCaseOption.longName) ? CaseMode::kExactCase : CaseMode::kEitherCase;
+  const CaseMode mode = options.Has(kCaseOption) ? CaseMode::kExactCase : CaseMode::kEitherCase;
   return ChosenDictionary{std::move(*dictionary), named.path, named.origin, mode};
 }
 

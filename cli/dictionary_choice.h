@@ -11,10 +11,6 @@
 
 namespace velk::cli {
 
-// The options every dictionary command takes: -d/--dict PATH, -s/--case-sensitive.
-inline constexpr OptionSpec kDictOption = {'d', "dict", true};
-inline constexpr OptionSpec kCaseOption = {'s', "case-sensitive", false};
-
 struct ChosenDictionary {
   Dictionary dictionary;
   std::string path;

@@ -7,11 +7,14 @@
 #include "cli/printing_sink.h"
 
 namespace velk::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {kDictOption};
 
 int RunDump(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
-  if (options.operands.size() > 1) return UsageError("dump takes one dictionary file");
+  const ParsedOptions& options = invocation.options;
+  if (options.operands.size() > 1)
+    return UsageError(invocation.command.name, "dump takes one dictionary file");
   const auto chosen =
       OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);
   if (!chosen) return kExitTrouble;
@@ -19,5 +22,12 @@ int RunDump(const Invocation& invocation) {
   ForEachWord(chosen->dictionary, sink);
   return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
 }
+
+}  // namespace
+
+const Command kDumpCommand = {
+    "dump", "dump [OPTION]... [DICT]",
+    "Print every word of the dictionary DICT (or the one of -d), one per line, in byte order.",
+    kOptions, RunDump};
 
 }  // namespace velk::cli

@@ -115,12 +115,12 @@ std::string Crc(std::uint32_t crc) {
   return text;
 }
 
-}  // namespace
+constexpr OptionSpec kOptions[] = {kDictOption};
 
 int RunInfo(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
-  if (options.operands.size() > 1) return UsageError("info takes one dictionary file");
+  const ParsedOptions& options = invocation.options;
+  if (options.operands.size() > 1)
+    return UsageError(invocation.command.name, "info takes one dictionary file");
   const auto chosen =
       OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);
   if (!chosen) return kExitTrouble;
@@ -137,6 +137,10 @@ int RunInfo(const Invocation& invocation) {
   out.Append(Line("root base", std::to_string(dictionary.rootBase())));
   out.Append(WordsLine(summarizer, root));
   out.Append(Line("code page", std::string(dictionary.codePage().name())));
+  out.Append(Line("language", dictionary.languageTag().empty()
+                                  ? std::string("none given")
+                                  : std::string(dictionary.languageName()) + " (" +
+                                        std::string(dictionary.languageTag()) + ")"));
   const std::optional<std::uint32_t> recorded = dictionary.recordedChecksum();
   if (!recorded) {
     out.Append(Line("checksum", "none (the file has no code-page block)"));
@@ -152,5 +156,14 @@ int RunInfo(const Invocation& invocation) {
   out.Append(Line("checksum", "CRC-32 " + Crc(actual) + ", matches header and cells"));
   return kExitFound;
 }
+
+}  // namespace
+
+const Command kInfoCommand = {
+    "info", "info [OPTION]... [DICT]",
+    "Print what the dictionary DICT (or the one of -d) holds: its file size, cells, root\n"
+    "base, words, longest word, code page and language, and check the checksum of header\n"
+    "and cells that a file with a code-page block records (exit 2 when it differs).",
+    kOptions, RunInfo};
 
 }  // namespace velk::cli

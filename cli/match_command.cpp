@@ -9,19 +9,32 @@
 #include "cli/query.h"
 
 namespace velk::cli {
+namespace {
+
+constexpr OptionSpec kOptions[] = {kDictOption, kCaseOption};
 
 int RunMatch(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(invocation, {kDictOption, kCaseOption}, &options)) return *done;
-  if (options.operands.size() != 1) return UsageError("match needs exactly one pattern");
+  const ParsedOptions& options = invocation.options;
+  if (options.operands.size() != 1)
+    return UsageError(invocation.command.name, "match needs exactly one pattern");
   const auto chosen = OpenChosenDictionary(options);
   if (!chosen) return kExitTrouble;
   std::string pattern;
-  if (!QueryBytes(*chosen, options.operands[0], "pattern", &pattern)) return kExitTrouble;
+  if (!QueryBytes(*chosen, invocation.command.name, options.operands[0], "pattern", &pattern))
+    return kExitTrouble;
   const InterruptStop interrupt;
   PrintingSink sink(invocation.out, chosen->dictionary.codePage());
   MatchPattern(chosen->dictionary, pattern, chosen->mode, sink, interrupt.token());
   return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printed() > 0);
 }
+
+}  // namespace
+
+const Command kMatchCommand = {
+    "match", "match [OPTION]... PATTERN",
+    "Print the words that match PATTERN as a whole, one per line, in byte order, as they are\n"
+    "found: ? stands for one character, * for any run of characters, + for a run of at\n"
+    "least one. Exit 0 if any was printed, else 1.",
+    kOptions, RunMatch};
 
 }  // namespace velk::cli

@@ -8,38 +8,41 @@
 namespace velk::cli {
 namespace {
 
+// -h as well, before a command only: "velk-cli -h" has always worked.
+constexpr OptionSpec kProgramHelpOption = {'h', kHelpOption.longName, "", kHelpOption.help};
+
 // What getopt_long returns for accepted[i]: its short name, or a number past every char.
-int ValueOf(const std::vector<OptionSpec>& accepted, std::size_t i) {
+int ValueOf(std::span<const OptionSpec> accepted, std::size_t i) {
   return accepted[i].shortName != 0 ? accepted[i].shortName : 256 + static_cast<int>(i);
 }
 
-const OptionSpec kHelpOption = {0, "help", false};
-
-}  // namespace
-
-std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<OptionSpec>& known,
-                                ParsedOptions* parsed) {
-  std::vector<OptionSpec> accepted = known;
-  accepted.push_back(kHelpOption);
+// Reads the options of args (args[0] is skipped, as getopt_long skips a program's name) into
+// *parsed and the rest into its operands; with stopAtOperand, the first operand and all after
+// it are operands. False on a usage error, which glibc has printed.
+bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec> accepted,
+               bool stopAtOperand, ParsedOptions* parsed) {
   // No leading ':' in the short names: glibc then prints its own messages, the ones GNU
   // users know ("invalid option -- 'x'", "option '--dict' requires an argument").
-  std::string shortNames;
+  std::string shortNames = stopAtOperand ? "+" : "";
+  std::vector<std::string> longNames;  // getopt_long wants them NUL-terminated
+  for (const OptionSpec& wanted : accepted) longNames.emplace_back(wanted.longName);
   std::vector<option> longOptions;
   for (std::size_t i = 0; i < accepted.size(); ++i) {
     const OptionSpec& wanted = accepted[i];
-    const int value = ValueOf(accepted, i);
-    longOptions.push_back(
-        {wanted.longName, wanted.takesValue ? required_argument : no_argument, nullptr, value});
+    const int argument = wanted.argumentOptional ? optional_argument
+                         : wanted.takesValue()   ? required_argument
+                                                 : no_argument;
+    longOptions.push_back({longNames[i].c_str(), argument, nullptr, ValueOf(accepted, i)});
     if (wanted.shortName != 0) {
       shortNames.push_back(wanted.shortName);
-      if (wanted.takesValue) shortNames.push_back(':');
+      if (wanted.takesValue()) shortNames.append(wanted.argumentOptional ? "::" : ":");
     }
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
   // getopt_long permutes its argv; this copy is its own. Its argv[0] names the program in
   // its messages.
-  std::vector<std::string> words = invocation.args;
+  std::vector<std::string> words = args;
   words[0] = "velk-cli";
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -49,19 +52,84 @@ std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<
   int found;
   while ((found = getopt_long(static_cast<int>(words.size()), argv.data(), shortNames.c_str(),
                               longOptions.data(), nullptr)) != -1) {
-    if (found == '?') return TryHelp();
+    if (found == '?') return false;
     for (std::size_t i = 0; i < accepted.size(); ++i) {
       if (ValueOf(accepted, i) == found) {
-        parsed->values[accepted[i].longName] = accepted[i].takesValue ? optarg : "";
+        const bool valued = accepted[i].takesValue() && optarg != nullptr;
+        parsed->values[std::string(accepted[i].longName)] = valued ? optarg : "";
       }
     }
   }
   for (int i = optind; i < static_cast<int>(words.size()); ++i) parsed->operands.push_back(argv[i]);
-  if (parsed->Has(kHelpOption.longName)) {
-    invocation.out.Append(CommandHelp(invocation.args[0]));
-    return kExitFound;
+  return true;
+}
+
+bool Accepts(std::span<const OptionSpec> accepted, std::string_view longName) {
+  for (const OptionSpec& option : accepted) {
+    if (option.longName == longName) return true;
   }
-  return std::nullopt;
+  return false;
+}
+
+CommandLine Done(int status) {
+  CommandLine line;
+  line.status = status;
+  return line;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                            std::span<const Command* const> commands, Output& out) {
+  std::vector<OptionSpec> global(std::begin(kGlobalOptions), std::end(kGlobalOptions));
+  global.push_back(kProgramHelpOption);
+  global.push_back(kVersionOption);
+  std::vector<std::string> words = {"velk-cli"};
+  words.insert(words.end(), args.begin(), args.end());
+  ParsedOptions globalOptions;
+  if (!ParseWith(words, global, true, &globalOptions)) return Done(TryHelp(""));
+  if (globalOptions.Has(kHelpOption)) {
+    out.Append(ProgramHelp());
+    return Done(kExitFound);
+  }
+  if (globalOptions.Has(kVersionOption)) {
+    out.Append(VersionText());
+    return Done(kExitFound);
+  }
+  if (globalOptions.operands.empty()) return Done(UsageError("", "no command given"));
+  const std::string name = globalOptions.operands[0];
+  if (name == "help") {
+    out.Append(ProgramHelp());
+    return Done(kExitFound);
+  }
+  CommandLine line;
+  for (const Command* command : commands) {
+    if (command->name == name) line.command = command;
+  }
+  if (line.command == nullptr) return Done(UsageError("", "unknown command '" + name + "'"));
+
+  std::vector<OptionSpec> accepted(line.command->options.begin(), line.command->options.end());
+  accepted.push_back(kHelpOption);
+  accepted.push_back(kVersionOption);
+  if (!ParseWith(globalOptions.operands, accepted, false, &line.options)) {
+    return Done(TryHelp(name));
+  }
+  if (line.options.Has(kHelpOption)) {
+    out.Append(CommandHelp(*line.command));
+    return Done(kExitFound);
+  }
+  if (line.options.Has(kVersionOption)) {
+    out.Append(VersionText());
+    return Done(kExitFound);
+  }
+  // The global options, unless the command's own come after them.
+  for (const auto& [longName, value] : globalOptions.values) {
+    if (!Accepts(accepted, longName)) {
+      return Done(UsageError(name, name + " takes no option --" + longName));
+    }
+    line.options.values.emplace(longName, value);
+  }
+  return line;
 }
 
 }  // namespace velk::cli

@@ -1,11 +1,14 @@
-// The command line of one velk-cli command, read by glibc's getopt_long: GNU users' habits
-// come with it (options anywhere before "--", bundled short options, --name=value, unique
-// prefixes of long names, POSIXLY_CORRECT) and so do its messages.
+// velk-cli's options, each described once (letter, long name, argument, help line), and the
+// command line read by glibc's getopt_long: GNU users' habits come with it (options anywhere
+// before "--", bundled short options, --name=value, unique prefixes of long names,
+// POSIXLY_CORRECT) and so do its messages. The same descriptions give --help.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/output.h"
@@ -13,31 +16,72 @@
 namespace velk::cli {
 
 struct OptionSpec {
-  char shortName;        // 0 when the option has no short form
-  const char* longName;  // without the leading "--"
-  bool takesValue;
+  char shortName;                 // 0 when the option has no short form
+  std::string_view longName;      // without the leading "--"
+  std::string_view argument;      // what its value is called in --help ("PATH"); empty for a flag
+  std::string_view help;          // its line in --help; '\n' starts another
+  bool argumentOptional = false;  // the value may be left out: --name, or --name=VALUE
+  bool takesValue() const { return !argument.empty(); }
 };
 
+// The options that several commands take.
+inline constexpr OptionSpec kDictOption = {
+    'd', "dict", "PATH",
+    "the dictionary; default $VELK_DICTIONARY, then the one the\n"
+    "desktop program remembers (~/.config/Velk/Velk.conf,\n"
+    "then /etc/xdg/Velk/Velk.conf)"};
+inline constexpr OptionSpec kCaseOption = {
+    's', "case-sensitive", "", "letter case matters (default: letters match either case)"};
+inline constexpr OptionSpec kLineBufferedOption = {
+    0, "line-buffered", "",
+    "write each line of output at once, for a program that\ntalks to velk-cli line by line"};
+inline constexpr OptionSpec kHelpOption = {0, "help", "", "display this help and exit"};
+inline constexpr OptionSpec kVersionOption = {0, "version", "",
+                                              "output version information and exit"};
+
+// The options that may also come before the command, as in "velk-cli -d D check x".
+inline constexpr OptionSpec kGlobalOptions[] = {kDictOption, kCaseOption};
+
 struct ParsedOptions {
-  std::map<std::string, std::string> values;  // by long name; "" for flags; the last one given
+  std::map<std::string, std::string, std::less<>> values;  // by long name; "" for flags; the last
   std::vector<std::string> operands;
-  bool Has(const std::string& longName) const { return values.count(longName) != 0; }
-  std::string Value(const std::string& longName) const {
-    auto it = values.find(longName);
+  bool Has(const OptionSpec& option) const { return values.count(option.longName) != 0; }
+  std::string Value(const OptionSpec& option) const {
+    auto it = values.find(option.longName);
     return it == values.end() ? std::string() : it->second;
   }
 };
 
-// What a command is called with: its name, then its arguments.
+// One velk-cli command: what --help says of it, the options it takes beyond --help and
+// --version, and what runs it.
+struct Invocation;
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;  // the usage lines, each after "velk-cli "
+  std::string_view about;     // what it does, after the usage lines
+  std::span<const OptionSpec> options;
+  int (*run)(const Invocation&);
+};
+
+// A command at work: its options and operands, and where it prints.
 struct Invocation {
-  std::vector<std::string> args;
+  const Command& command;
+  ParsedOptions options;
   Output& out;
 };
 
-// Reads the options of invocation (every command also takes --help). Returns nothing when
-// the command is to go on; else its exit status, having printed the usage (--help: help on
-// standard output, 0) or a usage error (the parser's one line and "Try ...", 2).
-std::optional<int> ParseOptions(const Invocation& invocation, const std::vector<OptionSpec>& known,
-                                ParsedOptions* parsed);
+// How velk-cli was called: the global options (before the command), the command, then its
+// own arguments. On --help, --version or a usage error, what to do instead: exit with
+// status, having printed the help, the version or the error and "Try ...".
+struct CommandLine {
+  const Command* command = nullptr;
+  ParsedOptions options;      // the global ones first, then the command's
+  std::optional<int> status;  // set when nothing is to run
+};
+
+// Reads args (argv without the program's name) against commands; prints help and version
+// into out.
+CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                            std::span<const Command* const> commands, Output& out);
 
 }  // namespace velk::cli

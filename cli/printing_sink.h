@@ -1,4 +1,4 @@
-// A sink that prints each word as the search finds it, one a line, as UTF-8: what streams
+// A sink that prints each word as the search finds it, one per line, as UTF-8: what streams
 // match and dump, whose words come in the order of the results already.
 #pragma once
 

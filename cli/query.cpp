@@ -9,11 +9,11 @@ std::string QueryTooLong(std::string_view what, std::size_t bytes) {
          " bytes in the code page; at most " + std::to_string(kMaxQueryBytes) + " are allowed";
 }
 
-bool QueryBytes(const ChosenDictionary& chosen, std::string_view utf8, std::string_view what,
-                std::string* bytes) {
+bool QueryBytes(const ChosenDictionary& chosen, std::string_view command, std::string_view utf8,
+                std::string_view what, std::string* bytes) {
   *bytes = chosen.dictionary.codePage().FromUtf8(utf8);
   if (bytes->size() <= kMaxQueryBytes) return true;
-  UsageError(QueryTooLong(what, bytes->size()));
+  UsageError(command, QueryTooLong(what, bytes->size()));
   return false;
 }
 

@@ -1,25 +1,40 @@
 // velk-cli spell: the unknown words of running text, as hunspell -l lists them, but each
 // once (in the order they first appear) unless -n asks for every place.
+#include <charconv>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "cli/close_search.h"
 #include "cli/commands.h"
 #include "cli/dictionary_choice.h"
 #include "cli/interrupt.h"
 #include "cli/line_reader.h"
 #include "cli/query.h"
 #include "cli/word_splitter.h"
+#include "velk/corrections.h"
 
 namespace velk::cli {
 namespace {
 
-const OptionSpec kLineNumberOption = {'n', "line-number", false};
-const OptionSpec kSuggestOption = {0, "suggest", false};
-const OptionSpec kPersonalOption = {'p', "personal", true};
-const OptionSpec kLineBufferedOption = {0, "line-buffered", false};
+constexpr OptionSpec kLineNumberOption = {'n', "line-number", "",
+                                          "print every occurrence as FILE:LINE:COLUMN: WORD"};
+constexpr OptionSpec kSuggestOption = {0, "suggest", "N",
+                                       "follow each unknown word with a TAB before each of its\n"
+                                       "corrections, the likely word first, at most N\n"
+                                       "(default 10)",
+                                       true};
+constexpr OptionSpec kPersonalOption = {'p', "personal", "FILE",
+                                        "the words of FILE (UTF-8, one per line) are known too"};
+constexpr OptionSpec kOptions[] = {kDictOption,    kCaseOption,     kLineNumberOption,
+                                   kSuggestOption, kPersonalOption, kLineBufferedOption};
+
+// A count in decimal digits, all of text; false when text is none.
+bool ParseCount(const std::string& text, std::size_t* count) {
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, *count);
+  return error == std::errc() && stop == end;
+}
 
 // The words of a personal list, in the code page; in either-case mode folded to lower case,
 // as the dictionary's lookups fold each letter.
@@ -27,7 +42,7 @@ class PersonalWords {
  public:
   explicit PersonalWords(const ChosenDictionary& chosen) : chosen_(chosen) {}
 
-  // Reads the list at path (UTF-8, one word a line); false with the reason said.
+  // Reads the list at path (UTF-8, one word per line); false with the reason said.
   bool Read(const std::string& path) {
     LineReader reader = LineReader::Open(path);
     std::string_view line;
@@ -57,15 +72,16 @@ class PersonalWords {
 
 class SpellChecker {
  public:
+  // suggestions: how many corrections follow each unknown word (0: none).
   SpellChecker(const ChosenDictionary& chosen, const PersonalWords& personal, Output& out,
-               const ParsedOptions& options, std::stop_token stop)
+               const ParsedOptions& options, std::size_t suggestions, std::stop_token stop)
       : chosen_(chosen),
         personal_(personal),
         out_(out),
         splitter_(chosen.dictionary.codePage()),
-        search_(chosen, std::move(stop)),
-        everyPlace_(options.Has(kLineNumberOption.longName)),
-        suggest_(options.Has(kSuggestOption.longName)) {}
+        stop_(std::move(stop)),
+        everyPlace_(options.Has(kLineNumberOption)),
+        suggestions_(suggestions) {}
 
   // Checks the text of input ("-": standard input); false on a read error (said).
   bool Check(const std::string& input) {
@@ -80,7 +96,6 @@ class SpellChecker {
     return false;
   }
   bool anyUnknown() const { return anyUnknown_; }
-  bool trouble() const { return search_.trouble(); }
 
  private:
   void Take(const TextWord& word, const LineReader& reader) {
@@ -94,7 +109,7 @@ class SpellChecker {
       return;
     }
     out_.Append(utf8);
-    if (suggest_) PrintSuggestionsOf(utf8);
+    if (suggestions_ != 0) PrintCorrectionsOf(utf8);
     out_.EndLine();
   }
 
@@ -119,56 +134,68 @@ class SpellChecker {
     return WordExists(chosen_.dictionary, bytes, chosen_.mode) || personal_.Holds(utf8);
   }
 
-  // A TAB before each close spelling, nearest first. Printed as found, not kept: on a
-  // hostile file a word may have millions.
-  void PrintSuggestionsOf(std::string_view utf8) {
-    const std::string bytes = chosen_.dictionary.codePage().FromUtf8(utf8);
-    if (bytes.size() > kMaxQueryBytes) return;
-    PrintSuggestions(out_, chosen_.dictionary.codePage(), search_.Find(bytes), Layout::kAfterTabs,
-                     false);
+  // A TAB before each correction, the likely word first.
+  void PrintCorrectionsOf(std::string_view utf8) {
+    const CodePage& page = chosen_.dictionary.codePage();
+    const std::string bytes = page.FromUtf8(utf8);
+    for (const std::string& correction :
+         FindCorrections(chosen_.dictionary, bytes, suggestions_, stop_)) {
+      out_.Append("\t");
+      out_.AppendWord(page, correction);
+    }
   }
 
   const ChosenDictionary& chosen_;
   const PersonalWords& personal_;
   Output& out_;
   WordSplitter splitter_;
-  CloseSearch search_;
+  std::stop_token stop_;
   bool everyPlace_;
-  bool suggest_;
+  std::size_t suggestions_;
   bool anyUnknown_ = false;
   std::vector<TextWord> words_;             // of the current line
   std::unordered_set<std::string> listed_;  // the unknown words printed
 };
 
-}  // namespace
-
 int RunSpell(const Invocation& invocation) {
-  ParsedOptions options;
-  if (auto done = ParseOptions(invocation,
-                               {kDictOption, kCaseOption, kLineNumberOption, kSuggestOption,
-                                kPersonalOption, kLineBufferedOption},
-                               &options)) {
-    return *done;
-  }
+  const ParsedOptions& options = invocation.options;
   const auto chosen = OpenChosenDictionary(options);
   if (!chosen) return kExitTrouble;
   PersonalWords personal(*chosen);
-  if (options.Has(kPersonalOption.longName) &&
-      !personal.Read(options.Value(kPersonalOption.longName))) {
+  if (options.Has(kPersonalOption) && !personal.Read(options.Value(kPersonalOption))) {
     return kExitTrouble;
   }
-  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption.longName));
+  std::size_t suggestions = 0;
+  if (options.Has(kSuggestOption)) {
+    const std::string count = options.Value(kSuggestOption);
+    if (count.empty()) {
+      suggestions = kDefaultCorrectionCount;
+    } else if (!ParseCount(count, &suggestions) || suggestions == 0) {
+      return UsageError(invocation.command.name, "invalid number of suggestions: '" + count + "'");
+    }
+  }
+  invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
   const InterruptStop interrupt;
-  SpellChecker checker(*chosen, personal, invocation.out, options, interrupt.token());
+  SpellChecker checker(*chosen, personal, invocation.out, options, suggestions, interrupt.token());
   bool readError = false;
   for (const std::string& input : inputs) {
     if (InterruptStop::Interrupted() || invocation.out.error() != 0) break;
     readError = !checker.Check(input) || readError;
   }
   const int status = SearchEndStatus(*chosen, InterruptStop::Interrupted(), !checker.anyUnknown());
-  return readError || checker.trouble() ? kExitTrouble : status;
+  return readError ? kExitTrouble : status;
 }
+
+}  // namespace
+
+const Command kSpellCommand = {
+    "spell", "spell [OPTION]... [FILE]...",
+    "Print the unknown words of UTF-8 text, each once, in the order they first appear.\n"
+    "Without FILE, or for -, read standard input. Words are runs of letters that the\n"
+    "dictionary's code page holds; an apostrophe or a hyphen between two letters belongs\n"
+    "to the word. Exit 0 if every word is known, 1 if some are not.",
+    kOptions, RunSpell};
 
 }  // namespace velk::cli

@@ -1,15 +1,19 @@
-// What --help prints: the whole program's usage, and each command's own.
+// What --help and --version print: the whole program's usage, and each command's own, with
+// the option lines made from the options' descriptions.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "cli/options.h"
 
 namespace velk::cli {
 
 // velk-cli --help.
-std::string_view ProgramHelp();
+std::string ProgramHelp();
 
-// velk-cli COMMAND --help; REQUIRES: command is one of velk-cli's commands.
-std::string_view CommandHelp(std::string_view command);
+// velk-cli COMMAND --help.
+std::string CommandHelp(const Command& command);
 
 // velk-cli --version.
 std::string_view VersionText();

@@ -16,19 +16,24 @@ cases='
 "velk-cli ch"                                check
 "velk-cli c"                                 check close
 "velk-cli "                                  build check close dump info match spell
-"velk-cli --"                                --help --version
+"velk-cli --"                                --case-sensitive --dict --help --version
+"velk-cli -d "                               dicts english.bin french.bin
+"velk-cli --dict=e"                          english.bin
+"velk-cli -sd english.bin c"                 check close
+"velk-cli -d english.bin check -"            --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
+"velk-cli -d english.bin info "              dicts english.bin french.bin
 "velk-cli frob -"
-"velk-cli check -"                           --case-sensitive --dict --help --invert-match --line-buffered --quiet -d -q -s -v
+"velk-cli check -"                           --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
 "velk-cli check --i"                         --invert-match
-"velk-cli check table -"                     --case-sensitive --dict --help --invert-match --line-buffered --quiet -d -q -s -v
+"velk-cli check table -"                     --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
 "velk-cli check -- -"
 "velk-cli check tab"
 "velk-cli check "
-"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered
-"velk-cli match -"                           --case-sensitive --dict --help -d -s
-"velk-cli spell --"                          --case-sensitive --dict --help --line-buffered --line-number --personal --suggest
-"velk-cli info -"                            --case-sensitive --dict --help -d -s
-"velk-cli build -"                           --code-page --help --input-encoding --output --skip-invalid -o
+"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --version
+"velk-cli match -"                           --case-sensitive --dict --help --version -d -s
+"velk-cli spell --"                          --case-sensitive --dict --help --line-buffered --line-number --personal --suggest --version
+"velk-cli info -"                            --dict --help --version -d
+"velk-cli build -"                           --code-page --help --input-encoding --language --output --skip-invalid --version -o
 "velk-cli build --code-page "                iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
 "velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
 "velk-cli build --code-page=iso"             iso-8859-3
@@ -41,15 +46,15 @@ cases='
 "velk-cli match --dict="                     dicts english.bin french.bin
 "velk-cli match --dict=f"                    french.bin
 "velk-cli check -d dicts/"                   dicts/small.bin
-"velk-cli check -d english.bin -"            --case-sensitive --dict --help --invert-match --line-buffered --quiet -d -q -s -v
-"velk-cli check -d -- -"                     --case-sensitive --dict --help --invert-match --line-buffered --quiet -d -q -s -v
+"velk-cli check -d english.bin -"            --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
+"velk-cli check -d -- -"                     --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
 "velk-cli info "                             dicts english.bin french.bin
 "velk-cli dump -- e"                         english.bin
 "velk-cli build -o "                         dicts english.bin french.bin words.txt
 "velk-cli build -o my.bin "                  dicts english.bin french.bin words.txt
 "velk-cli build -o my.bin w"                 words.txt
 "velk-cli build --output=w"                  words.txt
-"velk-cli build -o - --"                     --code-page --help --input-encoding --output --skip-invalid
+"velk-cli build -o - --"                     --code-page --help --input-encoding --language --output --skip-invalid --version
 "velk-cli spell "                            dicts english.bin french.bin words.txt
 "velk-cli spell -p w"                        words.txt
 "velk-cli check -p "

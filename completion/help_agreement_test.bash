@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2154  # _velk_cli_commands comes with the completion sourced below
-# Checks that the manual page and the completion know what velk-cli's own --help says: the
-# commands of `velk-cli --help`, and each option of `velk-cli COMMAND --help`, offered by the
-# bash completion for that command, named by the zsh completion and by the manual page.
-# (The completion may know more: options that velk-cli has not grown yet are not errors here.)
+# Checks that the manual page and the completion know what velk-cli's own --help says (and
+# --help comes from velk-cli's table of options): the commands of `velk-cli --help`, and each
+# option of `velk-cli COMMAND --help` and of the options before the command, offered by the
+# bash completion there, named by the zsh completion and by the manual page; and that the
+# bash completion offers no option that --help does not list.
 # Usage: help_agreement_test.bash VELK_CLI BASH_COMPLETION ZSH_COMPLETION MAN_PAGE
 set -u
 
@@ -33,6 +34,33 @@ for command in $_velk_cli_commands; do
     fail "the bash completion offers the command $command; velk-cli --help does not list it"
 done
 
+# The option table of a --help text: lines that begin with blanks and an option, such as
+# "  -d, --dict=PATH   ...", "      --suggest[=N]   ..." or "      --line-buffered   ...".
+option_table() {
+  grep -E '^ +-[-a-z]' | sed -E 's/^ +//; s/  .*//; s/\[?[= ][A-Z].*//; s/,/ /g'
+}
+
+# Checks the options of $1 (a command, or "" for those before it) against the help text $2.
+check_options() {
+  local command=$1 usage=$2 where=${1:+ $1} options offered option
+  options=" $(option_table <<<"$usage" | tr '\n' ' ') "
+  offered=" $(_velk_cli_options "$command") "
+  for option in $options; do
+    [[ $offered == *" $option "* ]] ||
+      fail "velk-cli$where --help has $option; the bash completion${where:+ of$where} does not offer it"
+    # As a whole word: "--dict" in {-d+,--dict=}, not in "--dictionary".
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" "$zsh_file" ||
+      fail "velk-cli$where --help has $option; the zsh completion does not name it"
+    grep -qE -- "(^|[^a-z\\-])${option//-/\\\\-}([^a-z\\]|\$)" "$man_page" ||
+      fail "velk-cli$where --help has $option; the manual page does not name it"
+  done
+  for option in $offered; do
+    [[ $options == *" $option "* ]] ||
+      fail "the bash completion${where:+ of$where} offers $option; velk-cli$where --help does not list it"
+  done
+}
+
+check_options "" "$help"
 for command in $commands; do
   usage=$("$velk_cli" "$command" --help 2>&1)
   status=$?
@@ -41,19 +69,7 @@ for command in $commands; do
     echo "  ${usage//$'\n'/$'\n'  }"
     continue
   fi
-  # The option table: lines that begin with blanks and an option, such as
-  # "  -d, --dict=PATH   ..." or "      --line-buffered   ...".
-  options=$(grep -E '^ +-' <<<"$usage" | sed -E 's/^ +//; s/  .*//; s/[= ][A-Z].*//; s/,/ /g')
-  offered=" $(_velk_cli_options "$command") "
-  for option in $options; do
-    [[ $offered == *" $option "* ]] ||
-      fail "velk-cli $command --help has $option; the bash completion of $command does not offer it"
-    # As a whole word: "--dict" in {-d+,--dict=}, not in "--dictionary".
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" "$zsh_file" ||
-      fail "velk-cli $command --help has $option; the zsh completion does not name it"
-    grep -qE -- "(^|[^a-z\\-])${option//-/\\\\-}([^a-z\\]|\$)" "$man_page" ||
-      fail "velk-cli $command --help has $option; the manual page does not name it"
-  done
+  check_options "$command" "$usage"
 done
 
 ((failed)) || echo "ok: the manual page and the completion know every command and option of --help"

@@ -9,25 +9,26 @@ _velk_cli_commands="check close match spell info dump build"
 _velk_cli_code_pages="windows-1250 windows-1251 windows-1252 windows-1253 windows-1254
 windows-1257 iso-8859-3"
 
-# The options of command $1.
+# The options of command $1; "" for those before the command.
 _velk_cli_options() {
-  local dict="-d --dict" case="-s --case-sensitive"
+  local dict="-d --dict" case="-s --case-sensitive" std="--help --version"
   case $1 in
-    check) echo "$dict $case -v --invert-match -q --quiet --line-buffered --help" ;;
-    close) echo "$dict $case --distance --line-buffered --help" ;;
-    match) echo "$dict $case --help" ;;
-    spell) echo "$dict $case -n --line-number --suggest -p --personal --line-buffered --help" ;;
-    info | dump) echo "$dict $case --help" ;;
-    build) echo "-o --output --code-page --input-encoding --skip-invalid --help" ;;
+    "") echo "$dict $case -h $std" ;;
+    check) echo "$dict $case -v --invert-match -q --quiet --line-buffered $std" ;;
+    close) echo "$dict $case --distance --line-buffered $std" ;;
+    match) echo "$dict $case $std" ;;
+    spell) echo "$dict $case -n --line-number --suggest -p --personal --line-buffered $std" ;;
+    info | dump) echo "$dict $std" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid $std" ;;
   esac
 }
 
-# The options of command $1 that take a value.
+# The options of command $1 ("" before the command) that take a value.
 _velk_cli_value_options() {
   case $1 in
-    check | close | match | info | dump) echo "-d --dict" ;;
+    "" | check | close | match | info | dump) echo "-d --dict" ;;
     spell) echo "-d --dict -p --personal" ;;
-    build) echo "-o --output --code-page --input-encoding" ;;
+    build) echo "-o --output --code-page --input-encoding --language" ;;
   esac
 }
 
@@ -90,6 +91,42 @@ _velk_cli_value() {
   esac
 }
 
+# Completes the word under the cursor when it is an option of command $1 (or the value of one)
+# among the words from $2 on; returns 1 when it did, or when it is the command to complete.
+# Otherwise sets at to the first operand ("" for the command: at is then the command's word).
+_velk_cli_complete_options() {
+  local command=$1 option wanted=
+  for ((i = $2; i < cword; i++)); do
+    w=${words[i]}
+    if [[ -n $wanted ]]; then
+      wanted=
+    elif [[ $w == -- ]]; then
+      [[ -n $command ]] && return 0 # after "--": operands only
+    elif [[ $w == -* ]]; then
+      wanted=$(_velk_cli_option_wanting_value "$w" "$command")
+    elif [[ -z $command ]]; then
+      at=$i
+      return 0
+    fi
+  done
+  if [[ -n $wanted ]]; then # -d FILE
+    _velk_cli_value "$wanted" "$cur"
+  elif [[ $cur == --?*=* ]]; then # --dict=FILE
+    option=${cur%%=*}
+    _velk_cli_value "$option" "${cur#*=}"
+    # When "=" does not split words, the option is part of the word being completed.
+    [[ ${COMP_WORDS[COMP_CWORD]} == "$cur" && ${#COMPREPLY[@]} -gt 0 ]] &&
+      COMPREPLY=("${COMPREPLY[@]/#/$option=}")
+  elif [[ $cur == -* ]]; then
+    _velk_cli_add < <(compgen -W "$(_velk_cli_options "$command")" -- "$cur")
+  elif [[ -z $command ]]; then
+    _velk_cli_add < <(compgen -W "$_velk_cli_commands" -- "$cur")
+  else
+    return 0
+  fi
+  return 1
+}
+
 _velk_cli() {
   COMPREPLY=()
   # The words as velk-cli will see them: bash splits "--dict=FILE" at "=" (COMP_WORDBREAKS),
@@ -111,46 +148,13 @@ _velk_cli() {
   done
   local cur=${words[cword]}
 
-  if ((cword == 1)); then
-    if [[ $cur == -* ]]; then
-      _velk_cli_add < <(compgen -W "--help --version" -- "$cur")
-    else
-      _velk_cli_add < <(compgen -W "$_velk_cli_commands" -- "$cur")
-    fi
-    return
-  fi
-  local command=${words[1]}
+  # The command: the first word that is neither an option nor an option's value. Before it,
+  # the options that every dictionary command takes.
+  local at=0 command=
+  _velk_cli_complete_options "" 1 || return
+  command=${words[at]}
   [[ " $_velk_cli_commands " == *" $command "* ]] || return
-
-  # Which words are options: every word before "--" that starts with "-" and is not the
-  # value of the option before it, as in GNU tools.
-  local option wanted=
-  for ((i = 2; i < cword; i++)); do
-    w=${words[i]}
-    if [[ -n $wanted ]]; then
-      wanted=
-    elif [[ $w == -- ]]; then
-      break
-    else
-      wanted=$(_velk_cli_option_wanting_value "$w" "$command")
-    fi
-  done
-  if ((i < cword)); then # after "--": operands only
-    :
-  elif [[ -n $wanted ]]; then # -d FILE
-    _velk_cli_value "$wanted" "$cur"
-    return
-  elif [[ $cur == --?*=* ]]; then # --dict=FILE
-    option=${cur%%=*}
-    _velk_cli_value "$option" "${cur#*=}"
-    # When "=" does not split words, the option is part of the word being completed.
-    [[ ${COMP_WORDS[COMP_CWORD]} == "$cur" && ${#COMPREPLY[@]} -gt 0 ]] &&
-      COMPREPLY=("${COMPREPLY[@]/#/$option=}")
-    return
-  elif [[ $cur == -* ]]; then
-    _velk_cli_add < <(compgen -W "$(_velk_cli_options "$command")" -- "$cur")
-    return
-  fi
+  _velk_cli_complete_options "$command" $((at + 1)) || return
 
   case $command in
     info | dump) _velk_cli_files "$cur" bin ;;

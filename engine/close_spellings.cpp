@@ -1,6 +1,8 @@
 // Close spellings: a depth-first walk of the trie that uses up the query one byte at a time,
-// each step a match (cost 0), a substitution, a deletion or an insertion (cost 1 each),
-// giving a path up once its cost passes the limit.
+// each step a match (cost 0), a substitution, a deletion or an insertion (cost 1 each), and
+// when asked a swap of two neighbouring bytes (cost 1) and insertions after the query's end,
+// giving a path up once its cost passes
+// the limit.
 #include <cstdint>
 #include <cstring>
 
@@ -23,12 +25,14 @@ enum LastEdit { EditMatch, EditDeletion, EditInsertion, EditSubstitution };
 class CloseSpellingsSearch {
  public:
   CloseSpellingsSearch(const Dictionary& dictionary, std::string_view query, CaseMode mode,
-                       ResultSink& sink, std::stop_token stop)
+                       const CloseSpellingsReach& reach, ResultSink& sink, std::stop_token stop)
       : dictionary_(dictionary),
         labels_(LabelsOf(dictionary)),
         closeQuery_(reinterpret_cast<const unsigned char*>(query.data())),
         closeQueryLength_(static_cast<int>(query.size())),
-        maxDistance_(query.size() < 7 ? 1 : 2),
+        maxDistance_(reach.maxDistance),
+        swaps_(reach.swapIsOneEdit),
+        appends_(reach.insertAfterEnd),
         delivery_(sink, std::move(stop)) {
     PrepareMatchingRule(mode);
   }
@@ -106,7 +110,30 @@ class CloseSpellingsSearch {
     }
   }
 
-  // Below the limit: matches and substitutions, the deletion, then insertions, in this order.
+  // The swap of query bytes queryPos and queryPos + 1 (unequal, the next one's matches already
+  // found by the caller as byte c with cell): a match of queryPos's byte must follow c.
+  void Swap(unsigned c, Cell cell, int queryPos, int candidateLength, int cost) {
+    const std::uint32_t child = CellChild(cell);
+    if (child == NO_NODE || candidateLength + 2 > kMaxWordBytes) return;
+    closeCandidate_[candidateLength] = static_cast<char>(c);
+    const int fold = foldedByte_[closeQuery_[queryPos]];
+    for (int i = foldStart_[fold]; i < foldStart_[fold + 1]; ++i) {
+      const unsigned d = bytesByFold_[i];
+      const Cell next = TransitionOn(child, d);
+      if (next != 0) Take(d, next, EditSubstitution, queryPos + 2, candidateLength + 1, cost + 1);
+    }
+  }
+
+  // Below the limit with the whole query used: each byte of the node, inserted.
+  void Append(std::uint32_t nodeBase, int candidateLength, int cost) {
+    if (candidateLength == kMaxWordBytes) return;
+    ForEachTransition(dictionary_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+      Take(c, cell, EditInsertion, closeQueryLength_, candidateLength, cost + 1);
+    });
+  }
+
+  // Below the limit: matches and substitutions, swaps, the deletion, then insertions, in this
+  // order.
   void EveryEdit(std::uint32_t nodeBase, LastEdit lastEdit, int queryPos, int candidateLength,
                  int cost) {
     // No transition past the 255th candidate byte, so a looping file cannot overrun it.
@@ -128,6 +155,13 @@ class CloseSpellingsSearch {
         Take(c, cells[i], EditSubstitution, queryPos + 1, candidateLength, cost + 1);
       }
     }
+    if (swaps_ && queryPos + 1 < closeQueryLength_) {
+      const int nextFold = foldedByte_[closeQuery_[queryPos + 1]];
+      for (int i = 0; nextFold != fold && i < count; ++i) {
+        if (foldedByte_[bytes[i]] == nextFold)
+          Swap(bytes[i], cells[i], queryPos, candidateLength, cost);
+      }
+    }
     if (lastEdit != EditInsertion) {
       WalkCloseSpellings(nodeBase, EditDeletion, queryPos + 1, candidateLength, false, cost + 1);
     }
@@ -146,8 +180,14 @@ class CloseSpellingsSearch {
     if (cost > maxDistance_) return;
     // A childless cell ends a word here even without END_OF_WORD.
     if (wordEnds || nodeBase == NO_NODE) Report(queryPos, candidateLength, cost);
-    // No byte is inserted after the end of the query.
-    if (nodeBase == NO_NODE || queryPos >= closeQueryLength_) return;
+    if (nodeBase == NO_NODE) return;
+    // Bytes are inserted after the end of the query only when asked.
+    if (queryPos >= closeQueryLength_) {
+      if (appends_ && cost < maxDistance_ && lastEdit != EditDeletion) {
+        Append(nodeBase, candidateLength, cost);
+      }
+      return;
+    }
     // Any step but a match would pass the limit; its visit would add nothing.
     if (cost == maxDistance_) {
       MatchesOnly(nodeBase, queryPos, candidateLength, cost);
@@ -160,7 +200,9 @@ class CloseSpellingsSearch {
   const DictionaryLabels& labels_;
   const unsigned char* closeQuery_;         // the caller's query, unchanged during the search
   int closeQueryLength_;                    // its length in bytes
-  int maxDistance_;                         // 1 below 7 query bytes, else 2
+  int maxDistance_;                         // the most edits a word may be away
+  bool swaps_;                              // a swap of neighbouring bytes is one edit
+  bool appends_;                            // bytes may be inserted after the query's last
   char closeCandidate_[kMaxWordBytes + 1];  // the path from the root to the visited node
   unsigned char foldedByte_[256];           // the matching rule, see PrepareMatchingRule
   unsigned char bytesByFold_[255];
@@ -170,10 +212,18 @@ class CloseSpellingsSearch {
 
 }  // namespace
 
+void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                              const CloseSpellingsReach& reach, ResultSink& sink,
+                              std::stop_token stop) {
+  if (dictionary.rootBase() == NO_NODE || query.size() > kMaxWordBytes) return;
+  if (reach.maxDistance < 0 || reach.maxDistance > kMaxReachDistance) return;
+  CloseSpellingsSearch(dictionary, query, mode, reach, sink, std::move(stop)).Run();
+}
+
 void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                         ResultSink& sink, std::stop_token stop) {
-  if (dictionary.rootBase() == NO_NODE || query.size() > kMaxWordBytes) return;
-  CloseSpellingsSearch(dictionary, query, mode, sink, std::move(stop)).Run();
+  const CloseSpellingsReach reach{query.size() < 7 ? 1 : 2, false, false};
+  FindCloseSpellingsWithin(dictionary, query, mode, reach, sink, std::move(stop));
 }
 
 }  // namespace velk

@@ -64,6 +64,8 @@ Dictionary::Dictionary(Dictionary&& other) noexcept
       rootBase_(std::exchange(other.rootBase_, NO_NODE)),
       codePage_(std::exchange(other.codePage_, &CodePage::Windows1252())),
       recordedChecksum_(std::exchange(other.recordedChecksum_, std::nullopt)),
+      languageTag_(std::exchange(other.languageTag_, {})),
+      languageName_(std::exchange(other.languageName_, {})),
       owned_(std::move(other.owned_)) {}
 
 Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
@@ -73,6 +75,8 @@ Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
   std::swap(rootBase_, taken.rootBase_);
   std::swap(codePage_, taken.codePage_);
   std::swap(recordedChecksum_, taken.recordedChecksum_);
+  std::swap(languageTag_, taken.languageTag_);
+  std::swap(languageName_, taken.languageName_);
   std::swap(owned_, taken.owned_);
   return *this;
 }
@@ -91,6 +95,8 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
   if (block) {
     dictionary.codePage_ = block->codePage;
     dictionary.recordedChecksum_ = block->checksum;
+    dictionary.languageTag_ = block->languageTag;
+    dictionary.languageName_ = block->languageName;
   }
   dictionary.cellCount_ = WordAt(bytes + 4);
   dictionary.rootBase_ = WordAt(bytes + 8);

@@ -15,6 +15,7 @@
 #include "builder/dictionary_builder.h"
 #include "builder/word_list.h"
 #include "fuzz/fuzz_require.h"
+#include "tests/support/all_words.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 
@@ -42,16 +43,6 @@ std::vector<std::string> SortedDistinct(std::vector<std::string> words) {
   return words;
 }
 
-std::vector<std::string> Dump(const Dictionary& dictionary) {
-  std::vector<std::string> words;
-  CallbackSink sink([&words](std::string_view word, int) {
-    words.emplace_back(word);
-    return true;
-  });
-  ForEachWord(dictionary, sink);
-  return words;
-}
-
 // Builds words (bytes of codePage) and checks the dictionary against them.
 void CheckRoundTrip(const std::vector<std::string>& words,
                     const CodePage& codePage = CodePage::Windows1252()) {
@@ -66,7 +57,7 @@ void CheckRoundTrip(const std::vector<std::string>& words,
   Require(dictionary.has_value(), "a built image loads");
   Require(&dictionary->codePage() == &codePage, "the file names its code page");
   const std::vector<std::string> expected = SortedDistinct(words);
-  Require(Dump(*dictionary) == expected, "the dump is the distinct words in byte order");
+  Require(test::AllWords(*dictionary) == expected, "the dump is the distinct words in byte order");
   Require(stats.words == expected.size(), "the summary counts the distinct words");
   for (const std::string& word : expected) {
     Require(WordExists(*dictionary, word, CaseMode::kExactCase), "every word built is found");

@@ -51,7 +51,7 @@ unsigned char CodePage::FromUnicode(char32_t u) const {
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8, bool* lossless) const {
-  // One byte a character, so never more bytes than the UTF-8 has: written in place, then cut.
+  // One byte per character, so never more bytes than the UTF-8 has: written in place, then cut.
   std::string out(utf8.size(), '\0');
   char* at = out.data();
   bool ok = true;

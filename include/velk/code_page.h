@@ -1,6 +1,6 @@
 // The 8-bit code page of a dictionary: which character each byte stands for, and which
 // bytes are the two cases of one letter. Words cross into a dictionary as bytes of its code
-// page, one byte a character; text outside it is UTF-8 (terminal) or UTF-16 (Qt).
+// page, one byte per character; text outside it is UTF-8 (terminal) or UTF-16 (Qt).
 #pragma once
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // A dictionary: a packed trie of 32-bit cells, read in place and never written.
 //
 // File: magic, cell count N, root base, then N cells; all little-endian 32-bit words. A file
-// whose words are in another code page than Windows-1252 names it in a block after the cells.
+// whose words are in another code page than Windows-1252, or that says its language, has a
+// block after the cells that names them and checks its own bytes.
 // Opening maps the file and attaches its image; no cell is read at open, so opening is O(1)
 // whatever the size of the file.
 #pragma once
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "velk/code_page.h"
 
@@ -32,7 +34,8 @@ class Dictionary {
 
   // Maps the file at path (UTF-8) and attaches it. Returns the dictionary, or nothing with
   // the reason in *reason ("cannot open: No such file or directory", "not a dictionary",
-  // "truncated: header says N cells, file holds M", "bad code-page block: cut short: ...")
+  // "truncated: header says N cells, file holds M", "bad code-page block: cut short: ...",
+  // "bad code-page block: its bytes do not match its own check (the file is damaged)")
   // having released whatever it obtained.
   static std::optional<Dictionary> Open(const std::string& path, std::string* reason);
 
@@ -60,6 +63,12 @@ class Dictionary {
   // (opening reads no cell); nothing for a file without the block.
   std::optional<std::uint32_t> recordedChecksum() const { return recordedChecksum_; }
 
+  // The language of the dictionary's words as its file says it: a BCP 47 tag ("ru", "pt-BR")
+  // and its English name in UTF-8 ("Russian"); both empty for a file that says none. They view
+  // the dictionary's image and live as long as it.
+  std::string_view languageTag() const { return languageTag_; }
+  std::string_view languageName() const { return languageName_; }
+
  private:
   struct Owned;
   friend const DictionaryLabels& LabelsOf(const Dictionary& dictionary);
@@ -69,6 +78,8 @@ class Dictionary {
   std::uint32_t rootBase_;
   const CodePage* codePage_;
   std::optional<std::uint32_t> recordedChecksum_;
+  std::string_view languageTag_;
+  std::string_view languageName_;
   std::unique_ptr<Owned> owned_;  // the mapping and what is found lazily; null when empty
 };
 

@@ -52,6 +52,23 @@ bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mo
 void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                         ResultSink& sink, std::stop_token stop = {});
 
+// How far a close-spellings search reaches: the most edits a word may be away (0 to
+// kMaxReachDistance); whether a swap of two neighbouring bytes ("wierd" for "weird") counts
+// as one edit rather than two; whether bytes may be inserted after the query's last one
+// ("colum" for "column"), which the search above leaves out.
+struct CloseSpellingsReach {
+  int maxDistance = 1;
+  bool swapIsOneEdit = false;
+  bool insertAfterEnd = false;
+};
+inline constexpr int kMaxReachDistance = 2;
+
+// As above, within the given reach: the search behind a spell checker's corrections. A
+// distance outside 0 to kMaxReachDistance finds nothing.
+void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                              const CloseSpellingsReach& reach, ResultSink& sink,
+                              std::stop_token stop = {});
+
 // Hands the sink every word that matches the whole pattern, distance 0: "?" stands for one
 // byte, "*" for any run of bytes, "+" for a run of at least one. Each word arrives once, in
 // ascending byte order (strcmp), which is the order of the results. A pattern of more than

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 
 namespace velk {
@@ -211,7 +211,7 @@ TEST_F(BuildCommandTest, UsageErrors) {
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, c.firstLine + "Try 'velk-cli --help' for more information.\n");
+    EXPECT_EQ(r.err, c.firstLine + "Try 'velk-cli build --help' for more information.\n");
   }
   EXPECT_TRUE(test::EntryNames(dir_.path()).empty());
 }

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 
 namespace velk {

@@ -217,7 +217,7 @@ TEST_F(CliTest, ReadsSettingsAsTheDesktopProgramWritesThem) {
   const auto odd = dir_.path() / "my dicts, \xC3\xA9t\xC3\xA9";
   std::filesystem::create_directories(odd);
   std::filesystem::copy_file(dict_, odd / "w.bin");
-  const std::string quoted = "\"" + odd.string() + "/w.bin\"";
+  const std::string quoted = '"' + odd.string() + "/w.bin\"";
   for (const std::string& text :
        {"[General]\ndicname=" + quoted + "\n",
         "[Other]\ndicname=/nowhere\n[General]\r\ndicname = " + quoted + "\r\n",
@@ -253,7 +253,7 @@ TEST_F(CliTest, InfoAndDump) {
 TEST_F(CliTest, HelpAndVersion) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli COMMAND")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d PATH] [-s] COMMAND")) << help.out;
   EXPECT_EQ(help.err, "");
   for (const std::string command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
     // --help wins wherever it stands, even after operands that would be a usage error.
@@ -266,34 +266,83 @@ TEST_F(CliTest, HelpAndVersion) {
       EXPECT_EQ(r.err, "") << command;
     }
   }
-  const auto version = Run({"--version"});
-  EXPECT_TRUE(version.out.starts_with("velk-cli (Velk) 1.2\n")) << version.out;
-  EXPECT_EQ(version.exitCode, 0);
+  // --version anywhere, and long options shortened to a prefix before the command too.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                               {"--ver"},
+                                               {"spell", "--version"},
+                                               {"build", "--vers"},
+                                               {"-d", dict_, "dump", "--version"}}) {
+    const auto version = Run(args);
+    EXPECT_TRUE(version.out.starts_with("velk-cli (Velk) 1.2\n")) << args[0] << version.out;
+    EXPECT_EQ(version.exitCode, 0) << args[0];
+  }
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-h"}, {"--he"}, {"help"}, {"-d", dict_, "--help", "check"}}) {
+    EXPECT_EQ(Run(args).out, help.out) << args[0];
+  }
 }
 
+// The options that every dictionary command takes may come before the command, and then
+// the command's own win.
+TEST_F(CliTest, GlobalOptionsBeforeTheCommand) {
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+    int status;
+  } cases[] = {
+      {{"-d", dict_, "check", "table"}, "This word exists\n", 0},
+      {{"--di=" + dict_, "-s", "check", "TABLE"}, "This word does not exist\n", 1},
+      {{"-sd", dict_, "check", "Table"}, "This word exists\n", 0},
+      {{"-d", "/nonexistent.bin", "check", "-d", dict_, "dog"}, "This word exists\n", 0},
+      {{"-d", dict_, "dump", "--", "-s"}, "", 2},  // "-s" is a file name after "--"
+      {{"--dict", dict_, "match", "d?"}, "do\n", 0},
+  };
+  for (const auto& c : cases) {
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.out, c.out) << c.args[1];
+    EXPECT_EQ(r.exitCode, c.status) << c.args[1] << r.err;
+  }
+  // Even under POSIXLY_CORRECT the options before the command are read.
+  EXPECT_EQ(Run({"-d", dict_, "check", "dog"}, "", {"POSIXLY_CORRECT=1"}).exitCode, 0);
+}
+
+// A usage error of a command points at the command's own --help; one before any command, at
+// the program's.
 TEST_F(CliTest, UsageErrorIsOneLineAndAPointerToHelp) {
   const struct {
     std::vector<std::string> args;
     std::string message;
+    std::string helpOf;
   } cases[] = {
-      {{}, "no command given"},
-      {{"frobnicate"}, "unknown command 'frobnicate'"},
-      {{"-d", dict_, "check", "x"}, "a command comes first, before '-d'"},
-      {{"check", "-x", "word"}, "invalid option -- 'x'"},
-      {{"check", "--frobnicate", "word"}, "unrecognized option '--frobnicate'"},
-      {{"check", "word", "-d"}, "option requires an argument -- 'd'"},
-      {{"check", "--dict"}, "option '--dict' requires an argument"},
-      {{"check", "--quiet=yes", "w"}, "option '--quiet' doesn't allow an argument"},
-      {{"check", "-d", dict_}, "check needs a word, or - for standard input"},
-      {{"close", "-d", dict_}, "close needs a query, or - for queries on standard input"},
-      {{"info", dict_, dict_}, "info takes one dictionary file"},
-      {{"dump", dict_, dict_}, "dump takes one dictionary file"},
-      {{"build", "w.txt"}, "build needs -o OUT, the dictionary file to write"},
+      {{}, "no command given", ""},
+      {{"frobnicate"}, "unknown command 'frobnicate'", ""},
+      {{"-v", "check", "x"}, "invalid option -- 'v'", ""},
+      {{"--frob", "check", "x"}, "unrecognized option '--frob'", ""},
+      {{"-d", dict_}, "no command given", ""},
+      {{"check", "-x", "word"}, "invalid option -- 'x'", "check "},
+      {{"check", "--frobnicate", "word"}, "unrecognized option '--frobnicate'", "check "},
+      {{"check", "word", "-d"}, "option requires an argument -- 'd'", "check "},
+      {{"check", "--dict"}, "option '--dict' requires an argument", "check "},
+      {{"check", "--quiet=yes", "w"}, "option '--quiet' doesn't allow an argument", "check "},
+      {{"check", "-d", dict_}, "check needs a word, or - for standard input", "check "},
+      {{"close", "-d", dict_}, "close needs a query, or - for queries on standard input", "close "},
+      {{"match", "-d", dict_, std::string(300, 'a')},
+       "the pattern has 300 bytes in the code page; at most 255 are allowed",
+       "match "},
+      {{"info", dict_, dict_}, "info takes one dictionary file", "info "},
+      {{"dump", dict_, dict_}, "dump takes one dictionary file", "dump "},
+      {{"build", "w.txt"}, "build needs -o OUT, the dictionary file to write", "build "},
+      // -s means nothing to info and dump, -d nothing to build.
+      {{"dump", "-s", dict_}, "invalid option -- 's'", "dump "},
+      {{"info", "--case-sensitive", dict_}, "unrecognized option '--case-sensitive'", "info "},
+      {{"-s", "info", dict_}, "info takes no option --case-sensitive", "info "},
+      {{"-d", dict_, "build", "-o", "x.bin"}, "build takes no option --dict", "build "},
   };
   for (const auto& c : cases) {
     const auto r = Run(c.args);
     EXPECT_EQ(r.exitCode, 2) << c.message;
-    EXPECT_EQ(r.err, "velk-cli: " + c.message + "\nTry 'velk-cli --help' for more information.\n");
+    EXPECT_EQ(r.err, "velk-cli: " + c.message + "\nTry 'velk-cli " + c.helpOf +
+                         "--help' for more information.\n");
     EXPECT_EQ(r.out, "");
   }
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 #include "velk/code_page.h"
 
@@ -175,7 +175,7 @@ TEST_F(CodePageCliTest, LetterCasesOfEachLanguage) {
 }
 
 // Words of every length up to 255 bytes, ASCII or not at each place, in several code pages:
-// a listing prints each as UTF-8, a line each, in byte order, across many 64 KB blocks.
+// a listing prints each as UTF-8, one per line, in byte order, across many 64 KB blocks.
 TEST_F(CodePageCliTest, ListingsPrintEveryWordAsUtf8) {
   for (const char* name : {"WINDOWS-1252", "WINDOWS-1250", "WINDOWS-1251", "WINDOWS-1253"}) {
     const CodePage& page = *CodePage::Named(name);
@@ -227,8 +227,8 @@ TEST_F(CodePageCliTest, InfoChecksTheChecksumOfTheCodePageBlock) {
   const std::string western = Build("western", "zupa\n");
   const auto legacy = Run({"info", western});
   ASSERT_EQ(legacy.exitCode, 0) << legacy.err;
-  EXPECT_NE(legacy.out.find("\ncode page: WINDOWS-1252\nchecksum: none (the file has no "
-                            "code-page block)\n"),
+  EXPECT_NE(legacy.out.find("\ncode page: WINDOWS-1252\nlanguage: none given\nchecksum: none "
+                            "(the file has no code-page block)\n"),
             std::string::npos)
       << legacy.out;
 
@@ -258,8 +258,44 @@ TEST_F(CodePageCliTest, AFileWithABadBlockIsRefusedWithTheReason) {
     const auto r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find(cut), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("bad code-page block: cut short: 28 of its 32 bytes"), std::string::npos)
+    EXPECT_NE(r.err.find("bad code-page block: cut short: 40 of its 44 bytes"), std::string::npos)
         << r.err;
+  }
+}
+
+// The language goes into the file with its English name; each command sees it, and a
+// Windows-1252 file that says its language gets a block for it.
+TEST_F(CodePageCliTest, BuildRecordsTheLanguageThatInfoShows) {
+  const struct {
+    std::string list;
+    const char* tag;
+    const char* summary;  // in build's summary
+    const char* info;     // info's line
+  } cases[] = {
+      {"\xD0\x96\xD1\x83\xD0\xBA\n", "ru", ", code page WINDOWS-1251, language ru, ",
+       "\ncode page: WINDOWS-1251\nlanguage: Russian (ru)\nchecksum: CRC-32 "},
+      {"caf\xC3\xA9\n", "pt-br", ", code page WINDOWS-1252, language pt-BR, ",
+       "\ncode page: WINDOWS-1252\nlanguage: Portuguese (Brazil) (pt-BR)\nchecksum: CRC-32 "},
+      {"bok\n", "nb", ", language nb, ", "\nlanguage: Norwegian Bokm\xC3\xA5l (nb)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    const std::string out = (dir_.path() / "out.bin").string();
+    const auto r = Run({"build", "--language", c.tag, "-o", out}, c.list);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find(c.summary), std::string::npos) << r.err;
+    const auto info = Run({"info", out});
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_NE(info.out.find(c.info), std::string::npos) << info.out;
+    EXPECT_EQ(Run({"dump", out}).out, c.list);
+  }
+  for (const char* tag : {"xx", "r u", "", "ru_RU"}) {
+    SCOPED_TRACE(tag);
+    const auto r =
+        Run({"build", "--language", tag, "-o", (dir_.path() / "no.bin").string()}, "a\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err.find("velk-cli: language '" + std::string(tag) + "' "), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(dir_.path() / "no.bin"));
   }
 }
 

@@ -128,6 +128,33 @@ TEST_F(SpellTest, TroubleWithAFileIsSaidAndTheOthersAreChecked) {
 // hunspell, given the same words, finds the same unknown words in the text (its first three
 // lines: the fourth holds letters outside the code page, which hunspell's UTF-8 dictionary
 // holds). The one difference is ours: a hyphen at a word's end is not part of it.
+// --suggest=N caps the corrections; a count that is no positive number is a usage error.
+TEST_F(SpellTest, SuggestTakesTheMostCorrections) {
+  const struct {
+    std::string option;
+    std::string out;
+    int status;
+  } cases[] = {
+      {"--suggest=1", "Teh\tThe\ncatt\tcat\n", 1},
+      {"--suggest=2", "Teh\tThe\ncatt\tcat\tcafé\n", 1},
+      {"--suggest", "Teh\tThe\ncatt\tcat\tcafé\n", 1},
+      {"--sug=1", "Teh\tThe\ncatt\tcat\n", 1},
+      {"--suggest=0", "", 2},
+      {"--suggest=-1", "", 2},
+      {"--suggest=two", "", 2},
+  };
+  for (const auto& c : cases) {
+    const auto r = Spell({c.option}, "Teh catt\n");
+    EXPECT_EQ(r.out, c.out) << c.option;
+    EXPECT_EQ(r.exitCode, c.status) << c.option;
+    if (c.status == 2) {
+      EXPECT_EQ(r.err, "velk-cli: invalid number of suggestions: '" + c.option.substr(10) +
+                           "'\nTry 'velk-cli spell --help' for more information.\n")
+          << c.option;
+    }
+  }
+}
+
 TEST_F(SpellTest, FindsWhatHunspellFinds) {
   if (!fs::exists("/usr/bin/hunspell")) GTEST_SKIP() << "hunspell is not installed";
   std::string words = Contents(kFolder / "words.txt");

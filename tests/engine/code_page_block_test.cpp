@@ -3,6 +3,7 @@
 #include "engine/code_page_block.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -18,11 +19,12 @@ namespace {
 
 const CodePage& Windows1250() { return *CodePage::Named("WINDOWS-1250"); }
 
-std::vector<std::uint32_t> Image(const std::vector<std::string>& words, const CodePage& page) {
+std::vector<std::uint32_t> Image(const std::vector<std::string>& words, const CodePage& page,
+                                 const DictionaryLanguage& language = {}) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
   std::string error;
-  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page)) << error;
+  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, language)) << error;
   return image;
 }
 
@@ -38,6 +40,37 @@ std::uint32_t Word(std::string_view bytes, std::size_t offset) {
 
 void SetWord(std::string& bytes, std::size_t offset, std::uint32_t word) {
   std::memcpy(bytes.data() + offset, &word, 4);
+}
+
+std::string WordBytes(std::initializer_list<std::uint32_t> words) {
+  return Bytes(std::vector<std::uint32_t>(words));
+}
+
+// Where the block of a file's bytes begins: after the header and the cells it announces.
+std::size_t BlockStart(std::string_view bytes) { return 12 + 4 * std::size_t{Word(bytes, 4)}; }
+
+// The file of bytes as files were written before the block had fields: the block ends with
+// the code page's name, and has no check of its own.
+std::string WithoutFields(std::string bytes) {
+  const std::size_t block = BlockStart(bytes);
+  const std::size_t name = bytes.find('\0', block + 16) - block;
+  const auto size = static_cast<std::uint32_t>((name / 4 + 1) * 4);
+  bytes.resize(block + size);
+  SetWord(bytes, block + 8, size);
+  return bytes;
+}
+
+// The file of bytes with field (its tag, size and contents) put before the block's own check,
+// and that check made anew, as a writer that knows the field would write it.
+std::string WithField(std::string bytes, const std::string& field) {
+  const std::size_t block = BlockStart(bytes);
+  bytes.insert(bytes.size() - 12, field);
+  SetWord(bytes, block + 8, static_cast<std::uint32_t>(bytes.size() - block));
+  const std::size_t check = bytes.size() - 4;
+  SetWord(bytes, check,
+          static_cast<std::uint32_t>(
+              crc32_z(0, reinterpret_cast<const Bytef*>(&bytes[block]), check - 8 - block)));
+  return bytes;
 }
 
 // Attaches bytes (copied to aligned memory that outlives the dictionary).
@@ -110,8 +143,10 @@ TEST(CodePageBlock, SearchesFoldWithTheDictionarysCodePage) {
   }
 }
 
+// Blocks as files held them before there were fields, which have no check of their own: the
+// reader's checks of their shape are all there is.
 TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
-  const std::string good = Bytes(Image({"ab"}, Windows1250()));
+  const std::string good = WithoutFields(Bytes(Image({"ab"}, Windows1250())));
   const std::size_t block = 12 + 4 * std::size_t{Word(good, 4)};
   const std::string cells = good.substr(0, block);
   auto with = [&](std::size_t offset, std::uint32_t word) {
@@ -155,6 +190,8 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
        "bad code-page block: the code page's name is not ASCII text"},
       {"unknown code page", named("KOI8-R"),
        "the code-page block names KOI8-R, a code page this program does not hold"},
+      {"a field without the block's check", with(8, 40) + WordBytes({kLanguageFieldTag, 8}),
+       "bad code-page block: it holds fields but no check of its own bytes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,9 +223,8 @@ TEST(CodePageBlock, BytesThatAreNoBlockAndBytesAfterTheBlockAreNotRead) {
       {"bytes after the block", good + "more to come", &Windows1250()},
       {"a name written as an alias",
        [&] {
-         std::string bytes = good;
-         const std::size_t name = 12 + 4 * std::size_t{Word(good, 4)} + 16;
-         bytes.replace(name, 8, std::string("cp1250\0\0", 8));
+         std::string bytes = WithoutFields(good);
+         bytes.replace(BlockStart(bytes) + 16, 16, std::string("cp1250").append(10, '\0'));
          return bytes;
        }(),
        &Windows1250()},
@@ -201,6 +237,136 @@ TEST(CodePageBlock, BytesThatAreNoBlockAndBytesAfterTheBlockAreNotRead) {
     ASSERT_TRUE(dictionary) << reason;
     EXPECT_EQ(&dictionary->codePage(), c.page);
     EXPECT_TRUE(WordExists(*dictionary, "ab", CaseMode::kExactCase));
+  }
+}
+
+TEST(CodePageBlock, CarriesTheLanguageAndChecksItself) {
+  const DictionaryLanguage russian{"ru", "Russian"};
+  const DictionaryLanguage bokmal{"nb", "Norwegian Bokm\xC3\xA5l"};
+  const struct {
+    const CodePage* page;
+    DictionaryLanguage language;
+  } cases[] = {
+      {CodePage::Named("WINDOWS-1251"), russian},
+      {&Windows1250(), {}},
+      {&CodePage::Windows1252(), bokmal},
+      {&CodePage::Windows1252(), {"pt-BR", "Portuguese (Brazil)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.page->name()) + " " + c.language.tag);
+    const std::string bytes = Bytes(Image({"ab", "abc"}, *c.page, c.language));
+    const std::size_t block = BlockStart(bytes);
+    ASSERT_GT(bytes.size(), block);
+    EXPECT_EQ(Word(bytes, bytes.size() - 12), kBlockCheckFieldTag);
+    std::vector<std::uint32_t> storage;
+    std::string reason;
+    const auto dictionary = AttachBytes(bytes, &storage, &reason);
+    ASSERT_TRUE(dictionary) << reason;
+    EXPECT_EQ(&dictionary->codePage(), c.page);
+    EXPECT_EQ(dictionary->languageTag(), c.language.tag);
+    EXPECT_EQ(dictionary->languageName(), c.language.name);
+    EXPECT_TRUE(WordExists(*dictionary, "abc", CaseMode::kExactCase));
+
+    // A reader of blocks from before there were fields reads the same code page, since the
+    // name comes first; such a block, as old files hold it, says no language.
+    const auto old = AttachBytes(WithoutFields(bytes), &storage, &reason);
+    ASSERT_TRUE(old) << reason;
+    EXPECT_EQ(&old->codePage(), c.page);
+    EXPECT_TRUE(old->languageTag().empty());
+    EXPECT_TRUE(WordExists(*old, "abc", CaseMode::kExactCase));
+
+    // Every bit of the block matters: one flipped anywhere is refused at open, never read as
+    // another code page or as no block at all.
+    for (std::size_t at = block; at < bytes.size(); ++at) {
+      for (int bit = 0; bit < 8; ++bit) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+        std::string why;
+        EXPECT_FALSE(AttachBytes(damaged, &storage, &why))
+            << "byte " << at - block << " bit " << bit;
+        EXPECT_TRUE(why.starts_with("bad code-page block: ") ||
+                    why.starts_with("code-page block of version "))
+            << why;
+      }
+    }
+  }
+}
+
+// A field the reader does not know is skipped, once the block's check vouches for it; a field
+// it knows must hold what it should, and fields must fit the block.
+TEST(CodePageBlock, SkipsUnknownFieldsAndRefusesGarbledOnes) {
+  const std::string good = Bytes(Image({"ab"}, Windows1250(), {"pl", "Polish"}));
+  auto language = [](std::string payload) {
+    payload.resize((payload.size() + 3) / 4 * 4, '\0');
+    return WordBytes({kLanguageFieldTag, static_cast<std::uint32_t>(8 + payload.size())}) + payload;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* reason;  // nullptr: read, as Polish
+  } cases[] = {
+      {"an unknown field", WithField(good, WordBytes({0x4F464E49, 12, 7})), nullptr},
+      {"an empty unknown field", WithField(good, WordBytes({0x4F464E49, 8})), nullptr},
+      {"a field longer than the block", WithField(good, WordBytes({0x4F464E49, 400})),
+       "bad code-page block: a field of 400 bytes"},
+      {"a field of no size", WithField(good, WordBytes({0x4F464E49, 0})),
+       "bad code-page block: a field of 0 bytes"},
+      {"a field cut short", WithField(good, WordBytes({0x4F464E49})),
+       "bad code-page block: a field cut short"},
+      {"two languages", WithField(good, language(std::string("cs\0Czech\0", 9))),
+       "bad code-page block: two language fields"},
+      {"a tag that is no BCP 47 tag",
+       WithField(WithoutFields(good) + WordBytes({kBlockCheckFieldTag, 12, 0}),
+                 language(std::string("r u\0Russian\0", 12))),
+       "bad code-page block: the language field holds no BCP 47 tag"},
+      {"a name that does not end",
+       WithField(WithoutFields(good) + WordBytes({kBlockCheckFieldTag, 12, 0}),
+                 language(std::string("ru\0Russian!!", 12))),
+       "bad code-page block: the language field holds no name of the language"},
+      {"a name with a control character",
+       WithField(WithoutFields(good) + WordBytes({kBlockCheckFieldTag, 12, 0}),
+                 language(std::string("ru\0Rus\x1Bsian\0", 12))),
+       "bad code-page block: the language field holds no name of the language"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint32_t> storage;
+    std::string reason;
+    const auto dictionary = AttachBytes(c.bytes, &storage, &reason);
+    if (c.reason == nullptr) {
+      ASSERT_TRUE(dictionary) << reason;
+      EXPECT_EQ(dictionary->languageName(), "Polish");
+      EXPECT_TRUE(WordExists(*dictionary, "ab", CaseMode::kExactCase));
+    } else {
+      EXPECT_FALSE(dictionary);
+      EXPECT_EQ(reason, c.reason);
+    }
+  }
+}
+
+TEST(CodePageBlock, TheCompilerRefusesALanguageTheBlockCannotHold) {
+  const struct {
+    DictionaryLanguage language;
+    const char* error;
+  } cases[] = {
+      {{"r u", "Russian"}, "'r u' is not a BCP 47 language tag"},
+      {{"r", "Russian"}, "'r' is not a BCP 47 language tag"},
+      {{"ru-", "Russian"}, "'ru-' is not a BCP 47 language tag"},
+      {{"1ru", "Russian"}, "'1ru' is not a BCP 47 language tag"},
+      {{"ru-abcdefghi", "Russian"}, "'ru-abcdefghi' is not a BCP 47 language tag"},
+      {{"ru", ""}, "the language's name must be 1 to 127 bytes of printable UTF-8"},
+      {{"ru", "Rus\nsian"}, "the language's name must be 1 to 127 bytes of printable UTF-8"},
+      {{"ru", "Russ\xE9"}, "the language's name must be 1 to 127 bytes of printable UTF-8"},
+      {{"ru", std::string(128, 'R')},
+       "the language's name must be 1 to 127 bytes of printable UTF-8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language.tag + " " + c.language.name);
+    std::vector<std::uint32_t> image;
+    BuildStats stats;
+    std::string error;
+    EXPECT_FALSE(BuildDictionaryImage({"ab"}, &image, &stats, &error, Windows1250(), c.language));
+    EXPECT_EQ(error, c.error);
   }
 }
 

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/search/hand_packed_cells.h"
-#include "tests/search/running_process.h"
+#include "tests/support/hand_packed_cells.h"
+#include "tests/support/running_process.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"

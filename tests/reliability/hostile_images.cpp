@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/cell.h"
-#include "tests/search/hand_packed_cells.h"
+#include "tests/support/hand_packed_cells.h"
 #include "tests/support/test_support.h"
 
 namespace velk::test {

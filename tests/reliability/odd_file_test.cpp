@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tests/reliability/hostile_images.h"
-#include "tests/search/running_process.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/running_process.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 

@@ -2,7 +2,7 @@
 // the query.
 #include <gtest/gtest.h>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/code_page.h"
 #include "velk/search.h"

@@ -2,8 +2,8 @@
 // word for close spellings only), and loops, on which both searches must still end.
 #include <gtest/gtest.h>
 
-#include "tests/search/hand_packed_cells.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/hand_packed_cells.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 

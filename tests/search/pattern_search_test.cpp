@@ -1,7 +1,7 @@
 // Pattern search on small dictionaries: "?", "*", "+", the case rule, whole-word matching.
 #include <gtest/gtest.h>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 

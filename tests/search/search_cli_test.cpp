@@ -5,8 +5,8 @@
 #include <csignal>
 #include <sstream>
 
-#include "tests/search/hand_packed_cells.h"
-#include "tests/search/running_process.h"
+#include "tests/support/hand_packed_cells.h"
+#include "tests/support/running_process.h"
 #include "tests/support/test_support.h"
 #include "velk/code_page.h"
 

@@ -9,8 +9,8 @@
 #include <stop_token>
 #include <thread>
 
-#include "tests/search/hand_packed_cells.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/hand_packed_cells.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"

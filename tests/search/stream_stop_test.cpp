@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/search/hand_packed_cells.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/hand_packed_cells.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"

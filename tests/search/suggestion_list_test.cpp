@@ -8,7 +8,7 @@
 #include <map>
 #include <random>
 
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 
 namespace velk {
 namespace {
@@ -160,7 +160,7 @@ TEST(SuggestionListTest, AscendingRunThenRepeatsAndWordsOutOfOrder) {
   ListBesideAMap list;
   std::vector<std::string> ascending;
   for (int i = 0; i < 5000; ++i) {
-    std::string word = "w" + std::to_string(100000 + i);
+    std::string word = 'w' + std::to_string(100000 + i);
     if (i % 50 == 0) word += std::string(240, static_cast<char>('a' + i % 26));
     ascending.push_back(word);
   }

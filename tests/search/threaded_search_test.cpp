@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/dictionary_labels.h"
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
 

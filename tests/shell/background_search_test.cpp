@@ -264,7 +264,9 @@ class BackgroundSearchTest : public ShellTest {
                    resultsGroup()->title() + " | '" + resultsBox()->toPlainText() + "'";
             ClickToolButton(w(), actions().check);  // locked: no effect
             const auto* animation = dialog->findChild<QLabel*>("busyAnimation");
-            QTest::qWaitFor(
+            // A timeout shows in the count of frames below; the search must be stopped
+            // either way.
+            (void)QTest::qWaitFor(
                 [&] {
                   framesShown.insert(animation->pixmap().cacheKey());
                   return framesShown.size() >= framesToSee;

@@ -39,8 +39,9 @@ ModalStep Cancel() {
   return {"QFileDialog", [](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); }};
 }
 
-// Expects the "Error" box with text and the file named below it, and dismisses it.
-ModalStep ExpectError(const QString& text, const QString& file, QString* seen) {
+// Records what the "Error" box says and whether it names file below its text, and
+// dismisses it.
+ModalStep ExpectError(const QString& file, QString* seen) {
   return {"QMessageBox", [=](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             *seen = box->windowTitle() + " | " + box->text() +
@@ -129,8 +130,9 @@ class LoadDictionaryTest : public ShellTest {
               names.sort();
               return names;
             };
-            // The dialog reads the folder in the background.
-            QTest::qWaitFor([&] { return Listed().size() >= shown.size(); }, 30000);
+            // The dialog reads the folder in the background. A timeout shows in the
+            // comparison below; the dialog must be closed either way.
+            (void)QTest::qWaitFor([&] { return Listed().size() >= shown.size(); }, 30000);
             QTest::qWait(100);
             listed = Listed();
             files->reject();
@@ -192,28 +194,35 @@ class LoadDictionaryTest : public ShellTest {
     VerifyTableDictionaryStays();
   }
 
-  void fileThatIsNoDictionaryIsRejected_data() {
+  // Files that are no dictionary, among them files whose header promises more cells than
+  // they hold: each is refused before the loaded dictionary is released, and the setting
+  // keeps the loaded one.
+  void fileThatIsNoDictionaryIsRefusedAndTheDictionaryStays_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("text") << QByteArray("zebra\nzebu\n");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("shorter than the header") << Words32({DICT_MAGIC});
     QTest::newRow("wrong magic") << Words32({0x12345678, 1, 0, 0});
     QTest::newRow("no cells") << Words32({DICT_MAGIC, 0, NO_NODE});
+    QTest::newRow("cells the header announces are missing") << Words32({DICT_MAGIC, 1000, 0, 0, 0});
+    QFile english(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    QTest::newRow("english.bin cut to 1000 bytes") << english.read(1000);
   }
 
-  void fileThatIsNoDictionaryIsRejected() {
+  void fileThatIsNoDictionaryIsRefusedAndTheDictionaryStays() {
     QFETCH(QByteArray, bytes);
     const QString file = WriteFile(FilesDir() + "/bad/" + QTest::currentDataTag() + ".bin", bytes);
     QString seen;
-    const QString failure =
-        RunWithModals([this] { ClickToolButton(w(), actions().load); },
-                      {Choose(file), ExpectError(kNotADictionary, file, &seen)});
+    const QString failure = RunWithModals([this] { ClickToolButton(w(), actions().load); },
+                                          {Choose(file), ExpectError(file, &seen)});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(seen, "Error | " + kNotADictionary + " | critical | owned | names the file");
     VerifyTableDictionaryStays();
     app.reset();
     QCOMPARE(RememberedDictionary(), tableFile);
     QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), tableFile);
   }
 
   // Another program writes to the loaded file: checks and searches are refused, with the
@@ -234,7 +243,7 @@ class LoadDictionaryTest : public ShellTest {
       resultsBox()->setPlainText("before");
       QString seen;
       const QString failure = RunWithModals([this, action] { ClickToolButton(w(), action); },
-                                            {ExpectError(kChanged, file, &seen)});
+                                            {ExpectError(file, &seen)});
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
       QCOMPARE(seen, "Error | " + kChanged + " | critical | owned | names the file");
       QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("before"));
@@ -244,32 +253,6 @@ class LoadDictionaryTest : public ShellTest {
         RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
     QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
-  }
-
-  // A file whose header promises more cells than it holds is no dictionary either: it is
-  // refused before the loaded one is released.
-  void fileCutShortIsRefusedAndTheDictionaryStays_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("cells the header announces are missing") << Words32({DICT_MAGIC, 1000, 0, 0, 0});
-    QFile english(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
-    QVERIFY(english.open(QIODevice::ReadOnly));
-    QTest::newRow("english.bin cut to 1000 bytes") << english.read(1000);
-  }
-
-  void fileCutShortIsRefusedAndTheDictionaryStays() {
-    QFETCH(QByteArray, bytes);
-    const QString file = WriteFile(FilesDir() + "/bad/truncated.bin", bytes);
-    QString seen;
-    const QString failure =
-        RunWithModals([this] { ClickToolButton(w(), actions().load); },
-                      {Choose(file), ExpectError(kNotADictionary, file, &seen)});
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(seen, "Error | " + kNotADictionary + " | critical | owned | names the file");
-    VerifyTableDictionaryStays();
-    app.reset();
-    QCOMPARE(RememberedDictionary(), tableFile);
-    QVERIFY((app = StartShell()));
-    QCOMPARE(dictionaryLabel()->text(), tableFile);
   }
 
   // After another dictionary is loaded, nothing of the old one's results stays.

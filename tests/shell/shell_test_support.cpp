@@ -14,7 +14,7 @@
 
 #include "builder/dictionary_builder.h"
 #include "engine/cell.h"
-#include "tests/search/hand_packed_cells.h"
+#include "tests/support/hand_packed_cells.h"
 
 namespace velk::test {
 

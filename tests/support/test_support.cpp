@@ -78,16 +78,6 @@ Dictionary OpenFile(const std::string& path) {
   return dictionary ? std::move(*dictionary) : Dictionary();
 }
 
-std::vector<std::string> AllWords(const Dictionary& dictionary) {
-  std::vector<std::string> words;
-  CallbackSink sink([&words](std::string_view word, int) {
-    words.emplace_back(word);
-    return true;
-  });
-  ForEachWord(dictionary, sink);
-  return words;
-}
-
 std::string ImageBytes(const std::vector<std::uint32_t>& image) {
   return std::string(reinterpret_cast<const char*>(image.data()), image.size() * 4);
 }

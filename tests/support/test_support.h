@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/all_words.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 
@@ -43,9 +44,6 @@ Dictionary AttachImage(const std::vector<std::uint32_t>& image);
 // The dictionary of the file at path; a failure to open fails the test and gives an empty
 // dictionary.
 Dictionary OpenFile(const std::string& path);
-
-// Every word of the dictionary, in the order ForEachWord gives them.
-std::vector<std::string> AllWords(const Dictionary& dictionary);
 
 // The image as the bytes of a file.
 std::string ImageBytes(const std::vector<std::uint32_t>& image);

@@ -1,4 +1,4 @@
-#include "tests/search/search_listing.h"
+#include "tests/support/search_listing.h"
 
 #include <gtest/gtest.h>
 

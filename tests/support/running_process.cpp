@@ -1,4 +1,4 @@
-#include "tests/search/running_process.h"
+#include "tests/support/running_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "tests/builder/folder_contents.h"
+#include "tests/support/folder_contents.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,0 +1,34 @@
+// Corrections for a misspelt word of running text, the likely word first, as a spell checker
+// offers them. Beyond the close spellings of the results box, a swap of neighbouring letters
+// counts as one edit and a short word also reaches two edits when one finds little; the
+// words are ranked by a weighted edit cost in which the slips writers make cost less.
+#pragma once
+
+#include <cstddef>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velk/dictionary.h"
+
+namespace velk {
+
+inline constexpr std::size_t kDefaultCorrectionCount = 10;
+
+// The corrections of word (bytes of the dictionary's code page, at most 255), best first, at
+// most maxCount of them, each once, in the letter case of word where the entry may stand so
+// (a lower-case entry Capitalised or in capitals, a Capitalised one in capitals). Ranking,
+// cheapest first:
+// - a difference of letter case alone, then a word in the case form of word (for a lower-case
+//   word, lower-case entries before names);
+// - cheap edits: a doubled or undoubled letter, a swap of neighbours (ie for ei cheaper still),
+//   a vowel for a vowel, a key for its neighbour on a QWERTY keyboard, letters that sound alike
+//   (c and k, c and s, s and z, i and y, g and j); an edit of the first letter costs more;
+// - among equal costs, fewer edits, then byte order.
+// Returns early, with what it ranked, once stop is requested.
+std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
+                                         std::size_t maxCount = kDefaultCorrectionCount,
+                                         std::stop_token stop = {});
+
+}  // namespace velk
