@@ -42,7 +42,14 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
     }
   }
   const std::vector<std::string_view> distinct = SortedDistinctWords(words);
-  const WordGraph graph = BuildWordGraph(distinct);
+  return PackDictionaryImage(BuildWordGraph(distinct), distinct.size(), image, stats, error,
+                             codePage, language);
+}
+
+bool PackDictionaryImage(const WordGraph& graph, std::size_t words, std::vector<std::uint32_t>* image,
+                         BuildStats* stats, std::string* error, const CodePage& codePage,
+                         const DictionaryLanguage& language) {
+  if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   PackedCells packed;
   if (!PackCells(graph, &packed, error)) return false;
 
@@ -57,7 +64,7 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
                         image);
   }
 
-  stats->words = distinct.size();
+  stats->words = words;
   stats->nodes = graph.NodeCount() - 1;
   stats->transitions = graph.transitions.size();
   stats->cells = packed.cells.size();

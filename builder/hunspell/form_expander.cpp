@@ -53,6 +53,7 @@ void FormExpander::Expand(std::u32string_view stem, const FlagSet& flags, FormSi
   if (HasFlag(flags, rules_.onlyInCompound)) return;
   if (!HasFlag(flags, rules_.needAffix)) sink.Add(stem);
   SuffixChains(stem, flags, sink);
+  if (!scope_.prefixes) return;
   for (const Flag flag : flags) {
     const auto found = rules_.prefixByFlag.find(flag);
     if (found == rules_.prefixByFlag.end()) continue;
@@ -74,13 +75,14 @@ void FormExpander::SuffixChains(std::u32string_view stem, const FlagSet& flags, 
       if (suffix.onlyInCompound || suffix.circumfix || !SuffixApplies(suffix, stem)) continue;
       ApplySuffix(suffix, stem, &first_);
       if (!suffix.needsAffix) sink.Add(first_);
+      if (!scope_.secondSuffixes) continue;
       for (const std::uint32_t next : suffix.suffixClasses) {
         for (const AffixEntry& second : rules_.suffixes[next].entries) {
           if (!SecondSuffixAllowed(second) || !SuffixApplies(second, first_)) continue;
           ApplySuffix(second, first_, &second_);
           sink.Add(second_);
           // A prefix that the second suffix allows needs no flag of the stem.
-          if (!rules_.suffixes[next].crossProduct) continue;
+          if (!scope_.prefixes || !rules_.suffixes[next].crossProduct) continue;
           for (const std::uint32_t c : second.prefixClasses) {
             if (!rules_.prefixes[c].crossProduct) continue;
             for (const AffixEntry& prefix : rules_.prefixes[c].entries) {
@@ -129,6 +131,7 @@ void FormExpander::CrossProducts(std::u32string_view stem, const FlagSet& flags,
         for (const AffixEntry& prefix : rules_.prefixes[c].entries) {
           if (prefix.onlyInCompound || prefix.circumfix != suffix.circumfix) continue;
           if (!prefix.needsAffix || !suffix.needsAffix) PrefixOn(prefix, first_, sink);
+          if (!scope_.secondSuffixes) continue;
           for (const std::uint32_t next : suffix.suffixClasses) {
             if (!rules_.suffixes[next].crossProduct) continue;
             for (const AffixEntry& second : rules_.suffixes[next].entries) {

@@ -17,9 +17,17 @@ class FormSink {
   virtual void Add(std::u32string_view form) = 0;
 };
 
+// Which forms to make. A language whose forms outgrow a dictionary file keeps the stems
+// with their suffixes and leaves out the rest.
+struct ExpansionScope {
+  bool prefixes = true;        // forms with a prefix
+  bool secondSuffixes = true;  // forms with a suffix on a suffix
+};
+
 class FormExpander {
  public:
-  explicit FormExpander(const AffixRules& rules) : rules_(rules) {}
+  explicit FormExpander(const AffixRules& rules, ExpansionScope scope = {})
+      : rules_(rules), scope_(scope) {}
 
   // Hands every form of stem to sink; a form may come more than once.
   void Expand(std::u32string_view stem, const FlagSet& flags, FormSink& sink);
@@ -37,6 +45,7 @@ class FormExpander {
   static void ApplyPrefix(const AffixEntry& entry, std::u32string_view word, std::u32string* out);
 
   const AffixRules& rules_;
+  ExpansionScope scope_;
   std::u32string first_, second_, prefixed_;  // scratch, kept to spare allocations
 };
 

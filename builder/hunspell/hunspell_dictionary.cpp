@@ -132,11 +132,12 @@ bool HunspellDictionary::Load(std::string_view affText, const std::string& affNa
 }
 
 void HunspellDictionary::ExpandAll(
-    FormSink& sink, const std::function<void(std::size_t stemsDone)>& progress) const {
+    FormSink& sink, ExpansionScope scope,
+    const std::function<void(std::size_t stemsDone)>& progress) const {
   FinishingSink finishing(rules_, forbidden_, sink);
-  FormExpander expander(rules_);
+  FormExpander expander(rules_, scope);
   for (std::size_t i = 0; i < stems_.size(); ++i) {
-    if (progress && (i % 4096 == 0 || i < 4096)) progress(i);
+    if (progress && i % 1024 == 0) progress(i);
     expander.Expand(stems_[i].word, stems_[i].flags, finishing);
   }
   if (progress) progress(stems_.size());

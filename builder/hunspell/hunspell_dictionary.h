@@ -32,7 +32,7 @@ class HunspellDictionary {
   // Hands every word form to sink, with ICONV's conversions made and without the forbidden
   // words; a form may come more than once. progress (when given) is called now and then with
   // the number of stems done.
-  void ExpandAll(FormSink& sink,
+  void ExpandAll(FormSink& sink, ExpansionScope scope = {},
                  const std::function<void(std::size_t stemsDone)>& progress = nullptr) const;
 
  private:
