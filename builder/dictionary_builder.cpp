@@ -46,9 +46,9 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
                              codePage, language);
 }
 
-bool PackDictionaryImage(const WordGraph& graph, std::size_t words, std::vector<std::uint32_t>* image,
-                         BuildStats* stats, std::string* error, const CodePage& codePage,
-                         const DictionaryLanguage& language) {
+bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
+                         std::vector<std::uint32_t>* image, BuildStats* stats, std::string* error,
+                         const CodePage& codePage, const DictionaryLanguage& language) {
   if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   PackedCells packed;
   if (!PackCells(graph, &packed, error)) return false;

@@ -17,7 +17,7 @@ bool AffixCondition::Parse(std::u32string_view text, AffixCondition* condition) 
         position.negated = true;
         inside.remove_prefix(1);
       }
-      position.letters = inside;
+      position.letters.assign(inside.begin(), inside.end());
       i = close;
     } else {
       position.letters = text[i];

@@ -23,7 +23,7 @@ class AffixCondition {
 
  private:
   struct Position {
-    bool any = false;     // "."
+    bool any = false;      // "."
     bool negated = false;  // "[^...]"
     std::u32string letters;
     bool Matches(char32_t c) const {

@@ -27,6 +27,12 @@ std::vector<std::string_view> Fields(std::string_view line) {
   return fields;
 }
 
+// 'text', for messages.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  return quoted.append(text).append(1, '\'');
+}
+
 bool ParseNumber(std::string_view text, std::uint32_t* value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
   return ec == std::errc() && end == text.data() + text.size();
@@ -84,7 +90,7 @@ bool ParseOneFlag(std::string_view text, FlagSyntax syntax, Flag* flag, std::str
   }
   if (!ParseFlagList(text, syntax, &flags, error)) return false;
   if (flags.size() != 1) {
-    *error = "'" + std::string(text) + "' is not one flag";
+    *error = Quoted(text) + " is not one flag";
     return false;
   }
   *flag = flags.front();
@@ -172,7 +178,7 @@ bool AffixRules::ParseFlags(std::string_view field, FlagSet* flags, std::string*
   if (!flagAliases.empty()) {
     std::uint32_t alias = 0;
     if (!ParseNumber(field, &alias) || alias == 0 || alias > flagAliases.size()) {
-      *error = "'" + std::string(field) + "' is not the number of a flag alias (AF 1 to " +
+      *error = Quoted(field) + " is not the number of a flag alias (AF 1 to " +
                std::to_string(flagAliases.size()) + ")";
       return false;
     }

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <map>
-#include <string_view>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "builder/word_graph.h"
@@ -150,8 +150,8 @@ class RunCollector : public FormSink {
     if (!error_.empty()) return;
     const std::size_t start = bytes_.size();
     for (const char32_t c : form) {
-      const unsigned char b = c < 0x80 && asciiIsAscii_ ? static_cast<unsigned char>(c)
-                                                        : codePage_.FromUnicode(c);
+      const unsigned char b =
+          c < 0x80 && asciiIsAscii_ ? static_cast<unsigned char>(c) : codePage_.FromUnicode(c);
       if (b == kSubstituteByte) {
         bytes_.resize(start);
         return;

@@ -35,7 +35,7 @@ struct CompileResult {
   const CodePage* codePage = nullptr;
   std::size_t forms = 0;    // forms made, repeats counted
   std::size_t skipped = 0;  // of them, left out as the code page cannot hold them
-  int runs = 0;  // of sorted forms, merged
+  int runs = 0;             // of sorted forms, merged
 };
 
 // Builds the file image of the dictionary's forms, as BuildDictionaryImage does for a word

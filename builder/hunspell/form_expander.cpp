@@ -8,8 +8,8 @@ namespace {
 // A prefix and a suffix on one stem, as hunspell accepts them together: neither only in
 // compounds, both or neither a circumfix, and not both waiting for a further affix.
 bool PairAllowed(const AffixEntry& prefix, const AffixEntry& suffix) {
-  return !prefix.onlyInCompound && !suffix.onlyInCompound &&
-         prefix.circumfix == suffix.circumfix && !(prefix.needsAffix && suffix.needsAffix);
+  return !prefix.onlyInCompound && !suffix.onlyInCompound && prefix.circumfix == suffix.circumfix &&
+         !(prefix.needsAffix && suffix.needsAffix);
 }
 
 // A second suffix: none that is only for compounds or waits for yet another affix. A
@@ -95,8 +95,7 @@ void FormExpander::SuffixChains(std::u32string_view stem, const FlagSet& flags, 
   }
 }
 
-void FormExpander::PrefixOn(const AffixEntry& prefix, const std::u32string& form,
-                            FormSink& sink) {
+void FormExpander::PrefixOn(const AffixEntry& prefix, const std::u32string& form, FormSink& sink) {
   if (!PrefixApplies(prefix, form)) return;
   ApplyPrefix(prefix, form, &prefixed_);
   sink.Add(prefixed_);
@@ -120,8 +119,8 @@ void FormExpander::CrossProducts(std::u32string_view stem, const FlagSet& flags,
       if (suffix.onlyInCompound || !SuffixApplies(suffix, stem)) continue;
       prefixClasses = stemPrefixes;
       for (const std::uint32_t c : suffix.prefixClasses) {
-        if (rules_.prefixes[c].crossProduct && std::ranges::find(prefixClasses, c) ==
-                                                   prefixClasses.end()) {
+        if (rules_.prefixes[c].crossProduct &&
+            std::ranges::find(prefixClasses, c) == prefixClasses.end()) {
           prefixClasses.push_back(c);
         }
       }
