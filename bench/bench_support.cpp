@@ -19,9 +19,9 @@ std::vector<std::string> WordList(const std::string& name) {
 }
 
 std::optional<Dictionary> OpenFile(benchmark::State& state, const std::string& path) {
-  std::string reason;
+  Error reason;
   std::optional<Dictionary> dictionary = Dictionary::Open(path, &reason);
-  if (!dictionary) state.SkipWithError((path + ": " + reason).c_str());
+  if (!dictionary) state.SkipWithError((path + ": " + reason.message).c_str());
   return dictionary;
 }
 

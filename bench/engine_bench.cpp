@@ -69,9 +69,9 @@ void BM_Compile(benchmark::State& state, const char* list) {
   BuildStats stats;
   for (auto _ : state) {
     std::vector<std::uint32_t> image;
-    std::string error;
+    Error error;
     if (!BuildDictionaryImage(words, &image, &stats, &error)) {
-      state.SkipWithError(error.c_str());
+      state.SkipWithError(error.message.c_str());
       return;
     }
     benchmark::DoNotOptimize(image.data());

@@ -123,10 +123,10 @@ std::vector<std::uint32_t> PackingOrder(const WordGraph& graph) {
   return order;
 }
 
-// Each node's base (NO_NODE for node 0), or false when one would exceed maxBase.
+// Each node's base (kNoNode for node 0), or false when one would exceed maxBase.
 bool ChooseBases(const WordGraph& graph, std::uint32_t maxBase, std::vector<std::uint32_t>* bases,
                  std::string* error) {
-  bases->assign(graph.NodeCount(), NO_NODE);
+  bases->assign(graph.NodeCount(), kNoNode);
   CellSpace space;
   std::unordered_map<LabelSet, std::uint64_t, LabelSetHash> resumeAt;
   unsigned char labels[256];
@@ -167,7 +167,7 @@ bool PackCells(const WordGraph& graph, PackedCells* packed, std::string* error,
     for (std::uint32_t i = graph.firstTransition[node]; i < graph.firstTransition[node + 1]; ++i) {
       const GraphTransition& t = graph.transitions[i];
       packed->cells[bases[node] + t.label] =
-          t.label | (t.endsWord ? END_OF_WORD : 0) | (bases[t.child] << CHILD_SHIFT);
+          t.label | (t.endsWord ? kEndOfWord : 0) | (bases[t.child] << kChildShift);
     }
   }
   packed->rootBase = bases[graph.root];

@@ -6,6 +6,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/error_report.h"
+
 namespace velk {
 namespace {
 
@@ -59,14 +61,16 @@ std::size_t WordsHeld(const ListedWords& words, const CodePage& codePage) {
 }  // namespace
 
 const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
-                               std::string* error) {
+                               Error* error) {
   const auto first = FirstWordOfEachCharacter(words);
   char32_t character = 0;
   if (options.codePage != nullptr) {
     const std::size_t word = FirstWordNotHeld(first, *options.codePage, &character);
     if (word == kNone || options.skipInvalid) return options.codePage;
-    *error = words.Where(word) + ": " + Describe(character) + " is not in the code page " +
-             std::string(options.codePage->name());
+    Fail(ErrorCode::kInvalidWord,
+         words.Where(word) + ": " + Describe(character) + " is not in the code page " +
+             std::string(options.codePage->name()),
+         error);
     return nullptr;
   }
   // The code page that holds the most words in their order, in case none holds them all.
@@ -92,10 +96,12 @@ const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& 
   const bool inAny = std::ranges::any_of(CodePage::Supported(), [&](const CodePage& codePage) {
     return codePage.FromUnicode(furthestCharacter) != kSubstituteByte;
   });
-  *error = words.Where(furthestWord) + ": " + Describe(furthestCharacter) +
+  Fail(ErrorCode::kInvalidWord,
+       words.Where(furthestWord) + ": " + Describe(furthestCharacter) +
            (inAny ? " is not in the code page " + std::string(furthest->name()) +
                         ", which holds the words before it; no code page holds every word"
-                  : " is in none of the code pages a dictionary can be in");
+                  : " is in none of the code pages a dictionary can be in"),
+       error);
   return nullptr;
 }
 

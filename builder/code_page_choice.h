@@ -7,17 +7,18 @@
 
 #include "builder/word_list.h"
 #include "velk/code_page.h"
+#include "velk/error.h"
 
 namespace velk {
 
 // The code page of a dictionary of words: options.codePage when given, else the first of
 // CodePage::Supported() that holds every word, so that every list Windows-1252 holds stays in
 // it. With skipInvalid, when no code page holds every word, the one that holds the most.
-// Otherwise, when the code page cannot hold a word, returns nullptr with the first such word's
-// list, line and character in *error ("list.txt:3: Ł (U+0141) is not in the code page
-// WINDOWS-1252").
+// Otherwise, when the code page cannot hold a word, returns nullptr with kInvalidWord and the
+// first such word's list, line and character in *error ("list.txt:3: Ł (U+0141) is not in the
+// code page WINDOWS-1252").
 const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
-                               std::string* error);
+                               Error* error);
 
 // The words as bytes of codePage, in the same order; the ones it cannot hold are left out and
 // add one each to *skipped.

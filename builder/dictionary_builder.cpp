@@ -8,19 +8,20 @@
 #include "builder/word_sort.h"
 #include "engine/cell.h"
 #include "engine/code_page_block.h"
+#include "engine/error_report.h"
 
 namespace velk {
 namespace {
 
 // Whether the code-page block can hold language, which it checks as it reads it.
-bool ValidLanguage(const DictionaryLanguage& language, std::string* error) {
+bool ValidLanguage(const DictionaryLanguage& language, Error* error) {
   if (!WellFormedLanguageTag(language.tag)) {
-    *error = "'" + language.tag + "' is not a BCP 47 language tag";
-    return false;
+    return Fail(ErrorCode::kInvalidLanguage, "'" + language.tag + "' is not a BCP 47 language tag",
+                error);
   }
   if (!ValidLanguageName(language.name)) {
-    *error = "the language's name must be 1 to 127 bytes of printable UTF-8";
-    return false;
+    return Fail(ErrorCode::kInvalidLanguage,
+                "the language's name must be 1 to 127 bytes of printable UTF-8", error);
   }
   return true;
 }
@@ -28,17 +29,20 @@ bool ValidLanguage(const DictionaryLanguage& language, std::string* error) {
 }  // namespace
 
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, std::string* error, const CodePage& codePage,
+                          BuildStats* stats, Error* error, const CodePage& codePage,
                           const DictionaryLanguage& language) {
   if (CodePage::Named(codePage.name()) != &codePage) {
-    *error = "the code page " + std::string(codePage.name()) + " is not one a dictionary can be in";
-    return false;
+    return Fail(
+        ErrorCode::kUnknownCodePage,
+        "the code page " + std::string(codePage.name()) + " is not one a dictionary can be in",
+        error);
   }
   if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   for (const std::string& word : words) {
     if (word.empty() || word.size() > kMaxWordBytes || std::memchr(word.data(), 0, word.size())) {
-      *error = "a word must hold 1 to 255 bytes and no NUL";
-      return false;
+      return Fail(ErrorCode::kInvalidWord,
+                  "a word must hold 1 to " + std::to_string(kMaxWordBytes) + " bytes and no NUL",
+                  error);
     }
   }
   const std::vector<std::string_view> distinct = SortedDistinctWords(words);
@@ -51,11 +55,12 @@ bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
                          const CodePage& codePage, const DictionaryLanguage& language) {
   if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   PackedCells packed;
-  if (!PackCells(graph, &packed, error)) return false;
+  std::string unpacked;
+  if (!PackCells(graph, &packed, &unpacked)) return Fail(ErrorCode::kTooLarge, unpacked, error);
 
   image->clear();
   image->reserve(kHeaderBytes / 4 + packed.cells.size());
-  image->push_back(DICT_MAGIC);
+  image->push_back(kDictionaryMagic);
   image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
   image->push_back(packed.rootBase);
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());

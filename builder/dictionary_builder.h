@@ -8,11 +8,10 @@
 
 #include "builder/word_graph.h"
 #include "velk/code_page.h"
+#include "velk/dictionary.h"
+#include "velk/error.h"
 
 namespace velk {
-
-// The longest word a dictionary holds: the engine follows paths of up to 255 bytes.
-inline constexpr std::size_t kMaxWordBytes = 255;
 
 struct BuildStats {
   std::size_t words = 0;        // distinct words
@@ -33,11 +32,12 @@ struct DictionaryLanguage {
 // code page other than Windows-1252 or a language, the code-page block that names them. A
 // Windows-1252 file without a language carries no block, so that it is byte for byte what it
 // was before there were other code pages and every reader of that layout reads it.
-// Deterministic. Returns false with a reason when a word breaks those rules, the graph does not
-// fit the format, codePage is not one of CodePage::Supported(), or the language's tag is not
-// well formed or its name is empty, longer than 127 bytes or not printable UTF-8.
+// Deterministic. Returns false with a reason when a word breaks those rules (kInvalidWord), the
+// graph does not fit the format (kTooLarge), codePage is not one of CodePage::Supported()
+// (kUnknownCodePage), or the language's tag is not well formed or its name is empty, longer
+// than 127 bytes or not printable UTF-8 (kInvalidLanguage).
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
-                          BuildStats* stats, std::string* error,
+                          BuildStats* stats, Error* error,
                           const CodePage& codePage = CodePage::Windows1252(),
                           const DictionaryLanguage& language = {});
 

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 
 namespace velk {
 namespace {
@@ -19,9 +20,10 @@ std::uint32_t HeaderAndCellsChecksum(std::span<const std::uint32_t> headerAndCel
 }
 
 std::uint32_t HeaderAndCellsChecksum(const Dictionary& dictionary) {
-  const std::uint32_t header[] = {DICT_MAGIC, dictionary.cellCount(), dictionary.rootBase()};
+  const DictionaryImage& image = ImageOf(dictionary);
+  const std::uint32_t header[] = {kDictionaryMagic, image.cellCount, image.rootBase};
   const uLong crc = Crc(crc32_z(0, Z_NULL, 0), header);
-  return static_cast<std::uint32_t>(Crc(crc, {dictionary.cells(), dictionary.cellCount()}));
+  return static_cast<std::uint32_t>(Crc(crc, {image.cells, image.cellCount}));
 }
 
 }  // namespace velk

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "builder/dictionary_builder.h"
+#include "engine/error_report.h"
 #include "platform/text_conversion.h"
+#include "platform/utf8_check.h"
 
 namespace velk {
 namespace {
@@ -29,25 +31,25 @@ bool IsUtf8(const std::string& encoding) {
   return name == "UTF-8" || name == "UTF8";
 }
 
-// Why a UTF-8 line cannot be a word, or nothing when it can be one.
-std::string LineProblem(std::string_view line) {
+// Why a UTF-8 line cannot be a word, or kNone when it can be one.
+Error LineProblem(std::string_view line) {
+  if (std::string problem = Utf8Problem(line); !problem.empty()) {
+    return {ErrorCode::kInvalidText, std::move(problem)};
+  }
   std::size_t characters = 0;
   for (std::size_t i = 0; i < line.size(); ++characters) {
-    const std::size_t start = i;
     const char32_t u = DecodeUtf8(line, i);
-    if (u == kMalformedUtf8) {
-      return "not valid UTF-8 (byte 0x" + Hex(static_cast<unsigned char>(line[start])) +
-             " at offset " + std::to_string(start) + ")";
-    }
-    if (u == 0) return "holds a NUL byte";
+    if (u == 0) return {ErrorCode::kInvalidWord, "holds a NUL byte"};
     if (u == kSubstituteByte) {
-      return "holds byte 0x1A, which stands for characters the code page lacks";
+      return {ErrorCode::kInvalidWord,
+              "holds byte 0x1A, which stands for characters the code page lacks"};
     }
   }
-  // One byte a character in every code page.
+  // One byte per character in every code page.
   if (characters > kMaxWordBytes) {
-    return "word of " + std::to_string(characters) + " bytes; a word holds at most " +
-           std::to_string(kMaxWordBytes);
+    return {ErrorCode::kInvalidWord, "word of " + std::to_string(characters) +
+                                         " bytes; a word holds at most " +
+                                         std::to_string(kMaxWordBytes)};
   }
   return {};
 }
@@ -58,25 +60,27 @@ std::string LineProblem(std::string_view line) {
 // it in *skipped. Skipping resumes after the next byte 0x0A, the next line in every encoding
 // that keeps ASCII.
 bool ConvertText(std::string_view text, const std::string& name, const WordListOptions& options,
-                 std::string* utf8, std::size_t* skipped, std::string* error) {
+                 std::uint32_t linesBefore, std::string* utf8, std::size_t* skipped,
+                 Error* error) {
   std::optional<TextConversion> conversion = TextConversion::Open(options.inputEncoding, "UTF-8");
   if (!conversion) {
-    *error = "unknown input encoding " + options.inputEncoding;
-    return false;
+    return Fail(ErrorCode::kUnknownEncoding, "unknown input encoding " + options.inputEncoding,
+                error);
   }
   while (!text.empty()) {
     std::size_t converted = 0;
     const auto result = conversion->Convert(text, utf8, &converted);
     if (result == TextConversion::Result::kDone) break;
     if (!options.skipInvalid) {
-      const auto line = std::count(utf8->begin(), utf8->end(), '\n') + 1;
+      const auto line = linesBefore + std::count(utf8->begin(), utf8->end(), '\n') + 1;
       const std::size_t lineStart = text.substr(0, converted).rfind('\n') + 1;  // npos + 1 = 0
-      *error = name + ":" + std::to_string(line) + ": not valid " + options.inputEncoding +
-               (result == TextConversion::Result::kCutShort
-                    ? " (cut short at the end)"
-                    : " (byte 0x" + Hex(static_cast<unsigned char>(text[converted])) +
-                          " at offset " + std::to_string(converted - lineStart) + ")");
-      return false;
+      return Fail(ErrorCode::kInvalidText,
+                  name + ":" + std::to_string(line) + ": not valid " + options.inputEncoding +
+                      (result == TextConversion::Result::kCutShort
+                           ? " (cut short at the end)"
+                           : " (byte 0x" + Hex(static_cast<unsigned char>(text[converted])) +
+                                 " at offset " + std::to_string(converted - lineStart) + ")"),
+                  error);
     }
     ++*skipped;
     const std::size_t lineStart = utf8->rfind('\n');
@@ -102,20 +106,35 @@ bool KnownInputEncoding(const std::string& name) {
   return IsUtf8(name) || TextConversion::Open(name, "UTF-8").has_value();
 }
 
+bool SplitsAtLineFeeds(const std::string& encoding) {
+  if (IsUtf8(encoding)) return true;
+  std::optional<TextConversion> conversion = TextConversion::Open("UTF-8", encoding);
+  std::string lineEnd;
+  std::size_t converted = 0;
+  return conversion &&
+         conversion->Convert("a\n", &lineEnd, &converted) == TextConversion::Result::kDone &&
+         lineEnd == "a\n";
+}
+
 bool ReadWordList(std::string_view text, const std::string& name, const WordListOptions& options,
-                  ListedWords* words, std::size_t* skipped, std::string* error) {
+                  ListedWords* words, std::size_t* skipped, Error* error,
+                  std::uint32_t linesBefore) {
   std::string converted;
   if (IsUtf8(options.inputEncoding)) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (linesBefore == 0 && text.starts_with(kByteOrderMark)) {
+      text.remove_prefix(kByteOrderMark.size());
+    }
   } else {
-    if (!ConvertText(text, name, options, &converted, skipped, error)) return false;
+    if (!ConvertText(text, name, options, linesBefore, &converted, skipped, error)) return false;
     text = converted;
   }
-  words->lists.emplace_back(words->words.size(), name);
+  if (words->lists.empty() || words->lists.back().second != name || linesBefore == 0) {
+    words->lists.emplace_back(words->words.size(), name);
+  }
   const std::size_t lines = std::count(text.begin(), text.end(), '\n') + 1;
   words->words.reserve(words->words.size() + lines);
   words->lines.reserve(words->lines.size() + lines);
-  std::uint32_t lineNumber = 0;
+  std::uint32_t lineNumber = linesBefore;
   while (!text.empty()) {
     ++lineNumber;
     const std::size_t end = text.find('\n');
@@ -123,15 +142,15 @@ bool ReadWordList(std::string_view text, const std::string& name, const WordList
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
-    const std::string problem = LineProblem(line);
-    if (problem.empty()) {
+    Error problem = LineProblem(line);
+    if (problem.code == ErrorCode::kNone) {
       words->words.emplace_back(line);
       words->lines.push_back(lineNumber);
     } else if (options.skipInvalid) {
       ++*skipped;
     } else {
-      *error = name + ":" + std::to_string(lineNumber) + ": " + problem;
-      return false;
+      return Fail(problem.code, name + ":" + std::to_string(lineNumber) + ": " + problem.message,
+                  error);
     }
   }
   return true;

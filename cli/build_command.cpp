@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,16 +57,55 @@ constexpr OptionSpec kOptions[] = {kOutputOption,   kEncodingOption,    kCodePag
 
 constexpr const char* kStandardOutputName = "(standard output)";
 
-// The whole text of an input: a file, or standard input for "-". Plain reads, so that pipes
-// and process substitutions serve as well as files. Prints why on failure.
-bool ReadInputText(const std::string& operand, std::string* text, std::string* name) {
+// The longest line that may hold a word: 255 characters of up to 4 bytes in UTF-8 (or
+// UTF-16, UTF-32), a CR and a byte order mark, and room to spare for encodings with shifts.
+// A longer line is refused (or skipped) as soon as it passes this, without being read whole.
+constexpr std::size_t kMaxLineBytes = 4096;
+// How much of a list is read before its words are taken.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+// Reads the words of an input (a file, or standard input for "-") into *listed: a piece at a
+// time where the encoding allows it, so that memory goes to the words rather than the text,
+// and line by line, so that no line is held longer than kMaxLineBytes. Plain reads, so that
+// pipes and process substitutions serve as well as files. False with the reason in *error.
+bool ReadInput(const std::string& operand, const WordListOptions& options, bool inPieces,
+               ListedWords* listed, std::size_t* skipped, Error* error) {
   LineReader reader = LineReader::Open(operand);
-  *name = reader.name();
-  if (!reader.ReadAll(text)) {
-    Trouble(reader.error());
+  reader.LimitLines(kMaxLineBytes);
+  reader.KeepByteOrderMark();  // ReadWordList knows whether the list is UTF-8
+  std::string piece;
+  std::uint32_t linesBefore = 0;
+  std::string_view line;
+  while (reader.Next(&line)) {
+    if (reader.cut()) {
+      if (!options.skipInvalid) {
+        *error = {ErrorCode::kInvalidWord, reader.name() + ":" +
+                                               std::to_string(reader.lineNumber()) +
+                                               ": line of more than " +
+                                               std::to_string(kMaxLineBytes) +
+                                               " bytes; a word holds at most " +
+                                               std::to_string(kMaxWordBytes)};
+        return false;
+      }
+      ++*skipped;
+      piece.push_back('\n');  // an empty line keeps the numbers of the lines after it
+      continue;
+    }
+    piece.append(line);
+    if (reader.lineEnded()) piece.push_back('\n');
+    if (inPieces && piece.size() >= kPieceBytes) {
+      if (!ReadWordList(piece, reader.name(), options, listed, skipped, error, linesBefore)) {
+        return false;
+      }
+      linesBefore = static_cast<std::uint32_t>(reader.lineNumber());
+      piece.clear();
+    }
+  }
+  if (!reader.error().empty()) {
+    *error = {ErrorCode::kCannotOpen, reader.error()};
     return false;
   }
-  return true;
+  return ReadWordList(piece, reader.name(), options, listed, skipped, error, linesBefore);
 }
 
 void PrintSummary(const std::string& out, const BuildStats& stats, const CodePage& codePage,
@@ -84,19 +124,39 @@ void PrintSummary(const std::string& out, const BuildStats& stats, const CodePag
                language.tag.empty() ? "" : (", language " + language.tag).c_str(), seconds);
 }
 
-// Writes the image to out: standard output for "-", else a file replaced at once.
+// The descriptor that out means: 1 for "-", the one a name such as /dev/stdout or
+// /proc/self/fd/N gives; nothing for a file to replace.
+std::optional<int> OutputDescriptor(const std::string& out) {
+  return out == "-" ? std::optional<int>(STDOUT_FILENO) : DescriptorNamedBy(out);
+}
+
+// What the summary and the messages call out.
+std::string OutputName(const std::string& out) {
+  return OutputDescriptor(out) == STDOUT_FILENO ? kStandardOutputName : out;
+}
+
+// Writes the image to out: to a descriptor when out names one (never replacing the file it
+// is open on), else to a file replaced at once. Standard output's failure is left for main
+// to report, as for every command.
 bool WriteImage(const std::string& out, const std::vector<std::uint32_t>& image,
                 Output& standardOutput) {
-  const std::size_t bytes = image.size() * sizeof image[0];
-  if (out != "-") {
+  const std::string_view bytes(reinterpret_cast<const char*>(image.data()),
+                               image.size() * sizeof image[0]);
+  const std::optional<int> fd = OutputDescriptor(out);
+  if (!fd) {
     std::string error;
-    if (WriteFileAtomically(out, image.data(), bytes, &error)) return true;
+    if (WriteFileAtomically(out, bytes.data(), bytes.size(), &error)) return true;
     Trouble(error);
     return false;
   }
-  standardOutput.Append({reinterpret_cast<const char*>(image.data()), bytes});
-  if (standardOutput.Flush()) return true;
-  Trouble("cannot write output: " + Reason(standardOutput.error()));
+  if (*fd == STDOUT_FILENO) {
+    standardOutput.Append(bytes);
+    return standardOutput.Flush();
+  }
+  Output other(*fd);
+  other.Append(bytes);
+  if (other.Flush()) return true;
+  Trouble("cannot write " + out + ": " + Reason(other.error()));
   return false;
 }
 
@@ -154,7 +214,7 @@ int RunBuild(const Invocation& invocation) {
   const std::string out = options.Value(kOutputOption);
   if (out.empty())
     return UsageError(invocation.command.name, "build needs -o OUT, the dictionary file to write");
-  if (out == "-" && ::isatty(STDOUT_FILENO)) {
+  if (const std::optional<int> fd = OutputDescriptor(out); fd && ::isatty(*fd)) {
     return Trouble("a dictionary is not written to a terminal; redirect standard output");
   }
   WordListOptions listOptions;
@@ -194,30 +254,29 @@ int RunBuild(const Invocation& invocation) {
   if (inputs.empty()) inputs.push_back("-");
   ListedWords listed;
   std::size_t skipped = 0;
-  std::string error;
+  Error error;
+  const bool inPieces = SplitsAtLineFeeds(listOptions.inputEncoding);
   for (const std::string& input : inputs) {
-    std::string text, name;
-    if (!ReadInputText(input, &text, &name)) return kExitTrouble;
-    if (!ReadWordList(text, name, listOptions, &listed, &skipped, &error)) {
+    if (!ReadInput(input, listOptions, inPieces, &listed, &skipped, &error)) {
       // A list in another encoding is the likely cause: say how to name it.
-      if (!options.Has(kEncodingOption) && error.find(": not valid UTF-8") != std::string::npos) {
-        error += "; give the list's encoding with --input-encoding";
+      if (!options.Has(kEncodingOption) && error.code == ErrorCode::kInvalidText) {
+        error.message += "; give the list's encoding with --input-encoding";
       }
-      return Trouble(error);
+      return Trouble(error.message);
     }
   }
   const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
-  if (codePage == nullptr) return Trouble(error);
+  if (codePage == nullptr) return Trouble(error.message);
   std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
   if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
-    return Trouble((out == "-" ? kStandardOutputName : out) + (": " + error));
+    return Trouble(OutputName(out) + ": " + error.message);
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(out == "-" ? kStandardOutputName : out, stats, *codePage, language,
+  PrintSummary(OutputName(out), stats, *codePage, language,
                image.size() * sizeof image[0], skipped, elapsed.count());
   return kExitFound;
 }

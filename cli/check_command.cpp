@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/dictionary_choice.h"
 #include "cli/line_reader.h"
+#include "cli/query.h"
 #include "velk/search.h"
 
 namespace velk::cli {
@@ -27,12 +28,13 @@ class Filter {
   Filter(const ChosenDictionary& chosen, Output& out, bool invert, bool quiet)
       : chosen_(chosen), out_(out), invert_(invert), quiet_(quiet) {}
 
-  // Takes one word; a line of input holding a NUL byte is no word and counts as one that
-  // does not exist. Returns false once nothing more needs reading (quiet, and one printed).
-  bool Take(std::string_view word, bool holdsNul = false) {
+  // Takes one word; a line of input that holds a NUL byte or is not UTF-8 (bad) is no word
+  // and counts as one that does not exist. Returns false once nothing more needs reading
+  // (quiet, and one printed).
+  bool Take(std::string_view word, bool bad = false) {
     if (!word.empty() && word.back() == '\r') word.remove_suffix(1);
     if (word.empty()) return true;
-    const bool exists = !holdsNul && Exists(chosen_, word);
+    const bool exists = !bad && Exists(chosen_, word);
     if (exists == invert_) return true;
     ++printed_;
     if (quiet_) return false;
@@ -40,18 +42,17 @@ class Filter {
     out_.EndLine();
     return out_.error() == 0;
   }
-  // The words of standard input, one per line. Returns false on a read error (said on
-  // standard error) or when nothing more needs reading.
+  // The words of standard input, one per line. Returns false on a read error (reported
+  // on standard error) or when nothing more needs reading.
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");
     std::string_view line;
     while (reader.Next(&line)) {
-      const bool holdsNul = line.find('\0') != std::string_view::npos;
-      if (holdsNul) {
-        Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) +
-                ": word holds a NUL byte");
+      const std::string problem = TextProblem("word", line);
+      if (!problem.empty()) {
+        Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) + ": " + problem);
       }
-      if (!Take(line, holdsNul)) return false;
+      if (!Take(line, !problem.empty())) return false;
     }
     readError_ = !reader.error().empty();
     if (readError_) Trouble(reader.error());
@@ -70,6 +71,9 @@ class Filter {
 };
 
 int CheckOneWord(const ChosenDictionary& chosen, Output& out, const std::string& word, bool quiet) {
+  if (const std::string problem = TextProblem("word", word); !problem.empty()) {
+    return UsageError("check", problem);
+  }
   const bool exists = Exists(chosen, word);
   if (!StillUnchanged(chosen)) return kExitTrouble;
   if (!quiet) out.Append(exists ? "This word exists\n" : "This word does not exist\n");
@@ -91,7 +95,13 @@ int RunCheck(const Invocation& invocation) {
   invocation.out.SetLineBuffered(options.Has(kLineBufferedOption));
   Filter filter(*chosen, invocation.out, invert, quiet);
   for (const std::string& operand : options.operands) {
-    if (!(operand == "-" ? filter.TakeStandardInput() : filter.Take(operand))) break;
+    if (operand == "-") {
+      if (!filter.TakeStandardInput()) break;
+      continue;
+    }
+    const std::string problem = TextProblem("word", operand);
+    if (!problem.empty()) Trouble(problem);
+    if (!filter.Take(operand, !problem.empty())) break;
   }
   if (!StillUnchanged(*chosen) || filter.readError()) return kExitTrouble;
   return filter.printed() > 0 ? kExitFound : kExitNotFound;

@@ -15,7 +15,7 @@ constexpr OptionSpec kDistanceOption = {0, "distance", "",
                                         "follow each close spelling with a TAB and its distance"};
 constexpr OptionSpec kOptions[] = {kDictOption, kCaseOption, kDistanceOption, kLineBufferedOption};
 
-// Many queries: a line each, the query, then a TAB before each close spelling, so that a
+// Many queries: one line per query, the query, then a TAB before each close spelling, so that a
 // script splits a line at its TABs and finds the query first.
 class QueryLines {
  public:
@@ -25,11 +25,18 @@ class QueryLines {
   // where: "NAME:LINE" for messages about a query read from a list, else empty.
   void Take(std::string_view utf8, const std::string& where) {
     if (!utf8.empty() && utf8.back() == '\r') utf8.remove_suffix(1);
+    if (const std::string problem = TextProblem("query", utf8); !problem.empty()) {
+      // No echo of what is not text; the empty line keeps one line per query.
+      Trouble((where.empty() ? "" : where + ": ") + problem);
+      badQuery_ = true;
+      out_.EndLine();
+      return;
+    }
     const std::string query = chosen_.dictionary.codePage().FromUtf8(utf8);
     out_.Append(utf8);
-    if (query.size() > kMaxQueryBytes) {
+    if (query.size() > kMaxWordBytes) {
       Trouble((where.empty() ? "" : where + ": ") + QueryTooLong("query", query.size()));
-      tooLong_ = true;
+      badQuery_ = true;
     } else {
       const auto& found = search_.Find(query);
       PrintSuggestions(out_, chosen_.dictionary.codePage(), found, Layout::kAfterTabs,
@@ -38,8 +45,8 @@ class QueryLines {
     }
     out_.EndLine();
   }
-  // The queries of standard input, one per line; false on a read error (said on standard
-  // error).
+  // The queries of standard input, one per line; false on a read error (reported on
+  // standard error).
   bool TakeStandardInput() {
     LineReader reader = LineReader::Open("-");
     std::string_view line;
@@ -51,7 +58,7 @@ class QueryLines {
     return false;
   }
   bool found() const { return found_; }
-  bool trouble() const { return tooLong_ || search_.trouble(); }
+  bool trouble() const { return badQuery_ || search_.trouble(); }
 
  private:
   const ChosenDictionary& chosen_;
@@ -59,7 +66,7 @@ class QueryLines {
   bool withDistance_;
   CloseSearch search_;
   bool found_ = false;
-  bool tooLong_ = false;
+  bool badQuery_ = false;
 };
 
 int CloseOneQuery(const ChosenDictionary& chosen, Output& out, const std::string& utf8,

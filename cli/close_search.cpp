@@ -7,7 +7,7 @@
 
 namespace velk::cli {
 
-const std::vector<const Suggestion*>& CloseSearch::Find(std::string_view query) {
+const std::vector<Suggestion>& CloseSearch::Find(std::string_view query) {
   list_.ClearSuggestions();
   ordered_ = {};
   try {
@@ -30,15 +30,14 @@ const std::vector<const Suggestion*>& CloseSearch::Find(std::string_view query) 
   return ordered_.entries;
 }
 
-void PrintSuggestions(Output& out, const CodePage& page,
-                      const std::vector<const Suggestion*>& entries, Layout layout,
-                      bool withDistance) {
-  for (const Suggestion* entry : entries) {
+void PrintSuggestions(Output& out, const CodePage& page, const std::vector<Suggestion>& entries,
+                      Layout layout, bool withDistance) {
+  for (const Suggestion& entry : entries) {
     if (layout == Layout::kAfterTabs) out.Append("\t");
-    out.AppendWord(page, entry->word);
+    out.AppendWord(page, entry.word);
     if (withDistance) {
       out.Append("\t");
-      out.Append(std::to_string(entry->distance));
+      out.Append(std::to_string(entry.distance));
     }
     if (layout == Layout::kOneALine) out.EndLine();
   }

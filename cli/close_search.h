@@ -19,8 +19,8 @@ class CloseSearch {
 
   // The close spellings of query (code-page bytes), in the results' order, valid until the
   // next call. When the list reached its ceiling or memory ran out, what was found comes
-  // back all the same, the trouble is said on standard error, and trouble() is then true.
-  const std::vector<const Suggestion*>& Find(std::string_view query);
+  // back all the same, the trouble is reported on standard error, and trouble() is then true.
+  const std::vector<Suggestion>& Find(std::string_view query);
   bool trouble() const { return trouble_; }
 
  private:
@@ -37,8 +37,7 @@ enum class Layout {
 };
 
 // Prints each entry's word as UTF-8, with a TAB and its distance when withDistance.
-void PrintSuggestions(Output& out, const CodePage& page,
-                      const std::vector<const Suggestion*>& entries, Layout layout,
-                      bool withDistance);
+void PrintSuggestions(Output& out, const CodePage& page, const std::vector<Suggestion>& entries,
+                      Layout layout, bool withDistance);
 
 }  // namespace velk::cli

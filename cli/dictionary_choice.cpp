@@ -32,10 +32,10 @@ std::optional<ChosenDictionary> OpenChosenDictionary(const ParsedOptions& option
     Trouble("no dictionary: give -d PATH or set VELK_DICTIONARY");
     return std::nullopt;
   }
-  std::string reason;
-  std::optional<Dictionary> dictionary = Dictionary::Open(named.path, &reason);
+  Error error;
+  std::optional<Dictionary> dictionary = Dictionary::Open(named.path, &error);
   if (!dictionary) {
-    Trouble(named.path + named.origin + ": " + reason);
+    Trouble(named.path + named.origin + ": " + error.message);
     return std::nullopt;
   }
   const CaseMode mode = options.Has(kCaseOption) ? CaseMode::kExactCase : CaseMode::kEitherCase;

@@ -28,8 +28,8 @@ std::optional<ChosenDictionary> OpenChosenDictionary(const ParsedOptions& option
 // it changed during the search, so that the results may be wrong, and returns false.
 bool StillUnchanged(const ChosenDictionary& chosen);
 
-// The exit status after a search: 2 when the file changed during it (said on standard
-// error), else 130 when Ctrl-C stopped it, else 0 when it found something, else 1.
+// The exit status after a search: 2 when the file changed during it (reported on
+// standard error), else 130 when Ctrl-C stopped it, else 0 when it found something, else 1.
 int SearchEndStatus(const ChosenDictionary& chosen, bool interrupted, bool found);
 
 }  // namespace velk::cli

@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/dictionary_choice.h"
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 
 namespace velk::cli {
 namespace {
@@ -29,10 +30,10 @@ struct NodeSummary {
 // walk keeps its own stack: a hostile file's paths can be millions of nodes long.
 class Summarizer {
  public:
-  explicit Summarizer(const Dictionary& dictionary) : dictionary_(dictionary) {}
+  explicit Summarizer(const Dictionary& dictionary) : image_(ImageOf(dictionary)) {}
 
   NodeSummary Summarize(std::uint32_t root) {
-    if (root == NO_NODE) return {};
+    if (root == kNoNode) return {};
     Enter(root, 0);
     NodeSummary summary;
     while (!stack_.empty()) {
@@ -41,11 +42,10 @@ class Summarizer {
         summary = Leave();
         continue;
       }
-      const Cell cell =
-          Transition(dictionary_.cells(), dictionary_.cellCount(), node.base, node.next++);
+      const Cell cell = Transition(image_.cells, image_.cellCount, node.base, node.next++);
       if (cell == 0) continue;
       const std::uint32_t child = CellChild(cell);
-      if (child == NO_NODE) {
+      if (child == kNoNode) {
         AddStep(&node.summary, cell, {});
       } else if (auto it = done_.find(child); it != done_.end()) {
         AddStep(&node.summary, cell, it->second);
@@ -91,7 +91,7 @@ class Summarizer {
     return node.summary;
   }
 
-  const Dictionary& dictionary_;
+  const DictionaryImage& image_;
   std::vector<Frame> stack_;
   std::unordered_map<std::uint32_t, NodeSummary> done_;
   std::unordered_set<std::uint32_t> onPath_;
@@ -126,15 +126,15 @@ int RunInfo(const Invocation& invocation) {
   if (!chosen) return kExitTrouble;
   const Dictionary& dictionary = chosen->dictionary;
   Summarizer summarizer(dictionary);
-  const NodeSummary root = summarizer.Summarize(dictionary.rootBase());
+  const NodeSummary root = summarizer.Summarize(ImageOf(dictionary).rootBase);
   if (!StillUnchanged(*chosen)) return kExitTrouble;
   std::error_code ec;
   const auto size = std::filesystem::file_size(chosen->path, ec);
   Output& out = invocation.out;
   out.Append(Line("file", chosen->path));
   out.Append(Line("file size", std::to_string(size) + " bytes"));
-  out.Append(Line("cells", std::to_string(dictionary.cellCount())));
-  out.Append(Line("root base", std::to_string(dictionary.rootBase())));
+  out.Append(Line("cells", std::to_string(ImageOf(dictionary).cellCount)));
+  out.Append(Line("root base", std::to_string(ImageOf(dictionary).rootBase)));
   out.Append(WordsLine(summarizer, root));
   out.Append(Line("code page", std::string(dictionary.codePage().name())));
   out.Append(Line("language", dictionary.languageTag().empty()

@@ -28,8 +28,13 @@ LineReader::LineReader(LineReader&& other) noexcept
       ownsFd_(other.ownsFd_),
       buffer_(std::move(other.buffer_)),
       start_(other.start_),
+      maxLineBytes_(other.maxLineBytes_),
       lineNumber_(other.lineNumber_),
       ended_(other.ended_),
+      cut_(other.cut_),
+      skipping_(other.skipping_),
+      lineEnded_(other.lineEnded_),
+      keepByteOrderMark_(other.keepByteOrderMark_),
       error_(std::move(other.error_)) {
   other.fd_ = -1;
 }
@@ -46,6 +51,15 @@ LineReader LineReader::Open(const std::string& path) {
 }
 
 bool LineReader::Next(std::string_view* line) {
+  if (!NextLine(line)) return false;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (lineNumber_ == 1 && !keepByteOrderMark_ && line->starts_with(kByteOrderMark)) {
+    line->remove_prefix(kByteOrderMark.size());
+  }
+  return true;
+}
+
+bool LineReader::NextLine(std::string_view* line) {
   while (true) {
     const std::size_t end = buffer_.find('\n', start_);
     if (skipping_) {
@@ -54,9 +68,9 @@ bool LineReader::Next(std::string_view* line) {
       if (skipping_ && (ended_ || !Fill())) return false;
       continue;
     }
-    if (end == std::string::npos && buffer_.size() - start_ >= kMaxLineBytes) {
-      *line = std::string_view(buffer_).substr(start_, kMaxLineBytes);
-      start_ += kMaxLineBytes;
+    if ((end == std::string::npos ? buffer_.size() : end) - start_ > maxLineBytes_) {
+      *line = std::string_view(buffer_).substr(start_, maxLineBytes_);
+      start_ += maxLineBytes_;
       cut_ = skipping_ = true;
       ++lineNumber_;
       return true;
@@ -64,6 +78,7 @@ bool LineReader::Next(std::string_view* line) {
     cut_ = false;
     if (end != std::string::npos || (ended_ && start_ < buffer_.size())) {
       const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+      lineEnded_ = end != std::string::npos;
       *line = std::string_view(buffer_).substr(start_, stop - start_);
       start_ = end == std::string::npos ? buffer_.size() : end + 1;
       ++lineNumber_;

@@ -22,13 +22,20 @@ class LineReader {
   static LineReader Open(const std::string& path);
   LineReader(LineReader&& other) noexcept;
 
-  // The next line, without its '\n', valid until the next call. False at the end of the
-  // input, on a read error (error() then says why) and once Ctrl-C has come.
+  // The next line, without its '\n', valid until the next call; the first without a UTF-8
+  // byte order mark, which is no part of the text. False at the end of the input, on a read
+  // error (error() then says why) and once Ctrl-C has come.
   bool Next(std::string_view* line);
-  // Whether the line Next gave last was cut at kMaxLineBytes (the rest of it is skipped), so
-  // that a stream without line ends cannot fill the memory.
+  // Keeps a byte order mark at the start, for input that may not be UTF-8.
+  void KeepByteOrderMark() { keepByteOrderMark_ = true; }
+  // Whether the line Next gave last was cut at the limit (kMaxLineBytes unless LimitLines
+  // says otherwise; the rest of it is skipped), so that a stream without line ends cannot
+  // fill the memory.
   bool cut() const { return cut_; }
   static constexpr std::size_t kMaxLineBytes = 1 << 20;
+  void LimitLines(std::size_t maxLineBytes) { maxLineBytes_ = maxLineBytes; }
+  // Whether the line Next gave last ended with '\n' (only the input's last line may not).
+  bool lineEnded() const { return lineEnded_; }
   // Appends the rest of the input, whole, to *text. False on a read error (error() says why).
   bool ReadAll(std::string* text);
   // 1-based number of the line Next gave last.
@@ -39,6 +46,7 @@ class LineReader {
   const std::string& error() const { return error_; }
 
  private:
+  bool NextLine(std::string_view* line);
   bool Fill();
 
   int fd_;
@@ -46,10 +54,13 @@ class LineReader {
   bool ownsFd_;
   std::string buffer_;
   std::size_t start_ = 0;  // where the next line starts in buffer_
+  std::size_t maxLineBytes_ = kMaxLineBytes;
   std::size_t lineNumber_ = 0;
   bool ended_ = false;
   bool cut_ = false;
   bool skipping_ = false;  // dropping the rest of a cut line
+  bool lineEnded_ = false;
+  bool keepByteOrderMark_ = false;
   std::string error_;
 };
 

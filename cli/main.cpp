@@ -27,6 +27,10 @@ int Run(const std::vector<std::string>& args, Output& out) {
 int main(int argc, char** argv) {
   Output out(STDOUT_FILENO);
   const int status = Run(std::vector<std::string>(argv + 1, argv + argc), out);
-  if (!out.Flush()) return Trouble("cannot write output: " + Reason(out.error()));
+  if (!out.Flush()) {
+    // Ctrl-C with the output blocked: the user asked to stop, and nobody reads.
+    if (out.error() == Output::kGivenUp) return kExitInterrupted;
+    return Trouble("cannot write output: " + Reason(out.error()));
+  }
   return status;
 }

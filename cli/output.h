@@ -3,8 +3,11 @@
 // memory. The first write error is kept, for the command to say why it failed.
 #pragma once
 
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "velk/code_page.h"
@@ -46,10 +49,12 @@ class Output {
     if (used_ >= endLineWritesAt_) Flush();
   }
 
-  // Writes what is gathered. False once any write has failed.
+  // Writes what is gathered. False once any write has failed, or once output that did not
+  // drain soon after Ctrl-C was given up.
   bool Flush();
-  // The errno of the first failed write; 0 while none has failed.
+  // The errno of the first failed write, kGivenUp after Ctrl-C; 0 while none has failed.
   int error() const { return error_; }
+  static constexpr int kGivenUp = EINTR;
 
  private:
   static constexpr std::size_t kBlockBytes = 64 * 1024;
@@ -64,12 +69,14 @@ class Output {
   void WriteIfFull() {
     if (used_ >= kBlockBytes) Flush();
   }
+  bool WritableBeforeGivingUp();
 
   int fd_;
   int error_ = 0;
   std::size_t endLineWritesAt_ = kBlockBytes;  // 0 when line-buffered
   std::unique_ptr<char[]> block_;
   std::size_t used_ = 0;  // below kBlockBytes between calls
+  std::optional<std::chrono::steady_clock::time_point> giveUpAt_;  // set at the first Ctrl-C
 };
 
 }  // namespace velk::cli

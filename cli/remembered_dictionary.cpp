@@ -1,10 +1,10 @@
 #include "cli/remembered_dictionary.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "platform/file_map.h"
 #include "velk/code_page.h"
 
 namespace velk::cli {
@@ -61,12 +61,17 @@ std::string Unescape(std::string_view raw) {
   return out;
 }
 
+// Far more than any settings file of ours holds.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
+// The value in the settings file at path; empty when it is missing or no regular file (a
+// FIFO would make an ordinary read wait for a writer).
 std::string ValueInFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  std::stringstream text;
-  text << in.rdbuf();
-  return IniGeneralValue(text.str(), "dicname");
+  std::string text(kMaxSettingsBytes, '\0');
+  const long read = ReadFileStart(path.c_str(), text.data(), text.size(), nullptr);
+  if (read <= 0) return {};
+  text.resize(static_cast<std::size_t>(read));
+  return IniGeneralValue(text, "dicname");
 }
 
 std::vector<std::string> SplitColons(const std::string& s) {

@@ -42,13 +42,18 @@ class PersonalWords {
  public:
   explicit PersonalWords(const ChosenDictionary& chosen) : chosen_(chosen) {}
 
-  // Reads the list at path (UTF-8, one word per line); false with the reason said.
+  // Reads the list at path (UTF-8, one word per line); false after reporting why.
   bool Read(const std::string& path) {
     LineReader reader = LineReader::Open(path);
     std::string_view line;
     while (reader.Next(&line)) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (!line.empty()) words_.insert(Key(line));
+      if (const std::string problem = TextProblem("word", line); !problem.empty()) {
+        Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) + ": " + problem +
+                "; skipped");
+      } else if (!line.empty()) {
+        words_.insert(Key(line));
+      }
     }
     if (reader.error().empty()) return true;
     Trouble(reader.error());

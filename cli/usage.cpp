@@ -1,5 +1,9 @@
 #include "cli/usage.h"
 
+#include <string>
+
+#include "velk/version.h"
+
 namespace velk::cli {
 namespace {
 
@@ -75,8 +79,8 @@ std::string CommandHelp(const Command& command) {
   return text + OptionLines(kHelpOption) + OptionLines(kVersionOption);
 }
 
-std::string_view VersionText() {
-  return "velk-cli (Velk) " VELK_VERSION
+std::string VersionText() {
+  return std::string("velk-cli (Velk) ") + kVersionString +
          "\n"
          "The dictionary engine of Velk for terminals and scripts, and its dictionary compiler.\n";
 }

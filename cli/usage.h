@@ -16,6 +16,6 @@ std::string ProgramHelp();
 std::string CommandHelp(const Command& command);
 
 // velk-cli --version.
-std::string_view VersionText();
+std::string VersionText();
 
 }  // namespace velk::cli

@@ -1,7 +1,7 @@
 // The 32-bit cell of a dictionary and the transition rule. Every walk goes through here;
 // no other file repeats a mask or a shift.
 //
-// Cell bits: 0-7 label (0 = free cell), 8 ignored, 9 END_OF_WORD, 10-31 child base.
+// Cell bits: 0-7 label (0 = free cell), 8 ignored, 9 kEndOfWord, 10-31 child base.
 #pragma once
 
 #include <cstdint>
@@ -10,20 +10,23 @@ namespace velk {
 
 using Cell = std::uint32_t;
 
-inline constexpr std::uint32_t DICT_MAGIC = 0x54525157;  // "WQRT" read little-endian
-inline constexpr std::uint32_t NO_NODE = 0x3FFFFF;       // child base of a node without transitions
-inline constexpr Cell END_OF_WORD = 0x200;
-inline constexpr int CHILD_SHIFT = 10;
+inline constexpr std::uint32_t kDictionaryMagic = 0x54525157;  // "WQRT" read little-endian
+inline constexpr std::uint32_t kNoNode = 0x3FFFFF;  // child base of a node without transitions
+inline constexpr Cell kEndOfWord = 0x200;
+inline constexpr int kChildShift = 10;
 inline constexpr std::uint32_t kHeaderBytes = 12;
+// The cells a walk can reach: those of nodes at bases up to kNoNode - 1, the largest a cell
+// can name and the largest root base a file may have.
+inline constexpr std::uint64_t kReachableCells = std::uint64_t{kNoNode} + 255;
 
 inline constexpr unsigned CellLabel(Cell cell) { return cell & 0xFF; }
-inline constexpr bool CellEndsWord(Cell cell) { return (cell & END_OF_WORD) != 0; }
-inline constexpr std::uint32_t CellChild(Cell cell) { return cell >> CHILD_SHIFT; }
+inline constexpr bool CellEndsWord(Cell cell) { return (cell & kEndOfWord) != 0; }
+inline constexpr std::uint32_t CellChild(Cell cell) { return cell >> kChildShift; }
 
 // How many cells from base on lie in the array: the node at base can have a transition on
-// byte c only when c is below this. 0 for NO_NODE and for a (wild) base past the array.
+// byte c only when c is below this. 0 for kNoNode and for a (wild) base past the array.
 inline std::uint32_t NodeRoom(std::uint32_t cellCount, std::uint32_t base) {
-  return base == NO_NODE || base >= cellCount ? 0 : cellCount - base;
+  return base == kNoNode || base >= cellCount ? 0 : cellCount - base;
 }
 
 // Whether cell, the one at base + c of a node, is that node's transition on byte c.
@@ -35,7 +38,7 @@ inline constexpr bool IsTransitionOn(Cell cell, unsigned c) { return CellLabel(c
 // c < NodeRoom(cellCount, base), the sum taken in 64 bits so that a wild root base cannot
 // wrap around into the array.
 inline Cell Transition(const Cell* cells, std::uint32_t cellCount, std::uint32_t base, unsigned c) {
-  if (base == NO_NODE) return 0;
+  if (base == kNoNode) return 0;
   const std::uint64_t index = std::uint64_t{base} + c;
   if (index >= cellCount) return 0;
   const Cell cell = cells[index];

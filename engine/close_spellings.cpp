@@ -15,8 +15,6 @@
 namespace velk {
 namespace {
 
-constexpr int kMaxWordBytes = 255;
-
 // The step that led to a visit. A deletion never directly follows an insertion, nor an
 // insertion a deletion: one substitution does the same for less.
 enum LastEdit { EditMatch, EditDeletion, EditInsertion, EditSubstitution };
@@ -27,6 +25,7 @@ class CloseSpellingsSearch {
   CloseSpellingsSearch(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                        const CloseSpellingsReach& reach, ResultSink& sink, std::stop_token stop)
       : dictionary_(dictionary),
+        image_(ImageOf(dictionary)),
         labels_(LabelsOf(dictionary)),
         closeQuery_(reinterpret_cast<const unsigned char*>(query.data())),
         closeQueryLength_(static_cast<int>(query.size())),
@@ -37,11 +36,11 @@ class CloseSpellingsSearch {
     PrepareMatchingRule(mode);
   }
 
-  void Run() { WalkCloseSpellings(dictionary_.rootBase(), EditMatch, 0, 0, false, 0); }
+  void Run() { WalkCloseSpellings(image_.rootBase, EditMatch, 0, 0, false, 0); }
 
  private:
   Cell TransitionOn(std::uint32_t base, unsigned c) const {
-    return Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+    return Transition(image_.cells, image_.cellCount, base, c);
   }
 
   // The matching rule: bytes match when their folded bytes are equal (the byte itself, or its
@@ -79,8 +78,8 @@ class CloseSpellingsSearch {
   // further on. Most cannot, and testing here spares them the visit.
   bool LimitVisitCanAdd(Cell cell, int queryPos) const {
     const std::uint32_t child = CellChild(cell);
-    if (queryPos == closeQueryLength_) return CellEndsWord(cell) || child == NO_NODE;
-    return child != NO_NODE && HasMatch(child, queryPos);
+    if (queryPos == closeQueryLength_) return CellEndsWord(cell) || child == kNoNode;
+    return child != kNoNode && HasMatch(child, queryPos);
   }
 
   // Adds the candidate, paying the query bytes not yet used as deletions, if within the limit.
@@ -114,7 +113,7 @@ class CloseSpellingsSearch {
   // found by the caller as byte c with cell): a match of queryPos's byte must follow c.
   void Swap(unsigned c, Cell cell, int queryPos, int candidateLength, int cost) {
     const std::uint32_t child = CellChild(cell);
-    if (child == NO_NODE || candidateLength + 2 > kMaxWordBytes) return;
+    if (child == kNoNode || candidateLength + 2 > kMaxWordBytes) return;
     closeCandidate_[candidateLength] = static_cast<char>(c);
     const int fold = foldedByte_[closeQuery_[queryPos]];
     for (int i = foldStart_[fold]; i < foldStart_[fold + 1]; ++i) {
@@ -127,7 +126,7 @@ class CloseSpellingsSearch {
   // Below the limit with the whole query used: each byte of the node, inserted.
   void Append(std::uint32_t nodeBase, int candidateLength, int cost) {
     if (candidateLength == kMaxWordBytes) return;
-    ForEachTransition(dictionary_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+    ForEachTransition(image_, labels_, nodeBase, [&](unsigned c, Cell cell) {
       Take(c, cell, EditInsertion, closeQueryLength_, candidateLength, cost + 1);
     });
   }
@@ -141,7 +140,7 @@ class CloseSpellingsSearch {
     Cell cells[255];
     int count = 0;
     if (candidateLength < kMaxWordBytes) {
-      ForEachTransition(dictionary_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+      ForEachTransition(image_, labels_, nodeBase, [&](unsigned c, Cell cell) {
         bytes[count] = static_cast<unsigned char>(c);
         cells[count++] = cell;
       });
@@ -178,9 +177,9 @@ class CloseSpellingsSearch {
                           int candidateLength, bool wordEnds, int cost) {
     if (delivery_.Stopped()) return;
     if (cost > maxDistance_) return;
-    // A childless cell ends a word here even without END_OF_WORD.
-    if (wordEnds || nodeBase == NO_NODE) Report(queryPos, candidateLength, cost);
-    if (nodeBase == NO_NODE) return;
+    // A childless cell ends a word here even without kEndOfWord.
+    if (wordEnds || nodeBase == kNoNode) Report(queryPos, candidateLength, cost);
+    if (nodeBase == kNoNode) return;
     // Bytes are inserted after the end of the query only when asked.
     if (queryPos >= closeQueryLength_) {
       if (appends_ && cost < maxDistance_ && lastEdit != EditDeletion) {
@@ -197,6 +196,7 @@ class CloseSpellingsSearch {
   }
 
   const Dictionary& dictionary_;
+  const DictionaryImage& image_;
   const DictionaryLabels& labels_;
   const unsigned char* closeQuery_;         // the caller's query, unchanged during the search
   int closeQueryLength_;                    // its length in bytes
@@ -215,7 +215,7 @@ class CloseSpellingsSearch {
 void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                               const CloseSpellingsReach& reach, ResultSink& sink,
                               std::stop_token stop) {
-  if (dictionary.rootBase() == NO_NODE || query.size() > kMaxWordBytes) return;
+  if (ImageOf(dictionary).rootBase == kNoNode || query.size() > kMaxWordBytes) return;
   if (reach.maxDistance < 0 || reach.maxDistance > kMaxReachDistance) return;
   CloseSpellingsSearch(dictionary, query, mode, reach, sink, std::move(stop)).Run();
 }

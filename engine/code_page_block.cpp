@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/error_report.h"
+
 namespace velk {
 namespace {
 
@@ -23,9 +25,8 @@ std::uint32_t Crc32(std::string_view bytes) {
       crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
-bool Bad(const std::string& why, std::string* reason) {
-  if (reason) *reason = "bad code-page block: " + why;
-  return false;
+bool Bad(const std::string& why, Error* error) {
+  return Fail(ErrorCode::kBadCodePageBlock, "bad code-page block: " + why, error);
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -38,15 +39,15 @@ std::optional<std::string_view> UpToNul(std::string_view bytes) {
   return bytes.substr(0, end);
 }
 
-bool ReadLanguageField(std::string_view payload, CodePageBlock* block, std::string* reason) {
-  if (!block->languageTag.empty()) return Bad("two language fields", reason);
+bool ReadLanguageField(std::string_view payload, CodePageBlock* block, Error* error) {
+  if (!block->languageTag.empty()) return Bad("two language fields", error);
   const std::optional<std::string_view> tag = UpToNul(payload);
   if (!tag || !WellFormedLanguageTag(*tag)) {
-    return Bad("the language field holds no BCP 47 tag", reason);
+    return Bad("the language field holds no BCP 47 tag", error);
   }
   const std::optional<std::string_view> name = UpToNul(payload.substr(tag->size() + 1));
   if (!name || !ValidLanguageName(*name)) {
-    return Bad("the language field holds no name of the language", reason);
+    return Bad("the language field holds no name of the language", error);
   }
   block->languageTag = *tag;
   block->languageName = *name;
@@ -54,16 +55,16 @@ bool ReadLanguageField(std::string_view payload, CodePageBlock* block, std::stri
 }
 
 // Reads the fields in bytes, which the block's own check has vouched for.
-bool ReadFields(std::string_view bytes, CodePageBlock* block, std::string* reason) {
+bool ReadFields(std::string_view bytes, CodePageBlock* block, Error* error) {
   while (!bytes.empty()) {
-    if (bytes.size() < kFieldHeadBytes) return Bad("a field cut short", reason);
+    if (bytes.size() < kFieldHeadBytes) return Bad("a field cut short", error);
     const std::uint32_t tag = WordAt(bytes, 0);
     const std::uint32_t size = WordAt(bytes, 4);
     if (size < kFieldHeadBytes || size % 4 != 0 || size > bytes.size()) {
-      return Bad("a field of " + std::to_string(size) + " bytes", reason);
+      return Bad("a field of " + std::to_string(size) + " bytes", error);
     }
     const std::string_view payload = bytes.substr(kFieldHeadBytes, size - kFieldHeadBytes);
-    if (tag == kLanguageFieldTag && !ReadLanguageField(payload, block, reason)) return false;
+    if (tag == kLanguageFieldTag && !ReadLanguageField(payload, block, error)) return false;
     bytes.remove_prefix(size);
   }
   return true;
@@ -127,7 +128,7 @@ bool ValidLanguageName(std::string_view name) {
 }
 
 bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>* block,
-                       std::string* reason) {
+                       Error* error) {
   block->reset();
   char tag[4];
   std::memcpy(tag, &kCodePageBlockTag, sizeof tag);
@@ -135,29 +136,28 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
   const std::size_t held = afterCells.size();
   if (held == 0) return true;
   if (!afterCells.starts_with(tagBytes.substr(0, std::min(held, tagBytes.size())))) {
-    return !EndsLikeABlock(afterCells) || Bad("its tag is damaged", reason);
+    return !EndsLikeABlock(afterCells) || Bad("its tag is damaged", error);
   }
   if (held < kFixedBytes) {
     return Bad("cut short: " + std::to_string(held) + " of its first " +
                    std::to_string(kFixedBytes) + " bytes",
-               reason);
+               error);
   }
   const std::uint32_t version = WordAt(afterCells, 4);
   if (version != kCodePageBlockVersion) {
-    if (reason) {
-      *reason = "code-page block of version " + std::to_string(version) +
-                ", which this program does not know (it reads version " +
-                std::to_string(kCodePageBlockVersion) + ")";
-    }
-    return false;
+    return Fail(ErrorCode::kUnknownBlockVersion,
+                "code-page block of version " + std::to_string(version) +
+                    ", which this program does not know (it reads version " +
+                    std::to_string(kCodePageBlockVersion) + ")",
+                error);
   }
   const std::uint32_t size = WordAt(afterCells, 8);
   if (size % 4 != 0 || size <= kFixedBytes) {
-    return Bad("size of " + std::to_string(size) + " bytes", reason);
+    return Bad("size of " + std::to_string(size) + " bytes", error);
   }
   if (size > held) {
     return Bad("cut short: " + std::to_string(held) + " of its " + std::to_string(size) + " bytes",
-               reason);
+               error);
   }
   const std::string_view bytes = afterCells.substr(0, size);
 
@@ -167,33 +167,32 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
   if (EndsInACheck(bytes)) {
     end = size - kCheckFieldBytes;
     if (Crc32(bytes.substr(0, end)) != WordAt(bytes, end + 8)) {
-      return Bad("its bytes do not match its own check (the file is damaged)", reason);
+      return Bad("its bytes do not match its own check (the file is damaged)", error);
     }
     found.checked = true;
   }
 
   const std::optional<std::string_view> name = UpToNul(bytes.substr(
       kFixedBytes, std::min<std::size_t>(end - kFixedBytes, kMaxCodePageNameBytes + 1)));
-  if (!name) return Bad("the code page's name does not end", reason);
-  if (name->empty()) return Bad("no code page name", reason);
+  if (!name) return Bad("the code page's name does not end", error);
+  if (name->empty()) return Bad("no code page name", error);
   if (!std::ranges::all_of(*name, [](char c) { return c > 0x20 && c < 0x7F; })) {
-    return Bad("the code page's name is not ASCII text", reason);
+    return Bad("the code page's name is not ASCII text", error);
   }
   found.codePage = CodePage::Named(*name);
   if (found.codePage == nullptr) {
-    if (reason) {
-      *reason = "the code-page block names " + std::string(*name) +
-                ", a code page this program does not hold";
-    }
-    return false;
+    return Fail(ErrorCode::kUnknownCodePage,
+                "the code-page block names " + std::string(*name) +
+                    ", a code page this program does not hold",
+                error);
   }
   const std::size_t nameEnd = kFixedBytes + (name->size() / 4 + 1) * 4;
   const std::string_view fields = bytes.substr(nameEnd, end - nameEnd);
   if (found.checked) {
-    if (!ReadFields(fields, &found, reason)) return false;
+    if (!ReadFields(fields, &found, error)) return false;
   } else if (fields.find_first_not_of('\0') != std::string_view::npos) {
     // Only blocks from before there were fields lack the check, and they end with the name.
-    return Bad("it holds fields but no check of its own bytes", reason);
+    return Bad("it holds fields but no check of its own bytes", error);
   }
   *block = found;
   return true;

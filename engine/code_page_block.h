@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "velk/code_page.h"
+#include "velk/error.h"
 
 namespace velk {
 
@@ -63,10 +64,11 @@ bool ValidLanguageName(std::string_view name);
 // Reads the bytes that follow a file's cells. Returns true with *block empty when they hold no
 // block: no bytes, or bytes that do not begin with the tag (trailing bytes of a file from
 // before the block, which were never read). Returns false with the reason when the block is
-// cut short, garbled or damaged ("bad code-page block: ..."), of a version this program does
-// not know, or names a code page it does not hold. Reads the block only, never what follows.
+// cut short, garbled or damaged (kBadCodePageBlock, "bad code-page block: ..."), of a version
+// this program does not know (kUnknownBlockVersion), or names a code page it does not hold
+// (kUnknownCodePage). Reads the block only, never what follows.
 bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>* block,
-                       std::string* reason);
+                       Error* error);
 
 // Appends to image (a dictionary's header and cells, as 32-bit words) the block that names
 // codePage, records checksum (the CRC-32 of image), says the language when languageTag is not

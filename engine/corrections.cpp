@@ -79,7 +79,7 @@ struct Ranked {
 std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
                                          std::size_t maxCount, std::stop_token stop) {
   std::vector<std::string> corrections;
-  if (maxCount == 0 || word.empty() || word.size() > 255) return corrections;
+  if (maxCount == 0 || word.empty() || word.size() > kMaxWordBytes) return corrections;
   SuggestionList candidates(kMaxCandidates);
   const bool shortWord = word.size() < 7;
   FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {shortWord ? 1 : 2, true, true},
@@ -94,12 +94,12 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
   const CaseForm form = FormOf(page, word);
   const CorrectionCost cost(page);
   std::vector<Ranked> ranked;
-  for (const Suggestion* entry = candidates.head(); entry != nullptr; entry = entry->next) {
-    const std::string_view candidate = entry->word;
+  for (const Suggestion& entry : candidates.OrderSuggestions().entries) {
+    const std::string_view candidate = entry.word;
     if (std::optional<std::string> shown = InForm(page, candidate, form)) {
-      ranked.push_back({cost.Between(word, candidate), entry->distance, std::move(*shown)});
+      ranked.push_back({cost.Between(word, candidate), entry.distance, std::move(*shown)});
     } else {
-      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, entry->distance,
+      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, entry.distance,
                         std::string(candidate)});
     }
   }

@@ -18,7 +18,7 @@ class Delivery {
  public:
   Delivery(ResultSink& sink, std::stop_token stop)
       : sink_(sink), stop_(std::move(stop)), waitForWord_(stop_, WaitForWord{this}) {}
-  ~Delivery() { delivering_.store(false, std::memory_order_release); }
+  ~Delivery() { StopDelivering(); }
   Delivery(const Delivery&) = delete;
   Delivery& operator=(const Delivery&) = delete;
 
@@ -60,7 +60,13 @@ class Delivery {
   // No word is delivered after this.
   void End() {
     ended_ = true;
+    StopDelivering();
+  }
+
+  // Wakes a stopping thread that waits for the search to see its stop.
+  void StopDelivering() {
     delivering_.store(false, std::memory_order_release);
+    delivering_.notify_all();
   }
 
   // Runs in the thread that requests the stop, before request_stop() returns.
@@ -70,7 +76,9 @@ class Delivery {
       // The sink itself may stop the search from the searching thread: nothing to wait for.
       if (std::this_thread::get_id() == delivery->searcher_) return;
       std::atomic_thread_fence(std::memory_order_seq_cst);
-      while (delivery->delivering_.load(std::memory_order_acquire)) std::this_thread::yield();
+      // Asleep until the searching thread clears the flag: a sink blocked on its output
+      // costs the stopping thread no CPU.
+      delivery->delivering_.wait(true, std::memory_order_acquire);
     }
   };
 

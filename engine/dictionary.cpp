@@ -8,22 +8,44 @@
 
 #include "engine/cell.h"
 #include "engine/code_page_block.h"
+#include "engine/dictionary_image.h"
 #include "engine/dictionary_labels.h"
+#include "engine/error_report.h"
 #include "platform/file_map.h"
+#include "platform/lost_pages.h"
 
 static_assert(std::endian::native == std::endian::little,
               "cells are read in place as little-endian words");
 
 namespace velk {
 
-// What a dictionary owns beside its cells: kept on the heap, so that moving a dictionary
-// moves a pointer and the once-flag of its labels stays where the searches look.
-struct Dictionary::Owned {
+// Everything a dictionary holds: kept on the heap, so that moving a dictionary moves a
+// pointer and the once-flag of its labels stays where the searches look.
+struct Dictionary::State {
+  DictionaryImage image;
+  const CodePage* codePage = &CodePage::Windows1252();
+  std::optional<std::uint32_t> recordedChecksum;
+  std::string_view languageTag;  // views the image, as the block holds it
+  std::string_view languageName;
   MappedFile file;  // empty when the image came from memory
   std::once_flag labelsFound;
   DictionaryLabels labels;  // valid once labelsFound has run
 
-  ~Owned() { UnmapFile(&file); }
+  ~State() { UnmapFile(&file); }
+};
+
+struct DictionaryAccess {
+  static const DictionaryImage& Image(const Dictionary& dictionary) {
+    static constexpr DictionaryImage kNone;
+    return dictionary.state_ ? dictionary.state_->image : kNone;
+  }
+  static const DictionaryLabels& Labels(const Dictionary& dictionary) {
+    static const DictionaryLabels kNone;
+    Dictionary::State* state = dictionary.state_.get();
+    if (state == nullptr) return kNone;
+    std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
+    return state->labels;
+  }
 };
 
 namespace {
@@ -35,104 +57,108 @@ std::uint32_t WordAt(const unsigned char* bytes) {
 }
 
 // Checks that an image holds a header and all the cells it announces; else says why.
-bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, std::string* reason) {
-  if (size < 8 || WordAt(bytes) != DICT_MAGIC || WordAt(bytes + 4) == 0) {
-    if (reason) *reason = "not a dictionary";
-    return false;
+bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, Error* error) {
+  if (size < 8 || WordAt(bytes) != kDictionaryMagic || WordAt(bytes + 4) == 0) {
+    return Fail(ErrorCode::kNotADictionary, "not a dictionary", error);
   }
   const std::uint64_t announced = WordAt(bytes + 4);
   const std::uint64_t held = size < kHeaderBytes ? 0 : (size - kHeaderBytes) / sizeof(Cell);
   if (held < announced) {
-    if (reason) {
-      *reason = "truncated: header says " + std::to_string(announced) + " cells, file holds " +
-                std::to_string(held);
-    }
-    return false;
+    return Fail(ErrorCode::kTruncated,
+                "truncated: header says " + std::to_string(announced) + " cells, file holds " +
+                    std::to_string(held),
+                error);
+  }
+  // Bases are 22 bits: no cell names a base past kNoNode - 1, and a root beyond it and
+  // within the cells would have transitions that no side table of the walks covers.
+  const std::uint32_t rootBase = WordAt(bytes + 8);
+  if (rootBase > kNoNode && rootBase < announced) {
+    return Fail(ErrorCode::kNotADictionary,
+                "bad root base: " + std::to_string(rootBase) +
+                    " is past the last base a cell can name (" + std::to_string(kNoNode - 1) + ")",
+                error);
   }
   return true;
 }
 
 }  // namespace
 
-Dictionary::Dictionary() : rootBase_(NO_NODE), codePage_(&CodePage::Windows1252()) {}
+Dictionary::Dictionary() = default;
 Dictionary::~Dictionary() = default;
-// A dictionary moved from is left empty, not viewing cells whose mapping has gone with the
-// move and may since have been released.
-Dictionary::Dictionary(Dictionary&& other) noexcept
-    : cells_(std::exchange(other.cells_, nullptr)),
-      cellCount_(std::exchange(other.cellCount_, 0)),
-      rootBase_(std::exchange(other.rootBase_, NO_NODE)),
-      codePage_(std::exchange(other.codePage_, &CodePage::Windows1252())),
-      recordedChecksum_(std::exchange(other.recordedChecksum_, std::nullopt)),
-      languageTag_(std::exchange(other.languageTag_, {})),
-      languageName_(std::exchange(other.languageName_, {})),
-      owned_(std::move(other.owned_)) {}
+// A dictionary moved from is left empty: its state, mapping and all, goes with the move.
+Dictionary::Dictionary(Dictionary&&) noexcept = default;
+Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 
-Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
-  Dictionary taken(std::move(other));
-  std::swap(cells_, taken.cells_);
-  std::swap(cellCount_, taken.cellCount_);
-  std::swap(rootBase_, taken.rootBase_);
-  std::swap(codePage_, taken.codePage_);
-  std::swap(recordedChecksum_, taken.recordedChecksum_);
-  std::swap(languageTag_, taken.languageTag_);
-  std::swap(languageName_, taken.languageName_);
-  std::swap(owned_, taken.owned_);
-  return *this;
-}
-
-std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
-                                             std::string* reason) {
+std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size, Error* error) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  if (!CheckDictionaryImage(bytes, size, reason)) return std::nullopt;
+  if (!CheckDictionaryImage(bytes, size, error)) return std::nullopt;
   const std::size_t cellsEnd = kHeaderBytes + std::size_t{WordAt(bytes + 4)} * sizeof(Cell);
   std::optional<CodePageBlock> block;
   if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes) + cellsEnd, size - cellsEnd}, &block,
-                         reason)) {
+                         error)) {
     return std::nullopt;
   }
   Dictionary dictionary;
+  dictionary.state_ = std::make_unique<State>();
+  State& state = *dictionary.state_;
   if (block) {
-    dictionary.codePage_ = block->codePage;
-    dictionary.recordedChecksum_ = block->checksum;
-    dictionary.languageTag_ = block->languageTag;
-    dictionary.languageName_ = block->languageName;
+    state.codePage = block->codePage;
+    state.recordedChecksum = block->checksum;
+    state.languageTag = block->languageTag;
+    state.languageName = block->languageName;
   }
-  dictionary.cellCount_ = WordAt(bytes + 4);
-  dictionary.rootBase_ = WordAt(bytes + 8);
-  dictionary.cells_ = reinterpret_cast<const Cell*>(bytes + kHeaderBytes);
-  dictionary.owned_ = std::make_unique<Owned>();
+  state.image = {reinterpret_cast<const Cell*>(bytes + kHeaderBytes), WordAt(bytes + 4),
+                 WordAt(bytes + 8)};
   return dictionary;
 }
 
-std::optional<Dictionary> Dictionary::Open(const std::string& path, std::string* reason) {
+std::optional<Dictionary> Dictionary::Open(const std::string& path, Error* error) {
   MappedFile file;
   std::string why;
   if (!MapFileReadOnly(path.c_str(), &file, &why)) {
-    if (reason) *reason = "cannot open: " + why;
+    Fail(ErrorCode::kCannotOpen, "cannot open: " + why, error);
     return std::nullopt;
   }
-  std::optional<Dictionary> dictionary = Attach(file.data, file.size, reason);
+  std::optional<Dictionary> dictionary = Attach(file.data, file.size, error);
   if (!dictionary) {
     UnmapFile(&file);
     return std::nullopt;
   }
-  dictionary->owned_->file = file;
+  dictionary->state_->file = file;
   return dictionary;
 }
 
-bool Dictionary::Unchanged(std::string* reason) const {
-  if (!owned_ || !MappedFileChanged(owned_->file)) return true;
-  if (reason) *reason = "changed on disk since it was loaded";
-  return false;
+bool Dictionary::Unchanged(Error* error) const {
+  if (!state_ || !MappedFileChanged(state_->file)) return true;
+  return Fail(ErrorCode::kChangedOnDisk, "changed on disk since it was loaded", error);
+}
+
+const CodePage& Dictionary::codePage() const {
+  return state_ ? *state_->codePage : CodePage::Windows1252();
+}
+
+std::optional<std::uint32_t> Dictionary::recordedChecksum() const {
+  return state_ ? state_->recordedChecksum : std::nullopt;
+}
+
+std::string_view Dictionary::languageTag() const {
+  return state_ ? state_->languageTag : std::string_view();
+}
+
+std::string_view Dictionary::languageName() const {
+  return state_ ? state_->languageName : std::string_view();
+}
+
+const DictionaryImage& ImageOf(const Dictionary& dictionary) {
+  return DictionaryAccess::Image(dictionary);
 }
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {
-  static const DictionaryLabels kNone;
-  Dictionary::Owned* owned = dictionary.owned_.get();
-  if (owned == nullptr) return kNone;
-  std::call_once(owned->labelsFound, [&] { owned->labels = FindLabels(dictionary); });
-  return owned->labels;
+  return DictionaryAccess::Labels(dictionary);
+}
+
+bool HandleDictionaryFault(const siginfo_t* info) {
+  return info != nullptr && info->si_code > 0 && HandleLostPage(info->si_addr);
 }
 
 bool ValidateDictionaryFile(const std::string& path) {
@@ -140,7 +166,7 @@ bool ValidateDictionaryFile(const std::string& path) {
   if (ReadFileStart(path.c_str(), header, sizeof header, nullptr) != long{sizeof header}) {
     return false;
   }
-  return WordAt(header) == DICT_MAGIC && WordAt(header + 4) != 0;
+  return WordAt(header) == kDictionaryMagic && WordAt(header + 4) != 0;
 }
 
 }  // namespace velk

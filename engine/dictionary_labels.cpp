@@ -1,13 +1,20 @@
 #include "engine/dictionary_labels.h"
 
+#include <algorithm>
+
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 
 namespace velk {
 
 DictionaryLabels FindLabels(const Dictionary& dictionary) {
   DictionaryLabels labels;
-  const Cell* const cells = dictionary.cells();
-  const std::uint32_t cellCount = dictionary.cellCount();
+  const Cell* const cells = ImageOf(dictionary).cells;
+  // No cell names a base past kNoNode - 1, and opening refuses a root base past it, so no
+  // walk reaches a cell from kNoNode + 255 on: a file that announces more cells (a sparse
+  // one, say) costs no more than the largest file the format can reach.
+  const std::uint32_t cellCount = static_cast<std::uint32_t>(
+      std::min<std::uint64_t>(ImageOf(dictionary).cellCount, kReachableCells));
   labels.links.assign(cellCount, TransitionLink{});
   // A cell at index i with label c is the transition on c of the node at base i - c. From the
   // last cell back, each node's bytes come in descending order: each is put in front.

@@ -29,10 +29,10 @@ struct TransitionLinks {
   const TransitionLink* links;
   std::size_t count;
 
-  // The first transition byte of the node at base, 0 when it has none (NO_NODE, a base past
+  // The first transition byte of the node at base, 0 when it has none (kNoNode, a base past
   // the array, a node without transitions).
   unsigned FirstTransition(std::uint32_t base) const {
-    return base == NO_NODE || base >= count ? 0 : links[base].first;
+    return base == kNoNode || base >= count ? 0 : links[base].first;
   }
   // The transition byte after c of the node at base. REQUIRES: c a transition byte of it.
   unsigned NextTransition(std::uint32_t base, unsigned c) const { return links[base + c].next; }
@@ -42,8 +42,8 @@ struct DictionaryLabels {
   BitSet<256> present;            // the labels (1-255) of all cells, free cells' stray bits too
   unsigned char bytes[255] = {};  // the same bytes, ascending
   int count = 0;                  // how many
-  // One link a cell: half the size of the file, built in one pass over the cells. A hand-made
-  // table, as a std::vector of each node's bytes would take 28 bytes a node beside them.
+  // One link per cell: half the size of the file, built in one pass over the cells. A hand-made
+  // table, as a std::vector of each node's bytes would take 28 bytes per node beside them.
   std::vector<TransitionLink> links;
 
   TransitionLinks Links() const { return {links.data(), links.size()}; }

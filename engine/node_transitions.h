@@ -4,18 +4,19 @@
 #include <cstdint>
 
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 #include "engine/dictionary_labels.h"
 
 namespace velk {
 
-// Calls take(c, cell) for each transition of the node at base of dictionary, by ascending
-// byte c. The cells come from the dictionary itself, each tested again by the transition
+// Calls take(c, cell) for each transition of the node at base of a dictionary's image, by
+// ascending byte c. The cells come from the image itself, each tested again by the transition
 // rule, so that a file cut short since the lists were made reads as free cells. REQUIRES:
-// labels are LabelsOf(dictionary).
+// image and labels are ImageOf and LabelsOf of one dictionary.
 template <typename Take>
-void ForEachTransition(const Dictionary& dictionary, const DictionaryLabels& labels,
+void ForEachTransition(const DictionaryImage& image, const DictionaryLabels& labels,
                        std::uint32_t base, Take take) {
-  const Cell* const cells = dictionary.cells();
+  const Cell* const cells = image.cells;
   for (unsigned c = labels.FirstTransition(base); c != 0; c = labels.NextTransition(base, c)) {
     const Cell cell = cells[base + c];
     if (IsTransitionOn(cell, c)) take(c, cell);

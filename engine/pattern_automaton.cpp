@@ -20,7 +20,7 @@ PositionSet<kWords> Words(const PositionSet<8>& all) {
 // "+" becomes "?*"; 255 bytes of "+" fill the buffer exactly.
 void PatternAutomaton::Expand(std::string_view pattern) {
   patternLength_ = 0;
-  if (pattern.size() <= 255) {
+  if (pattern.size() <= kMaxWordBytes) {
     for (const char q : pattern) {
       if (q == '+') {
         pattern_[patternLength_++] = '?';

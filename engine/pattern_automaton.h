@@ -17,7 +17,7 @@
 namespace velk {
 
 // The longest expanded pattern: 255 bytes, each a "+" written as "?*".
-inline constexpr int kMaxExpandedPatternBytes = 2 * 255;
+inline constexpr int kMaxExpandedPatternBytes = 2 * kMaxWordBytes;
 
 // Positions 0 to the pattern's end in kWords words (1, 2, 4 or 8).
 template <int kWords>

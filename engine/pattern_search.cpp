@@ -18,22 +18,20 @@
 namespace velk {
 namespace {
 
-constexpr int kMaxWordBytes = 255;
-
 // One search with position sets of kWords words.
 template <int kWords>
 class PatternWalk {
  public:
   PatternWalk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
               std::stop_token stop)
-      : dictionary_(dictionary),
+      : image_(ImageOf(dictionary)),
         labels_(LabelsOf(dictionary)),
         automaton_(automaton),
         delivery_(sink, std::move(stop)),
         wordsBelow_(dictionary, labels_, delivery_) {}
 
   void Run() {
-    WalkPattern(dictionary_.rootBase(), automaton_.template StartPositions<kWords>(), 0, false);
+    WalkPattern(image_.rootBase, automaton_.template StartPositions<kWords>(), 0, false);
   }
 
  private:
@@ -51,13 +49,13 @@ class PatternWalk {
   // Every transition of the node that the live positions can take.
   void FollowBytes(std::uint32_t base, const Positions& live, int depth) {
     if (automaton_.template TakesAnyByte<kWords>(live)) {
-      ForEachTransition(dictionary_, labels_, base,
+      ForEachTransition(image_, labels_, base,
                         [&](unsigned c, Cell cell) { FollowByte(c, cell, live, depth); });
     } else {
       // Only the forms of a letter that some cell has can be a transition.
       const ByteSet bytes = automaton_.template LiteralBytes<kWords>(live) & labels_.present;
       bytes.ForEach([&](int c) {
-        const Cell cell = Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+        const Cell cell = Transition(image_.cells, image_.cellCount, base, c);
         if (cell != 0) FollowByte(c, cell, live, depth);
       });
     }
@@ -71,7 +69,7 @@ class PatternWalk {
       delivery_.Deliver(std::string_view(patternCandidate_, depth), 0);
     }
     // Paths past 255 bytes are no words; stopping there ends the walk on looping files.
-    if (base == NO_NODE || depth == kMaxWordBytes) return;
+    if (base == kNoNode || depth == kMaxWordBytes) return;
     const Positions live = automaton_.template LivePositions<kWords>(reachable);
     if (automaton_.template MatchesAnyRest<kWords>(live)) {
       // No step can fail: every word below matches, and the listing's walk is the quicker.
@@ -87,7 +85,7 @@ class PatternWalk {
     }
   }
 
-  const Dictionary& dictionary_;
+  const DictionaryImage& image_;
   const DictionaryLabels& labels_;
   const PatternAutomaton& automaton_;
   Delivery delivery_;
@@ -108,7 +106,7 @@ void Walk(const Dictionary& dictionary, const PatternAutomaton& automaton, Resul
 
 void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
                   ResultSink& sink, std::stop_token stop) {
-  if (dictionary.rootBase() == NO_NODE) return;
+  if (ImageOf(dictionary).rootBase == kNoNode) return;
   const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, dictionary.codePage());
   switch (automaton->PositionWords()) {
     case 1:

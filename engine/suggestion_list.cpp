@@ -12,6 +12,8 @@
 #include <functional>
 #include <new>
 
+#include "engine/suggestion_chain.h"
+
 namespace velk {
 namespace {
 
@@ -19,10 +21,10 @@ constexpr std::size_t kBlockBytes = 64 * 1024;
 
 std::size_t HashOf(std::string_view word) { return std::hash<std::string_view>{}(word); }
 
-// The order of the results: distance, then strcmp (bytes as unsigned values).
-bool ListedBefore(const Suggestion* a, const Suggestion* b) {
-  if (a->distance != b->distance) return a->distance < b->distance;
-  return std::strcmp(a->word, b->word) < 0;
+// The order of the results: distance, then byte order (bytes as unsigned values, as strcmp).
+bool ListedBefore(const Suggestion& a, const Suggestion& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.word < b.word;
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ SuggestionList::IndexSlot& SuggestionList::SlotOf(std::string_view word, std::si
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     IndexSlot& slot = indexSlots_[i];
     if (slot.entry == nullptr) return slot;
-    if (slot.hash == hash && word == slot.entry->word) return slot;
+    if (slot.hash == hash && word == slot.entry->word()) return slot;
   }
 }
 
@@ -47,21 +49,21 @@ void SuggestionList::MakeRoomInIndex() {
   std::vector<IndexSlot> old(std::max<std::size_t>(1024, 2 * indexSlots_.size()));
   old.swap(indexSlots_);
   for (const IndexSlot& slot : old) {
-    if (slot.entry != nullptr) SlotOf(slot.entry->word, slot.hash) = slot;
+    if (slot.entry != nullptr) SlotOf(slot.entry->word(), slot.hash) = slot;
   }
 }
 
 // Indexes every entry of the chain, once the words stop coming in ascending order. The slots
-// are had first, so that running out of memory leaves the index empty, not partial.
+// are allocated first, so that running out of memory leaves the index empty, not partial.
 void SuggestionList::BuildIndex() {
   std::size_t entries = 0;
-  for (const Suggestion* entry = head_; entry != nullptr; entry = entry->next) ++entries;
+  for (const Entry* entry = head_; entry != nullptr; entry = entry->next) ++entries;
   std::size_t slots = 1024;
   while (slots < 2 * (entries + 1)) slots *= 2;
   indexSlots_.assign(slots, IndexSlot{0, nullptr});
-  for (Suggestion* entry = head_; entry != nullptr; entry = entry->next) {
-    const std::size_t hash = HashOf(entry->word);
-    SlotOf(entry->word, hash) = {hash, entry};
+  for (Entry* entry = head_; entry != nullptr; entry = entry->next) {
+    const std::size_t hash = HashOf(entry->word());
+    SlotOf(entry->word(), hash) = {hash, entry};
     ++usedSlots_;
   }
 }
@@ -69,7 +71,8 @@ void SuggestionList::BuildIndex() {
 // Room for bytes (a multiple of the entry's alignment) in the last block, or a new one.
 void* SuggestionList::Carve(std::size_t bytes) {
   if (bytes > blockFreeBytes_) {
-    // Room in the list of blocks first, so that a block is never had and then lost.
+    // Make room in the list of blocks first, so that a new block is never allocated and then
+    // lost.
     if (blocks_.capacity() == blocks_.size()) blocks_.reserve(2 * blocks_.size() + 16);
     const std::size_t size = std::max(kBlockBytes, bytes);
     void* block = std::malloc(size);
@@ -85,13 +88,13 @@ void* SuggestionList::Carve(std::size_t bytes) {
 }
 
 // The entry and its word copy, side by side in a block.
-Suggestion* SuggestionList::NewSuggestion(std::string_view word, int distance) {
-  constexpr std::size_t kAlign = alignof(Suggestion);
-  const std::size_t bytes = (sizeof(Suggestion) + word.size() + 1 + kAlign - 1) / kAlign * kAlign;
-  auto* entry = static_cast<Suggestion*>(Carve(bytes));
-  entry->word = reinterpret_cast<char*>(entry + 1);
-  std::memcpy(entry->word, word.data(), word.size());
-  entry->word[word.size()] = '\0';
+SuggestionList::Entry* SuggestionList::NewEntry(std::string_view word, int distance) {
+  constexpr std::size_t kAlign = alignof(Entry);
+  const std::size_t bytes = (sizeof(Entry) + word.size() + 1 + kAlign - 1) / kAlign * kAlign;
+  auto* entry = static_cast<Entry*>(Carve(bytes));
+  entry->length = word.size();
+  std::memcpy(entry->bytes(), word.data(), word.size());
+  entry->bytes()[word.size()] = '\0';
   entry->distance = distance;
   entry->next = head_;
   return entry;
@@ -99,7 +102,7 @@ Suggestion* SuggestionList::NewSuggestion(std::string_view word, int distance) {
 
 // Complete before counted, counted before linked: a stop between additions leaves the count
 // equal to the chain.
-void SuggestionList::Link(Suggestion* entry) {
+void SuggestionList::Link(Entry* entry) {
   ++number_suggestions_;
   head_ = entry;
 }
@@ -107,11 +110,11 @@ void SuggestionList::Link(Suggestion* entry) {
 bool SuggestionList::AddSuggestion(std::string_view word, int distance) {
   const bool room = static_cast<std::size_t>(number_suggestions_) < maxEntries_;
   if (indexSlots_.empty()) {
-    const Suggestion* newest = head_;
-    if (newest == nullptr || word.compare(newest->word) > 0) {
+    const Entry* newest = head_;
+    if (newest == nullptr || word.compare(newest->word()) > 0) {
       if (!room) return !(full_ = true);
       oneDistance_ = newest == nullptr || (oneDistance_ && distance == newest->distance);
-      Link(NewSuggestion(word, distance));
+      Link(NewEntry(word, distance));
       return true;
     }
     BuildIndex();
@@ -124,7 +127,7 @@ bool SuggestionList::AddSuggestion(std::string_view word, int distance) {
     return true;
   }
   if (!room) return !(full_ = true);
-  Suggestion* entry = NewSuggestion(word, distance);
+  Entry* entry = NewEntry(word, distance);
   slot = {hash, entry};
   ++usedSlots_;
   Link(entry);
@@ -148,8 +151,8 @@ OrderedSuggestions SuggestionList::OrderSuggestions() const {
   OrderedSuggestions ordered;
   ordered.number_suggestions = number_suggestions_;
   // The chain, not the count, decides what is listed: a wrong count shows as inconsistency.
-  for (const Suggestion* entry = head_; entry != nullptr; entry = entry->next) {
-    ordered.entries.push_back(entry);
+  for (const Entry* entry = head_; entry != nullptr; entry = entry->next) {
+    ordered.entries.push_back({entry->word(), entry->distance});
   }
   // The pattern search adds its words in the final order, newest first in the chain: then
   // reversing is enough.

@@ -9,8 +9,9 @@ namespace velk {
 
 void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop) {
   Delivery delivery(sink, std::move(stop));
-  char word[255];  // the path from the root to the visited node
-  WordsBelow(dictionary, LabelsOf(dictionary), delivery).Deliver(dictionary.rootBase(), word, 0);
+  char word[kMaxWordBytes];  // the path from the root to the visited node
+  WordsBelow(dictionary, LabelsOf(dictionary), delivery)
+      .Deliver(ImageOf(dictionary).rootBase, word, 0);
 }
 
 }  // namespace velk

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/dictionary_image.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -20,12 +21,13 @@ class WordLookup {
  public:
   WordLookup(const Dictionary& dictionary, std::string_view word, CaseMode mode)
       : dictionary_(dictionary),
+        image_(ImageOf(dictionary)),
         word_(word),
         exactCase_(mode == CaseMode::kExactCase),
         visitsLeft_(kVisitsPerByte * static_cast<long>(word.size())) {}
 
   bool Run() {
-    const int found = WalkWord(dictionary_.rootBase(), 0);
+    const int found = WalkWord(image_.rootBase, 0);
     return found >= 0 ? found == 1 : WalkNodeSets();
   }
 
@@ -39,7 +41,7 @@ class WordLookup {
   }
 
   Cell TransitionOn(std::uint32_t base, unsigned c) const {
-    return Transition(dictionary_.cells(), dictionary_.cellCount(), base, c);
+    return Transition(image_.cells, image_.cellCount, base, c);
   }
 
   // 1 when bytes p.. of the word can be spelled from the node at base, ending a word; 0 when
@@ -72,7 +74,7 @@ class WordLookup {
         const Cell cell = TransitionOn(base, tries[t]);
         if (cell == 0) continue;
         if (last && CellEndsWord(cell)) return true;
-        if (!last && CellChild(cell) != NO_NODE) next_.push_back(CellChild(cell));
+        if (!last && CellChild(cell) != kNoNode) next_.push_back(CellChild(cell));
       }
     }
     std::sort(next_.begin(), next_.end());
@@ -81,7 +83,7 @@ class WordLookup {
   }
 
   bool WalkNodeSets() {
-    reached_.assign(1, dictionary_.rootBase());
+    reached_.assign(1, image_.rootBase);
     for (std::size_t p = 0; p < word_.size(); ++p) {
       if (StepNodes(p)) return true;
       if (next_.empty()) return false;
@@ -91,6 +93,7 @@ class WordLookup {
   }
 
   const Dictionary& dictionary_;
+  const DictionaryImage& image_;
   std::string_view word_;  // the word looked up
   bool exactCase_;         // whether letters must match in case
   long visitsLeft_;        // the depth-first walk's budget
@@ -102,7 +105,7 @@ class WordLookup {
 }  // namespace
 
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
-  if (word.empty() || word.size() > 256) return false;
+  if (word.empty() || word.size() > kMaxWordBytes) return false;
   return WordLookup(dictionary, word, mode).Run();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/bare_visits.h"
 #include "engine/cell.h"
 #include "engine/delivery.h"
+#include "engine/dictionary_image.h"
 #include "engine/dictionary_labels.h"
 
 namespace velk {
@@ -15,7 +16,7 @@ namespace velk {
 class WordsBelow {
  public:
   WordsBelow(const Dictionary& dictionary, const DictionaryLabels& labels, Delivery& delivery)
-      : dictionary_(dictionary), labels_(labels), delivery_(delivery) {}
+      : image_(ImageOf(dictionary)), labels_(labels), delivery_(delivery) {}
 
   // Hands the delivery every word below the node at base, reached by the depth bytes of
   // path, a word before its extensions; path holds each word in turn. Paths are followed to
@@ -24,7 +25,7 @@ class WordsBelow {
   // bytes; depth <= 255.
   //
   // A loop over a stack of its own rather than a recursion: a listing is little but steps, and
-  // a call a step cost a third of its instructions.
+  // a call at every step cost a third of its instructions.
   void Deliver(std::uint32_t base, char* path, int depth);
 
  private:
@@ -36,14 +37,14 @@ class WordsBelow {
     bare_->Remember(base, {}, depth);
   }
 
-  const Dictionary& dictionary_;
+  const DictionaryImage& image_;
   const DictionaryLabels& labels_;
   Delivery& delivery_;
   std::unique_ptr<BareVisits<1>> bare_;  // made at the first node found bare
 };
 
 inline void WordsBelow::Deliver(std::uint32_t base, char* path, int depth) {
-  constexpr int kMaxDepth = 255;
+  constexpr int kMaxDepth = kMaxWordBytes;
   struct Step {
     std::uint32_t base;  // the node
     unsigned c;          // the byte of its transition taken, while a node below is walked
@@ -52,7 +53,7 @@ inline void WordsBelow::Deliver(std::uint32_t base, char* path, int depth) {
   Step steps[kMaxDepth + 1];
   // The node walked and its transition byte in locals, and the links copied: the stores of
   // path bytes may alias any memory, and reading these again after each cost a seventh of a step.
-  const Cell* const cells = dictionary_.cells();
+  const Cell* const cells = image_.cells;
   const TransitionLinks links = labels_.Links();
   Delivery& delivery = delivery_;
   if (depth == kMaxDepth || delivery.Stopped() || KnownBare(base, depth)) return;
@@ -62,7 +63,7 @@ inline void WordsBelow::Deliver(std::uint32_t base, char* path, int depth) {
   steps[depth].deliveredBefore = delivery.Delivered();
   while (true) {
     if (c == 0) {
-      // Tested once a node, not once a step: a stop is seen within the 255 steps of a node's
+      // Tested once per node, not at every step: a stop is seen within the 255 steps of a node's
       // transitions and a descent. A stopped visit may have missed words: it proves nothing.
       if (delivery.Stopped()) return;
       if (delivery.Delivered() == steps[depth].deliveredBefore) RememberBare(node, depth);

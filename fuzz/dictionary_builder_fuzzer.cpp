@@ -48,7 +48,7 @@ void CheckRoundTrip(const std::vector<std::string>& words,
                     const CodePage& codePage = CodePage::Windows1252()) {
   std::vector<std::uint32_t> image, again;
   BuildStats stats;
-  std::string error;
+  Error error;
   Require(BuildDictionaryImage(words, &image, &stats, &error, codePage), "valid words build");
   Require(BuildDictionaryImage(words, &again, &stats, &error, codePage) && again == image,
           "the same words give the same bytes");
@@ -78,8 +78,9 @@ void CheckCodePageWords(std::string_view text) {
   if (!anyInvalid) return;
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  Require(!BuildDictionaryImage(Lines(text), &image, &stats, &error) && !error.empty(),
+  Error error;
+  Require(!BuildDictionaryImage(Lines(text), &image, &stats, &error) &&
+              error.code == ErrorCode::kInvalidWord && !error.message.empty(),
           "an invalid word fails the build with a reason");
 }
 
@@ -88,7 +89,7 @@ void CheckWordListFile(std::string_view text) {
   options.skipInvalid = true;
   ListedWords listed;
   std::size_t skipped = 0;
-  std::string error;
+  Error error;
   Require(ReadWordList(text, "fuzz", options, &listed, &skipped, &error),
           "a word list read with skipInvalid never fails");
   const CodePage* codePage = ChooseCodePage(listed, options, &error);

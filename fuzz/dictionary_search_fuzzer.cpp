@@ -79,13 +79,15 @@ SearchResult Search(SearchFunction search, const Dictionary& dictionary, const s
     result.stopped = watchdog.Fired();
   }
   const OrderedSuggestions ordered = list.OrderSuggestions();
-  Require(ordered.Consistent(), "number_suggestions equals the chain's length");
-  std::set<std::string> seen;
-  for (const Suggestion* entry : ordered.entries) {
-    const std::size_t length = std::strlen(entry->word);
-    Require(length >= 1 && length <= 255, "a listed word has 1 to 255 bytes");
-    Require(seen.insert(entry->word).second, "no word is listed twice");
-    result.entries.push_back({entry->word, entry->distance});
+  Require(static_cast<int>(ordered.entries.size()) == ordered.number_suggestions,
+          "number_suggestions equals the number of entries listed");
+  std::set<std::string_view> seen;
+  for (const Suggestion& entry : ordered.entries) {
+    const std::size_t length = entry.word.size();
+    Require(length >= 1 && length <= kMaxWordBytes, "a listed word has 1 to 255 bytes");
+    Require(entry.word.find('\0') == std::string_view::npos, "a listed word holds no NUL");
+    Require(seen.insert(entry.word).second, "no word is listed twice");
+    result.entries.push_back({std::string(entry.word), entry.distance});
   }
   return result;
 }
@@ -128,7 +130,8 @@ struct ImageCopy {
       : bytes(static_cast<std::uint8_t*>(std::malloc(size == 0 ? 1 : size))), size(size) {
     if (size > 0) std::memcpy(bytes, data, size);
     if (soundHeader && size >= 16) {
-      const std::uint32_t header[2] = {DICT_MAGIC, static_cast<std::uint32_t>((size - 12) / 4)};
+      const std::uint32_t header[2] = {kDictionaryMagic,
+                                       static_cast<std::uint32_t>((size - 12) / 4)};
       std::memcpy(bytes, header, sizeof header);
     }
   }
@@ -151,10 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           strnlen(reinterpret_cast<const char*>(data + 2), queryBytes));
   const fuzz::ImageCopy image(data + 2 + queryBytes, size - 2 - queryBytes, settings & 2);
 
-  std::string reason;
-  const std::optional<Dictionary> dictionary = Dictionary::Attach(image.bytes, image.size, &reason);
+  Error error;
+  const std::optional<Dictionary> dictionary = Dictionary::Attach(image.bytes, image.size, &error);
   if (!dictionary) {
-    fuzz::Require(!reason.empty(), "a refused image comes with a reason");
+    fuzz::Require(error.code != ErrorCode::kNone && !error.message.empty(),
+                  "a refused image comes with a code and a reason");
     return 0;
   }
   const CaseMode mode = settings & 1 ? CaseMode::kExactCase : CaseMode::kEitherCase;

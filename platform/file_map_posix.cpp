@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_kind.h"
 #include "platform/file_map.h"
 #include "platform/lost_pages.h"
 
@@ -17,13 +18,14 @@ void SetError(std::string* error, const char* reason) {
   if (error) *error = reason;
 }
 
-// Opens path for reading and makes sure it is a regular file; -1 on failure.
+// Opens path for reading and makes sure it is a regular file; -1 on failure. The open does
+// not block, so a FIFO (which would wait for a writer) or a device is refused at once.
 int OpenRegularFile(const char* path, struct stat* st, std::string* error) {
   if (path == nullptr || *path == '\0') {
     SetError(error, "empty path");
     return -1;
   }
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     SetError(error, std::strerror(errno));
     return -1;
@@ -33,11 +35,13 @@ int OpenRegularFile(const char* path, struct stat* st, std::string* error) {
     ::close(fd);
     return -1;
   }
-  if (!S_ISREG(st->st_mode)) {
-    SetError(error, S_ISDIR(st->st_mode) ? std::strerror(EISDIR) : "not a regular file");
+  if (const char* why = WhyNotARegularFile(st->st_mode)) {
+    SetError(error, why);
     ::close(fd);
     return -1;
   }
+  // Reads of a regular file never wait anyway; the flag goes so that they are plain reads.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 

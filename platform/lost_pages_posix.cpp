@@ -17,7 +17,8 @@ namespace {
 // still works, unguarded.
 constexpr int kMaxGuardedMappings = 64;
 
-static_assert(std::atomic<std::uintptr_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+static_assert(std::atomic<std::uintptr_t>::is_always_lock_free &&
+                  std::atomic<int>::is_always_lock_free,
               "the SIGBUS handler may touch only lock-free atomics");
 
 enum SlotState { kFree, kChanging, kGuarded };
@@ -35,26 +36,46 @@ GuardedMapping guarded[kMaxGuardedMappings];
 std::uintptr_t pageSize;             // set before the handler is installed
 struct sigaction previousBusAction;  // what SIGBUS did before the handler
 
-// Maps zero pages from the faulting page to the end of the mapping (every page behind a lost
-// one is past the file's end too). Only async-signal-safe calls: mmap and sigaction.
-extern "C" void OnBusError(int signal, siginfo_t* info, void* context) {
-  const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+// The guarded mapping that holds address, or null.
+GuardedMapping* MappingHolding(std::uintptr_t address) {
   for (GuardedMapping& mapping : guarded) {
     if (mapping.state.load() != kGuarded) continue;
-    const std::uintptr_t end = mapping.end.load();
-    if (address < mapping.begin.load() || address >= end) continue;
-    const std::uintptr_t page = address & ~(pageSize - 1);
-    void* zeros = ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-    if (zeros == MAP_FAILED) break;
-    mapping.lostPages.store(true);
-    return;  // the read runs again, on zeros
+    if (address >= mapping.begin.load() && address < mapping.end.load()) return &mapping;
   }
-  // Not a lost page of ours: what was there before decides. A fault repeats when the read
-  // runs again; a sent signal is sent once more.
-  ::sigaction(SIGBUS, &previousBusAction, nullptr);
+  return nullptr;
+}
+
+// Hands a SIGBUS that is not ours to the action that was there before the guard, which stays
+// installed. Only async-signal-safe calls: sigprocmask, sigaction, raise.
+void PassOn(int signal, siginfo_t* info, void* context) {
+  const struct sigaction& previous = previousBusAction;
+  const bool takesInfo = (previous.sa_flags & SA_SIGINFO) != 0;
+  if (takesInfo || (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN)) {
+    sigset_t blocked;
+    ::sigprocmask(SIG_BLOCK, &previous.sa_mask, &blocked);  // as if it ran by itself
+    if (takesInfo) {
+      previous.sa_sigaction(signal, info, context);
+    } else {
+      previous.sa_handler(signal);
+    }
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
+    return;
+  }
+  // A sent signal that was ignored stays ignored. A real fault cannot be ignored (the read
+  // would fault again forever), and the default ends the process: that one fault meets the
+  // default action, raised again (a sent signal) or run again (a fault, when this returns).
+  if (previous.sa_handler == SIG_IGN && info->si_code <= 0) return;
+  struct sigaction fallback = {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(SIGBUS, &fallback, nullptr);
   if (info->si_code <= 0) ::raise(signal);
-  (void)context;
+}
+
+extern "C" void OnBusError(int signal, siginfo_t* info, void* context) {
+  // Only a fault has an address; a SIGBUS sent by kill() or raise() is never ours.
+  const bool fault = info->si_code > 0;
+  if (!fault || !HandleLostPage(info->si_addr)) PassOn(signal, info, context);
 }
 
 void InstallHandlerOnce() {
@@ -63,7 +84,7 @@ void InstallHandlerOnce() {
     pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     struct sigaction action = {};
     action.sa_sigaction = OnBusError;
-    action.sa_flags = SA_SIGINFO;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;  // on the thread's signal stack, if it has one
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGBUS, &action, &previousBusAction);
   });
@@ -78,6 +99,20 @@ GuardedMapping* Find(const void* begin) {
 }
 
 }  // namespace
+
+// Maps zero pages from the faulting page to the end of the mapping (every page behind a lost
+// one is past the file's end too). Only async-signal-safe calls: mmap.
+bool HandleLostPage(const void* faultAddress) {
+  const auto address = reinterpret_cast<std::uintptr_t>(faultAddress);
+  GuardedMapping* mapping = MappingHolding(address);
+  if (mapping == nullptr || pageSize == 0) return false;
+  const std::uintptr_t page = address & ~(pageSize - 1);
+  void* zeros = ::mmap(reinterpret_cast<void*>(page), mapping->end.load() - page, PROT_READ,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+  if (zeros == MAP_FAILED) return false;
+  mapping->lostPages.store(true);
+  return true;  // the read runs again, on zeros
+}
 
 bool GuardMapping(const void* begin, std::size_t size) {
   InstallHandlerOnce();

@@ -17,6 +17,7 @@
 #include "shell/bundled_files.h"
 #include "shell/error_box.h"
 #include "shell/input_panel.h"
+#include "velk/version.h"
 
 namespace velk {
 
@@ -29,10 +30,13 @@ constexpr int kDefaultWidth = 460;
 constexpr double kDefaultScreenShare = 0.75;
 constexpr int kMaxDefaultHeight = 760;
 
+// "Velk 1.2": the window's title and the About box's heading.
+QString ProductName() { return QStringLiteral("Velk %1.%2").arg(kVersionMajor).arg(kVersionMinor); }
+
 std::optional<Dictionary> OpenDictionaryFile(const QString& path, QString* reason) {
-  std::string why;
+  Error why;
   std::optional<Dictionary> opened = Dictionary::Open(QFile::encodeName(path).toStdString(), &why);
-  if (!opened) *reason = QString::fromLocal8Bit(why.c_str());
+  if (!opened) *reason = QString::fromLocal8Bit(why.message.c_str());
   return opened;
 }
 
@@ -53,7 +57,7 @@ MainWindow::MainWindow(Settings settings)
       busyDialog_(new BusyDialog(this)),
       helpWindow_(new HelpWindow(this)),
       lister_(form_->resultsBox(), form_->resultsGroup(), nullptr) {
-  setWindowTitle(QStringLiteral("Velk 1.2"));
+  setWindowTitle(ProductName());
   setCentralWidget(form_);
   addToolBar(toolBar_);
   commands_.FillMenuBar(this);
@@ -168,11 +172,12 @@ bool MainWindow::DictionaryAnswers() {
     form_->resultsBox()->setPlainText(kNoDictionary);
     return false;
   }
-  std::string reason;
+  Error reason;
   if (dictionary_->Unchanged(&reason)) return true;
-  ShowError(
-      this, QStringLiteral("The dictionary file has changed since it was loaded. Load it again."),
-      settings_.dictionaryPath + QStringLiteral(": ") + QString::fromLocal8Bit(reason.c_str()));
+  ShowError(this,
+            QStringLiteral("The dictionary file has changed since it was loaded. Load it again."),
+            settings_.dictionaryPath + QStringLiteral(": ") +
+                QString::fromLocal8Bit(reason.message.c_str()));
   return false;
 }
 
@@ -220,12 +225,12 @@ void MainWindow::SearchFinished(const std::shared_ptr<const SearchOutcome>& outc
   if (outcome->orderingFailed) {
     notes_ << QStringLiteral("Out of memory: the %1 results found could not be listed.").arg(found);
   }
-  std::string reason;
+  Error reason;
   if (!dictionary_->Unchanged(&reason)) {
     notes_ << QStringLiteral(
                   "The dictionary file changed during the search: these results may be wrong. "
                   "Load it again. (%1: %2)")
-                  .arg(settings_.dictionaryPath, QString::fromLocal8Bit(reason.c_str()));
+                  .arg(settings_.dictionaryPath, QString::fromLocal8Bit(reason.message.c_str()));
   }
   lister_.ShowSuggestions(outcome);
 }
@@ -256,8 +261,9 @@ void MainWindow::ShowHelp() { helpWindow_->ShowFile(HelpFilePath()); }
 
 void MainWindow::ShowAbout() {
   QMessageBox::about(this, QStringLiteral("About Velk"),
-                     QStringLiteral("<h3>Velk 1.2</h3><p>Checks words, finds close spellings and "
-                                    "matches patterns in a dictionary.</p>"));
+                     QStringLiteral("<h3>%1</h3><p>Checks words, finds close spellings and "
+                                    "matches patterns in a dictionary.</p>")
+                         .arg(ProductName()));
 }
 
 void MainWindow::Raise(const QString& file) {

@@ -12,7 +12,7 @@ bool IsPrivateFolder(const QString& path, QString* problem);
 
 // XDG_RUNTIME_DIR when it is a private folder, else TMPDIR/velk-UID (/tmp/velk-UID), made
 // with mode 0700 when missing. Empty when neither is private; *problems then holds the
-// reasons, one a line (also when the first was refused but the second serves).
+// reasons, one per line (also when the first was refused but the second serves).
 QString PrivateRuntimeFolder(QString* problems);
 
 }  // namespace velk

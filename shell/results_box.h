@@ -1,4 +1,4 @@
-// The results box: an editable plain-text box, one result a line, that never wraps a line,
+// The results box: an editable plain-text box, one result per line, that never wraps a line,
 // copies plain text only, and can show each line's edit distance in a margin of its own (so
 // that the distances are never part of the text that Copy takes).
 #pragma once

@@ -4,7 +4,6 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -22,16 +21,16 @@ constexpr qint64 kTurnMilliseconds = 10;
 constexpr std::size_t kPieceLines = 256;
 
 // The lines of entries [begin, end) in the text of the box: each word, then a line break.
-QString LinesOf(const CodePage& codePage, const std::vector<const Suggestion*>& entries,
-                std::size_t begin, std::size_t end) {
+QString LinesOf(const CodePage& codePage, const std::vector<Suggestion>& entries, std::size_t begin,
+                std::size_t end) {
   std::size_t bound = 0;  // two UTF-16 units at most a byte, and the break
-  for (std::size_t i = begin; i < end; ++i) bound += 2 * std::strlen(entries[i]->word) + 1;
+  for (std::size_t i = begin; i < end; ++i) bound += 2 * entries[i].word.size() + 1;
   QString text(static_cast<qsizetype>(bound), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
   char16_t* const start = out;
   for (std::size_t i = begin; i < end; ++i) {
-    for (const char* c = entries[i]->word; *c != '\0'; ++c) {
-      const char32_t u = codePage.ToUnicode(static_cast<unsigned char>(*c));
+    for (const char c : entries[i].word) {
+      const char32_t u = codePage.ToUnicode(static_cast<unsigned char>(c));
       if (QChar::requiresSurrogates(u)) {
         *out++ = QChar::highSurrogate(u);
         *out++ = QChar::lowSurrogate(u);
@@ -55,7 +54,9 @@ void ResultsLister::ShowSuggestions(std::shared_ptr<const SearchOutcome> outcome
   const int count =
       outcome->orderingFailed ? outcome->list.number_suggestions() : ordered.number_suggestions;
   group_->setTitle(QStringLiteral("Results (%1)").arg(count));
-  if (!outcome->orderingFailed && !ordered.Consistent()) {
+  // The count and the entries listed come from the list by two roads; they must agree.
+  const bool consistent = static_cast<int>(ordered.entries.size()) == ordered.number_suggestions;
+  if (!outcome->orderingFailed && !consistent) {
     ReportInternalError(QStringLiteral("number_suggestions != inserted_count"));
   }
   box_->ShowDistances(outcome->kind == SearchKind::kCloseSpellings);
@@ -91,7 +92,7 @@ void ResultsLister::ListPiece(std::size_t end) {
   std::vector<int> distances;
   if (outcome_->kind == SearchKind::kCloseSpellings) {
     distances.reserve(end - next_);
-    for (std::size_t i = next_; i < end; ++i) distances.push_back(entries[i]->distance);
+    for (std::size_t i = next_; i < end; ++i) distances.push_back(entries[i].distance);
   }
   box_->AppendLines(LinesOf(outcome_->codePage, entries, next_, end), distances);
   if (next_ == 0 && end > 0) {

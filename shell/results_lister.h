@@ -24,7 +24,7 @@ class ResultsLister : public QObject {
   ResultsLister(ResultsBox* box, QGroupBox* group, QObject* parent);
 
   // The heading becomes "Results (N)" with the list's count, an empty list included, and
-  // the words go into the box by distance, then byte order, one a line, from the next turns
+  // the words go into the box by distance, then byte order, one per line, from the next turns
   // of the event loop on; the first line is selected once it is there. A count that
   // disagrees with the entries is reported ("Error - Please report") and the entries are
   // listed all the same. Ends with listed(). REQUIRES: the box empty, nothing listing.

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "shell/single_line_validator.h"
+#include "velk/dictionary.h"
 
 namespace velk {
 
@@ -25,7 +26,7 @@ SearchForm::SearchForm(QWidget* parent)
       resultsGroup_(Group(QStringLiteral("Results"), this)),
       note_(new QLabel(this)) {
   wordBox_->setObjectName(QStringLiteral("wordBox"));
-  wordBox_->setMaxLength(kMaxWordLength);
+  wordBox_->setMaxLength(kMaxWordBytes);  // a code page takes one byte a character
   wordBox_->setValidator(new SingleLineValidator(wordBox_));
   note_->setObjectName(QStringLiteral("resultsNote"));
   note_->setWordWrap(true);

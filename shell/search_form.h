@@ -14,9 +14,6 @@ namespace velk {
 
 class SearchForm : public QWidget {
  public:
-  // Engine strings hold at most 255 bytes; a code page takes one byte a character.
-  static constexpr int kMaxWordLength = 255;
-
   explicit SearchForm(QWidget* parent);
 
   PathLabel* dictionaryLabel() const { return dictionaryLabel_; }
@@ -31,7 +28,7 @@ class SearchForm : public QWidget {
  private:
   PathLabel* dictionaryLabel_;  // the dictionary's path, or why there is none
   QLineEdit* wordBox_;          // the word or pattern
-  ResultsBox* resultsBox_;      // the results, one a line; editable, takes no Tab
+  ResultsBox* resultsBox_;      // the results, one per line; editable, takes no Tab
   QGroupBox* resultsGroup_;     // its title is the results heading
   QLabel* note_;                // why the results may be fewer or wrong
 };

@@ -33,7 +33,7 @@ class SearchRunner : public QObject {
   ~SearchRunner() override;
 
   // Starts the search for query (code-page bytes) on a worker thread. Returns false, with
-  // the reason, when no thread could be had. REQUIRES: no search running; dictionary alive
+  // the reason, when no thread could be started. REQUIRES: no search running; dictionary alive
   // and unchanged until workerFinished has been delivered.
   bool Start(SearchKind kind, const Dictionary& dictionary, std::string query, CaseMode mode,
              QString* reason);

@@ -3,6 +3,10 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <string>
+
+#include "platform/file_kind.h"
 
 #include "velk/dictionary.h"
 
@@ -16,9 +20,29 @@ constexpr char kDictionaryKey[] = "dicname";
 constexpr char kGeometryKey[] = "geometry";
 constexpr char kRecentKey[] = "recent";
 
+// Whether each file that QSettings may read for Velk is a regular file or missing: it reads
+// them with ordinary opens, and a FIFO would make it wait for a writer for ever. Says on
+// standard error which one is not.
+bool SettingsFilesReadable() {
+  for (const QString& folder :
+       QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+    for (const char* name : {"/Velk/Velk.conf", "/Velk.conf"}) {
+      const std::string path = QFile::encodeName(folder + QLatin1String(name)).toStdString();
+      std::string why;
+      if (!RegularFileOrNothing(path, &why)) {
+        qWarning("velk: %s: %s; the settings are neither read nor saved", path.c_str(),
+                 why.c_str());
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Settings Settings::Load() {
+  if (!SettingsFilesReadable()) return {};
   const QSettings settings(kOrganisation, kApplication);
   Settings loaded;
   loaded.dictionaryPath = settings.value(kDictionaryKey).toString();
@@ -31,6 +55,7 @@ Settings Settings::Load() {
 }
 
 void Settings::Save() const {
+  if (!SettingsFilesReadable()) return;
   QSettings settings(kOrganisation, kApplication);
   // Saving replaces the file a link points to: a settings file that links to a dictionary
   // would lose the dictionary.
@@ -41,6 +66,7 @@ void Settings::Save() const {
 }
 
 QString Settings::SystemDefaultDictionary() {
+  if (!SettingsFilesReadable()) return {};
   const QSettings settings(QSettings::SystemScope, kOrganisation, kApplication);
   return settings.value(kDictionaryKey).toString();
 }

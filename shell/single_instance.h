@@ -27,7 +27,7 @@ class SingleInstance : public QObject {
   // Returns false when another instance runs: it has been handed file (empty: none) and
   // asked to raise its window. Otherwise this process is the instance from now on (a socket
   // left by a crashed instance is replaced), or runs without the check when there is no
-  // folder for it or no lock could be had in time, having said so on standard error.
+  // folder for it or no lock could be taken in time, having reported so on standard error.
   bool Claim(const QString& file);
 
  signals:

@@ -104,7 +104,7 @@ class CodePage {
   // Bytes of this code page to UTF-8; always lossless.
   std::string ToUtf8(std::string_view bytes) const;
   // Appends the UTF-8 form of bytes to out (no allocation when out has room for
-  // kMaxUtf8Bytes a byte).
+  // kMaxUtf8Bytes per byte).
   void AppendAsUtf8(std::string_view bytes, std::string& out) const;
 
   // The most UTF-8 bytes that one byte of a code page becomes.

@@ -11,18 +11,16 @@
 
 namespace velk {
 
+// One word of the list, as the results show it.
 struct Suggestion {
-  char* word;        // the entry's own NUL-terminated copy
-  int distance;      // the smallest distance the word was added with
-  Suggestion* next;  // the entry added before this one
+  std::string_view word;  // the list's own copy, valid until the list is cleared or destroyed
+  int distance;           // the smallest distance the word was added with
 };
 
-// What the results show: the entries by distance, then by strcmp of their words.
+// What the results show: the entries by distance, then by byte order (strcmp) of their words.
 struct OrderedSuggestions {
-  std::vector<const Suggestion*> entries;  // inserted_count = entries.size()
-  int number_suggestions = 0;              // the list's count when ordered, for the caption
-  // False when the count disagrees with the chain ("number_suggestions != inserted_count").
-  bool Consistent() const { return static_cast<int>(entries.size()) == number_suggestions; }
+  std::vector<Suggestion> entries;  // one for each entry the list holds
+  int number_suggestions = 0;       // the list's count when ordered, for the caption
 };
 
 // Not thread-safe: one search adds at a time, and the list is read once it has ended.
@@ -48,29 +46,31 @@ class SuggestionList final : public ResultSink {
   // Frees every entry; the list is then empty (and no longer full).
   void ClearSuggestions();
 
-  // The entries in the order of the results.
+  // The entries in the order of the results. The entries are those the list holds, and
+  // number_suggestions their count: the two agree unless the list is broken.
   OrderedSuggestions OrderSuggestions() const;
 
-  // The entry added last (the chain runs from it through next), and the count.
-  const Suggestion* head() const { return head_; }
+  // The number of words the list holds.
   int number_suggestions() const { return number_suggestions_; }
   // True when an addition was refused because the list held maxEntries words.
   bool full() const { return full_; }
 
  private:
+  struct Entry;                   // a word's copy and distance, in a chain newest first
+  friend struct SuggestionChain;  // the engine's tests' view of the chain
   struct IndexSlot {
     std::size_t hash;
-    Suggestion* entry;  // null in a free slot
+    Entry* entry;  // null in a free slot
   };
   IndexSlot& SlotOf(std::string_view word, std::size_t hash);
   void MakeRoomInIndex();
   void BuildIndex();
   void* Carve(std::size_t bytes);
-  Suggestion* NewSuggestion(std::string_view word, int distance);
-  void Link(Suggestion* entry);
+  Entry* NewEntry(std::string_view word, int distance);
+  void Link(Entry* entry);
 
   std::size_t maxEntries_;
-  Suggestion* head_ = nullptr;  // the entry added last
+  Entry* head_ = nullptr;       // the entry added last
   int number_suggestions_ = 0;  // entries in the chain, whenever AddSuggestion is not running
   bool full_ = false;
   // The index: every entry of the chain by the hash of its word, in open addressing with

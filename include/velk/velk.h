@@ -4,5 +4,7 @@
 
 #include "velk/code_page.h"
 #include "velk/dictionary.h"
+#include "velk/error.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
+#include "velk/version.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
@@ -178,14 +179,21 @@ TEST_F(BuildCommandTest, InputEncodingTakesIconvNames) {
   EXPECT_FALSE(fs::exists(Path("bad.bin")));
 }
 
+// As the superuser (CI runs so), velk-cli runs as nobody, whom permissions bind.
 TEST_F(BuildCommandTest, UnwritableFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  fs::permissions(dir_.path(), fs::perms::all);
   const fs::path locked = dir_.path() / "locked";
   fs::create_directory(locked);
   const std::string old = test::ImageBytes(test::ImageOfWords({"old"}));
   const std::string out = dir_.Write("locked/out.bin", old).string();
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  const auto r = RunCli({"build", "-o", out}, "word\n");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  Words unprivileged = {VELK_CLI_PATH, "build", "-o", out};
+  if (::geteuid() == 0) {
+    unprivileged.insert(unprivileged.begin(),
+                        {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  }
+  const auto r = test::RunProcess(unprivileged, "word\n");
   fs::permissions(locked, fs::perms::owner_all);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err,
@@ -193,7 +201,7 @@ TEST_F(BuildCommandTest, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(test::FileContents(out), old);
 }
 
-TEST_F(BuildCommandTest, UsageErrors) {
+TEST_F(BuildCommandTest, UsageErrorsSayWhatIsWrong) {
   const struct {
     Words args;
     std::string firstLine;
@@ -227,6 +235,114 @@ TEST_F(BuildCommandTest, AmericanEnglishListCompilesToTheWordsOfTheList) {
   expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
   EXPECT_EQ(WordsOfFile(out), expected);
   EXPECT_EQ(test::FileContents(out), test::ImageBytes(test::ImageOfWords(expected)));
+}
+
+// -o names of descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) mean writing to the
+// descriptor, as -o - does: the file it is open on is appended to, never replaced by rename.
+TEST_F(BuildCommandTest, OutputToADescriptorsNameWritesToTheDescriptor) {
+  const std::string image = test::ImageBytes(test::ImageOfWords({"ant"}));
+  for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const fs::path log = dir_.Write("log", "kept\n");
+    const auto r = test::RunProcess(
+        {"/bin/sh", "-c", "exec \"$0\" build -o \"$1\" >> \"$2\"", VELK_CLI_PATH, name, log},
+        "ant\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.err.starts_with("velk-cli: wrote (standard output): 1 words")) << r.err;
+    EXPECT_EQ(test::FileContents(log), "kept\n" + image);
+  }
+  const fs::path other = dir_.Write("other", "kept\n");
+  const auto r = test::RunProcess(
+      {"/bin/sh", "-c", "exec \"$0\" build -o /dev/fd/5 5>> \"$1\"", VELK_CLI_PATH, other},
+      "ant\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(test::FileContents(other), "kept\n" + image);
+  EXPECT_EQ(test::EntryNames(dir_.path()), (Words{"log", "other"}));
+
+  // A failed write says so once.
+  const auto full = test::RunProcess(
+      {"/bin/sh", "-c", "exec \"$0\" build -o - > /dev/full", VELK_CLI_PATH}, "ant\n");
+  EXPECT_EQ(full.exitCode, 2);
+  EXPECT_EQ(full.err, "velk-cli: cannot write output: No space left on device\n");
+}
+
+// Rebuilding a private dictionary leaves it private.
+TEST_F(BuildCommandTest, RebuildKeepsTheModeOfTheOldFile) {
+  const std::string out = dir_.Write("out.bin", "old").string();
+  ASSERT_EQ(::chmod(out.c_str(), 0600), 0);
+  const auto r = RunCli({"build", "-o", out}, "ant\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  struct stat st;
+  ASSERT_EQ(::stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(WordsOfFile(out), Words{"ant"});
+}
+
+// A line longer than any word is refused (or skipped) once it passes the bound, without being
+// read whole: a gigabyte without a line end is refused as soon as as its first 4 KiB are in.
+TEST_F(BuildCommandTest, ALineLongerThanAnyWordIsRefusedAsSoonAsItIsSeen) {
+  const fs::path endless = dir_.path() / "endless.txt";
+  { std::ofstream(endless) << "ok\n"; }
+  fs::resize_file(endless, std::uintmax_t{1} << 30);  // a sparse gigabyte of NUL bytes
+  const std::string line(100000, 'x');
+  const struct {
+    Words args;
+    std::string in;
+    int status;
+    std::string err;  // its start
+    Words words;
+  } cases[] = {
+      {{endless.string()},
+       "",
+       2,
+       "velk-cli: " + endless.string() +
+           ":2: line of more than 4096 bytes; a word holds at most 255\n",
+       {"old"}},
+      {{},
+       "a\n" + line + "\nb\n",
+       2,
+       "velk-cli: (standard input):2: line of more than 4096 bytes; a word holds at most 255\n",
+       {"old"}},
+      {{"--skip-invalid"},
+       "a\n" + line + "\nb\n" + line,
+       0,
+       "velk-cli: skipped 2 invalid words\n",
+       {"a", "b"}},
+      {{"--skip-invalid", "-", endless.string()},
+       "a\n",
+       0,
+       "velk-cli: skipped 1 invalid word\n",
+       {"a", "ok"}},
+  };
+  for (const auto& c : cases) {
+    const std::string out = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
+    Words args = {"build", "-o", out};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunCli(args, c.in);
+    EXPECT_EQ(r.exitCode, c.status);
+    EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
+    EXPECT_EQ(WordsOfFile(out), c.words);
+  }
+}
+
+// A list read a piece at a time gives the line numbers of the whole list, and a list in an
+// encoding whose lines do not end in a single 0x0A (UTF-16) is read whole.
+TEST_F(BuildCommandTest, ListsLongerThanAPieceKeepTheirLineNumbers) {
+  std::string list;
+  for (int i = 0; i < 300000; ++i) list.append("w").append(std::to_string(i)).append("\n");
+  list += "bad\xFF\n";
+  const auto r = RunCli({"build", "-o", Path("out.bin")}, list);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err.substr(0, r.err.find(';')),
+            "velk-cli: (standard input):300001: not valid UTF-8 (byte 0xFF at offset 3)");
+
+  const std::string utf16(
+      "\xFF\xFE"
+      "a\0\n\0\x0A\x01\n\0",
+      10);  // a, then U+010A
+  const auto wide = RunCli({"build", "-o", Path("out.bin"), "--input-encoding=UTF-16"}, utf16);
+  ASSERT_EQ(wide.exitCode, 0) << wide.err;
+  EXPECT_EQ(RunCli({"dump", Path("out.bin")}).out, "a\n\xC4\x8A\n");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ ListedWords Read(const std::vector<std::pair<std::string, std::string>>& lists) 
   ListedWords words;
   for (const auto& [name, text] : lists) {
     std::size_t skipped = 0;
-    std::string error;
-    EXPECT_TRUE(ReadWordList(text, name, {}, &words, &skipped, &error)) << error;
+    Error error;
+    EXPECT_TRUE(ReadWordList(text, name, {}, &words, &skipped, &error)) << error.message;
   }
   return words;
 }
@@ -46,9 +46,9 @@ TEST(CodePageChoice, TheFirstCodePageThatHoldsEveryWord) {
       {"\xC4\x89iu\xC4\xB5\x61\xC5\xAD\x64\x65\n", "ISO-8859-3"},  // ĉiuĵaŭde
   };
   for (const auto& c : cases) {
-    std::string error;
+    Error error;
     const CodePage* page = ChooseCodePage(Read({{"list.txt", c.text}}), {}, &error);
-    ASSERT_NE(page, nullptr) << c.text << ": " << error;
+    ASSERT_NE(page, nullptr) << c.text << ": " << error.message;
     EXPECT_EQ(page->name(), c.page) << c.text;
   }
 }
@@ -79,14 +79,15 @@ TEST(CodePageChoice, WordsNoCodePageHolds) {
        "list.txt:1: \xC3\xA9 (U+00E9) is not in the code page WINDOWS-1251"},
   };
   for (const auto& c : cases) {
-    std::string error;
+    Error error;
     EXPECT_EQ(ChooseCodePage(Read(c.lists), With(c.given), &error), nullptr);
-    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(error.code, ErrorCode::kInvalidWord);
+    EXPECT_EQ(error.message, c.error);
   }
 }
 
 TEST(CodePageChoice, AGivenCodePageIsTaken) {
-  std::string error;
+  Error error;
   const ListedWords words = Read({{"list.txt", "table\n"}});
   EXPECT_EQ(ChooseCodePage(words, With("cp1250"), &error), CodePage::Named("WINDOWS-1250"));
 }
@@ -97,9 +98,9 @@ TEST(CodePageChoice, SkippingTakesTheCodePageThatHoldsTheMostWords) {
       "\xC5\x81\xC3\xB3"
       "d\xC5\xBA\n\xD0\x96\xD1\x83\xD0\xBA\nza\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\n"
       "\xE4\xB8\xAD\n";
-  std::string error;
+  Error error;
   const CodePage* page = ChooseCodePage(Read({{"list.txt", text}}), With(nullptr, true), &error);
-  ASSERT_NE(page, nullptr) << error;
+  ASSERT_NE(page, nullptr) << error.message;
   EXPECT_EQ(page->name(), "WINDOWS-1250");
   std::size_t skipped = 1;
   EXPECT_EQ(WordsInCodePage(Read({{"list.txt", text}}), *page, &skipped),

@@ -43,10 +43,10 @@ void ExpectFaithfulImage(const std::vector<std::string>& words) {
   const std::set<std::string> distinct(words.begin(), words.end());
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error)) << error;
+  Error error;
+  ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error)) << error.message;
   ASSERT_EQ(image.size(), 3 + image[1]);
-  EXPECT_EQ(image[0], DICT_MAGIC);
+  EXPECT_EQ(image[0], kDictionaryMagic);
   EXPECT_EQ(WordsOfImage(image), std::vector<std::string>(distinct.begin(), distinct.end()));
 
   const test::GraphSize minimal = test::MinimalGraphSize(distinct);
@@ -90,9 +90,9 @@ TEST(DictionaryBuilderTest, WordsThatArePrefixesOfOthers) {
 TEST(DictionaryBuilderTest, EmptyWordSetGivesOneFreeCellAndNoRoot) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  ASSERT_TRUE(BuildDictionaryImage({}, &image, &stats, &error)) << error;
-  EXPECT_EQ(image, (std::vector<std::uint32_t>{DICT_MAGIC, 1, NO_NODE, 0}));
+  Error error;
+  ASSERT_TRUE(BuildDictionaryImage({}, &image, &stats, &error)) << error.message;
+  EXPECT_EQ(image, (std::vector<std::uint32_t>{kDictionaryMagic, 1, kNoNode, 0}));
   EXPECT_TRUE(WordsOfImage(image).empty());
 }
 
@@ -114,9 +114,10 @@ TEST(DictionaryBuilderTest, RefusesWordsNoDictionaryHolds) {
   for (const auto& words : bad) {
     std::vector<std::uint32_t> image;
     BuildStats stats;
-    std::string error;
+    Error error;
     EXPECT_FALSE(BuildDictionaryImage(words, &image, &stats, &error));
-    EXPECT_EQ(error, "a word must hold 1 to 255 bytes and no NUL");
+    EXPECT_EQ(error.code, ErrorCode::kInvalidWord);
+    EXPECT_EQ(error.message, "a word must hold 1 to 255 bytes and no NUL");
   }
 }
 
@@ -140,8 +141,8 @@ TEST(DictionaryBuilderTest, AmericanEnglishListIsMinimalAndCloseToItsFloor) {
   if (words.empty()) GTEST_SKIP() << "wamerican is not installed";
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error)) << error;
+  Error error;
+  ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error)) << error.message;
   EXPECT_EQ(stats.words, 104334u);
   EXPECT_EQ(stats.transitions, 73530u);
 

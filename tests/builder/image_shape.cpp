@@ -54,7 +54,7 @@ ImageShape ShapeOfImage(const std::vector<std::uint32_t>& image) {
   while (!pending.empty()) {
     const std::uint32_t base = pending.back();
     pending.pop_back();
-    if (base == NO_NODE || !seen.insert(base).second) continue;
+    if (base == kNoNode || !seen.insert(base).second) continue;
     std::vector<Cell> transitions;
     for (unsigned c = 1; c < 256; ++c) {
       const Cell cell = Transition(cells, count, base, c);

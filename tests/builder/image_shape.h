@@ -24,7 +24,7 @@ struct ImageShape {
   std::size_t usedCells = 0;  // cells with a label
   std::size_t cellsWithBit8 = 0;
   std::size_t repeatedNodes = 0;   // reachable bases whose transitions equal another's
-  std::size_t childlessBases = 0;  // child bases other than NO_NODE with no transition
+  std::size_t childlessBases = 0;  // child bases other than kNoNode with no transition
 };
 
 // Walks the image from its root, every base once.

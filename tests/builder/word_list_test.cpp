@@ -26,7 +26,7 @@ WordListOptions Encoding(const std::string& name, bool skipInvalid = false) {
 const WordListOptions kUtf8;
 const WordListOptions kCp1252 = Encoding("cp1252");
 
-TEST(WordListTest, ReadsOneWordALine) {
+TEST(WordListTest, ReadsOneWordPerLine) {
   const struct {
     std::string text;
     WordListOptions options;
@@ -63,9 +63,9 @@ TEST(WordListTest, ReadsOneWordALine) {
   for (const auto& c : cases) {
     ListedWords words;
     std::size_t skipped = 0;
-    std::string error;
+    Error error;
     EXPECT_TRUE(ReadWordList(c.text, "list.txt", c.options, &words, &skipped, &error))
-        << test::Printable(c.text) << ": " << error;
+        << test::Printable(c.text) << ": " << error.message;
     EXPECT_EQ(words.words, c.words) << test::Printable(c.text);
     EXPECT_EQ(skipped, 0u);
   }
@@ -74,7 +74,7 @@ TEST(WordListTest, ReadsOneWordALine) {
 TEST(WordListTest, WordsKnowTheirListAndLine) {
   ListedWords words;
   std::size_t skipped = 0;
-  std::string error;
+  Error error;
   ASSERT_TRUE(ReadWordList("a\n\nb\r\n", "first.txt", kUtf8, &words, &skipped, &error));
   ASSERT_TRUE(ReadWordList("", "empty.txt", kUtf8, &words, &skipped, &error));
   ASSERT_TRUE(ReadWordList("\n\nc", "third.txt", Encoding("latin1"), &words, &skipped, &error));
@@ -114,10 +114,17 @@ TEST(WordListTest, InvalidLineIsAnErrorNamingFileAndLine) {
   for (const auto& c : cases) {
     ListedWords words;
     std::size_t skipped = 0;
-    std::string error;
+    Error error;
     EXPECT_FALSE(ReadWordList(c.text, "list.txt", c.options, &words, &skipped, &error))
         << test::Printable(c.text);
-    EXPECT_EQ(error, c.error) << test::Printable(c.text);
+    EXPECT_EQ(error.message, c.error) << test::Printable(c.text);
+    // What the build command branches on to suggest --input-encoding.
+    const bool notText = std::string_view(c.error).find(": not valid ") != std::string_view::npos;
+    const bool unknown = std::string_view(c.error).starts_with("unknown input encoding");
+    EXPECT_EQ(error.code, notText   ? ErrorCode::kInvalidText
+                          : unknown ? ErrorCode::kUnknownEncoding
+                                    : ErrorCode::kInvalidWord)
+        << test::Printable(c.text);
   }
 }
 
@@ -144,8 +151,9 @@ TEST(WordListTest, SkipInvalidCountsTheLinesItLeavesOut) {
   for (const auto& c : cases) {
     ListedWords words;
     std::size_t skipped = 0;
-    std::string error;
-    ASSERT_TRUE(ReadWordList(c.text, "list.txt", c.options, &words, &skipped, &error)) << error;
+    Error error;
+    ASSERT_TRUE(ReadWordList(c.text, "list.txt", c.options, &words, &skipped, &error))
+        << error.message;
     EXPECT_EQ(words.words, c.words);
     std::vector<std::string> where;
     for (std::size_t i = 0; i < words.words.size(); ++i) where.push_back(words.Where(i));

@@ -45,7 +45,7 @@ class CliTest : public ::testing::Test {
   std::vector<std::string> env_;
 };
 
-TEST_F(CliTest, CheckOneWord) {
+TEST_F(CliTest, CheckAnswersForOneWordWithItsExitStatus) {
   const struct {
     std::vector<std::string> args;
     const char* out;
@@ -127,8 +127,69 @@ TEST_F(CliTest, CheckReportsALineHoldingANul) {
   EXPECT_EQ(missing.exitCode, 0);
 }
 
-// A read error on standard input is trouble, said as grep says it, for every command that
-// reads it.
+// Input that is not text is said to be so, naming where, never dropped or echoed in silence;
+// a byte order mark before the first line is no part of its word.
+TEST_F(CliTest, InputThatIsNoTextIsSaidSo) {
+  const std::string personal = dir_.Write("personal.txt", "dogg\nzz\xFF\n").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string in;
+    std::string out;
+    std::string err;
+    int status;
+  } cases[] = {
+      {{"check", "-d", dict_, "-"}, "\xEF\xBB\xBFtable\nzzz\n", "table\n", "", 0},
+      {{"close", "-d", dict_, "-"}, "\xEF\xBB\xBFtab\n", "tab\ttab\n", "", 0},
+      {{"close", "-d", dict_, "-"},
+       std::string("tab\nta\0b\n", 9),
+       "tab\ttab\n\n",
+       "velk-cli: (standard input):2: query holds a NUL byte\n",
+       2},
+      {{"check", "-d", dict_, "caf\xE9"},
+       "",
+       "",
+       "velk-cli: word is not valid UTF-8 (byte 0xE9 at offset 3)\n"
+       "Try 'velk-cli check --help' for more information.\n",
+       2},
+      {{"check", "-d", dict_, "table", "caf\xE9"},
+       "",
+       "table\n",
+       "velk-cli: word is not valid UTF-8 (byte 0xE9 at offset 3)\n",
+       0},
+      {{"check", "-d", dict_, "-"},
+       "table\nta\xC3\n",
+       "table\n",
+       "velk-cli: (standard input):2: word is not valid UTF-8 (byte 0xC3 at offset 2)\n",
+       0},
+      {{"close", "-d", dict_, "caf\xE9"},
+       "",
+       "",
+       "velk-cli: query is not valid UTF-8 (byte 0xE9 at offset 3)\n"
+       "Try 'velk-cli close --help' for more information.\n",
+       2},
+      {{"match", "-d", dict_, "ta\xFF*"},
+       "",
+       "",
+       "velk-cli: pattern is not valid UTF-8 (byte 0xFF at offset 2)\n"
+       "Try 'velk-cli match --help' for more information.\n",
+       2},
+      {{"spell", "-d", dict_, "-p", personal},
+       "dogg tabb\n",
+       "tabb\n",
+       "velk-cli: " + personal + ":2: word is not valid UTF-8 (byte 0xFF at offset 2); skipped\n",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args.back());
+    const auto r = Run(c.args, c.in);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.exitCode, c.status);
+  }
+}
+
+// A read error on standard input is trouble, reported as grep reports it, for every command
+// that reads it.
 TEST_F(CliTest, UnreadableStandardInputIsTrouble) {
   const std::string folder = dir_.path().string();
   for (const std::vector<std::string>& args :
@@ -227,7 +288,7 @@ TEST_F(CliTest, ReadsSettingsAsTheDesktopProgramWritesThem) {
   }
 }
 
-TEST_F(CliTest, InfoAndDump) {
+TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
   const auto info = Run({"info", dict_});
   EXPECT_EQ(info.exitCode, 0);
   const auto size = std::filesystem::file_size(dict_);
@@ -250,7 +311,7 @@ TEST_F(CliTest, InfoAndDump) {
   EXPECT_EQ(Run({"info"}, "", {"VELK_DICTIONARY=" + dict_}).out, info.out);
 }
 
-TEST_F(CliTest, HelpAndVersion) {
+TEST_F(CliTest, HelpAndVersionAnswerWhereverTheyStand) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d PATH] [-s] COMMAND")) << help.out;

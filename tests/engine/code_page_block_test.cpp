@@ -23,8 +23,8 @@ std::vector<std::uint32_t> Image(const std::vector<std::string>& words, const Co
                                  const DictionaryLanguage& language = {}) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, language)) << error;
+  Error error;
+  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, language)) << error.message;
   return image;
 }
 
@@ -75,7 +75,7 @@ std::string WithField(std::string bytes, const std::string& field) {
 
 // Attaches bytes (copied to aligned memory that outlives the dictionary).
 std::optional<Dictionary> AttachBytes(const std::string& bytes, std::vector<std::uint32_t>* storage,
-                                      std::string* reason) {
+                                      Error* reason) {
   storage->assign(bytes.size() / 4 + 1, 0);
   std::memcpy(storage->data(), bytes.data(), bytes.size());
   return Dictionary::Attach(storage->data(), bytes.size(), reason);
@@ -85,9 +85,9 @@ TEST(CodePageBlock, WindowsOneTwoFiveTwoFilesCarryNoBlock) {
   const auto image = Image({"caf\xE9", "table"}, CodePage::Windows1252());
   ASSERT_GE(image.size(), 3u);
   EXPECT_EQ(image.size(), 3 + image[1]);  // header and cells, nothing after
-  std::string reason;
+  Error reason;
   const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
-  ASSERT_TRUE(dictionary) << reason;
+  ASSERT_TRUE(dictionary) << reason.message;
   EXPECT_EQ(&dictionary->codePage(), &CodePage::Windows1252());
   EXPECT_FALSE(dictionary->recordedChecksum());
 }
@@ -103,9 +103,9 @@ TEST(CodePageBlock, OtherCodePagesAreNamedAfterTheCells) {
     EXPECT_EQ(image[3 + cells], kCodePageBlockTag);
     EXPECT_EQ(image[3 + cells + 1], 1u);  // version
     EXPECT_EQ(image[3 + cells + 2], (image.size() - 3 - cells) * 4);
-    std::string reason;
+    Error reason;
     const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     EXPECT_EQ(&dictionary->codePage(), &page);
     ASSERT_TRUE(dictionary->recordedChecksum());
     EXPECT_EQ(*dictionary->recordedChecksum(), HeaderAndCellsChecksum(*dictionary));
@@ -127,9 +127,9 @@ TEST(CodePageBlock, SearchesFoldWithTheDictionarysCodePage) {
   for (const CodePage* page : {&Windows1250(), &CodePage::Windows1252()}) {
     SCOPED_TRACE(page->name());
     const auto image = Image({word}, *page);
-    std::string reason;
+    Error reason;
     const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     const bool pairs = page == &Windows1250();
     EXPECT_EQ(WordExists(*dictionary, upper, CaseMode::kEitherCase), pairs);
     EXPECT_FALSE(WordExists(*dictionary, upper, CaseMode::kExactCase));
@@ -196,16 +196,23 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint32_t> storage;
-    std::string reason;
+    Error reason;
     EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
-    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(reason.message, c.reason);
+    // The code names the kind of fault the message describes.
+    const std::string_view message = c.reason;
+    EXPECT_EQ(reason.code,
+              message.starts_with("bad code-page block: ")        ? ErrorCode::kBadCodePageBlock
+              : message.starts_with("code-page block of version") ? ErrorCode::kUnknownBlockVersion
+                                                                  : ErrorCode::kUnknownCodePage);
   }
   // Opening a file says the same.
   test::TempDir dir;
   const std::string path = dir.Write("bad.bin", with(4, 2)).string();
-  std::string reason;
+  Error reason;
   EXPECT_FALSE(Dictionary::Open(path, &reason));
-  EXPECT_EQ(reason,
+  EXPECT_EQ(reason.code, ErrorCode::kUnknownBlockVersion);
+  EXPECT_EQ(reason.message,
             "code-page block of version 2, which this program does not know (it reads version 1)");
 }
 
@@ -232,9 +239,9 @@ TEST(CodePageBlock, BytesThatAreNoBlockAndBytesAfterTheBlockAreNotRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint32_t> storage;
-    std::string reason;
+    Error reason;
     const auto dictionary = AttachBytes(c.bytes, &storage, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     EXPECT_EQ(&dictionary->codePage(), c.page);
     EXPECT_TRUE(WordExists(*dictionary, "ab", CaseMode::kExactCase));
   }
@@ -259,9 +266,9 @@ TEST(CodePageBlock, CarriesTheLanguageAndChecksItself) {
     ASSERT_GT(bytes.size(), block);
     EXPECT_EQ(Word(bytes, bytes.size() - 12), kBlockCheckFieldTag);
     std::vector<std::uint32_t> storage;
-    std::string reason;
+    Error reason;
     const auto dictionary = AttachBytes(bytes, &storage, &reason);
-    ASSERT_TRUE(dictionary) << reason;
+    ASSERT_TRUE(dictionary) << reason.message;
     EXPECT_EQ(&dictionary->codePage(), c.page);
     EXPECT_EQ(dictionary->languageTag(), c.language.tag);
     EXPECT_EQ(dictionary->languageName(), c.language.name);
@@ -270,7 +277,7 @@ TEST(CodePageBlock, CarriesTheLanguageAndChecksItself) {
     // A reader of blocks from before there were fields reads the same code page, since the
     // name comes first; such a block, as old files hold it, says no language.
     const auto old = AttachBytes(WithoutFields(bytes), &storage, &reason);
-    ASSERT_TRUE(old) << reason;
+    ASSERT_TRUE(old) << reason.message;
     EXPECT_EQ(&old->codePage(), c.page);
     EXPECT_TRUE(old->languageTag().empty());
     EXPECT_TRUE(WordExists(*old, "abc", CaseMode::kExactCase));
@@ -281,12 +288,15 @@ TEST(CodePageBlock, CarriesTheLanguageAndChecksItself) {
       for (int bit = 0; bit < 8; ++bit) {
         std::string damaged = bytes;
         damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
-        std::string why;
+        Error why;
         EXPECT_FALSE(AttachBytes(damaged, &storage, &why))
             << "byte " << at - block << " bit " << bit;
-        EXPECT_TRUE(why.starts_with("bad code-page block: ") ||
-                    why.starts_with("code-page block of version "))
-            << why;
+        EXPECT_TRUE(why.code == ErrorCode::kBadCodePageBlock ||
+                    why.code == ErrorCode::kUnknownBlockVersion)
+            << why.message;
+        EXPECT_TRUE(why.message.starts_with("bad code-page block: ") ||
+                    why.message.starts_with("code-page block of version "))
+            << why.message;
       }
     }
   }
@@ -331,15 +341,16 @@ TEST(CodePageBlock, SkipsUnknownFieldsAndRefusesGarbledOnes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint32_t> storage;
-    std::string reason;
+    Error reason;
     const auto dictionary = AttachBytes(c.bytes, &storage, &reason);
     if (c.reason == nullptr) {
-      ASSERT_TRUE(dictionary) << reason;
+      ASSERT_TRUE(dictionary) << reason.message;
       EXPECT_EQ(dictionary->languageName(), "Polish");
       EXPECT_TRUE(WordExists(*dictionary, "ab", CaseMode::kExactCase));
     } else {
       EXPECT_FALSE(dictionary);
-      EXPECT_EQ(reason, c.reason);
+      EXPECT_EQ(reason.code, ErrorCode::kBadCodePageBlock);
+      EXPECT_EQ(reason.message, c.reason);
     }
   }
 }
@@ -364,9 +375,10 @@ TEST(CodePageBlock, TheCompilerRefusesALanguageTheBlockCannotHold) {
     SCOPED_TRACE(c.language.tag + " " + c.language.name);
     std::vector<std::uint32_t> image;
     BuildStats stats;
-    std::string error;
+    Error error;
     EXPECT_FALSE(BuildDictionaryImage({"ab"}, &image, &stats, &error, Windows1250(), c.language));
-    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(error.code, ErrorCode::kInvalidLanguage);
+    EXPECT_EQ(error.message, c.error);
   }
 }
 

@@ -220,7 +220,7 @@ TEST(CodePage, NamedByAnyOfIconvsNamesInAnyCase) {
   }
 }
 
-TEST(CodePage, Utf8Conversions) {
+TEST(CodePage, Utf8BecomesCodePageBytesWithSubstitutesForWhatIsMissing) {
   const struct {
     const char* page;
     const char* utf8;

@@ -13,7 +13,7 @@ namespace velk {
 namespace {
 
 Cell MakeCell(unsigned label, bool endsWord, std::uint32_t child) {
-  return label | (endsWord ? END_OF_WORD : 0) | (child << CHILD_SHIFT);
+  return label | (endsWord ? kEndOfWord : 0) | (child << kChildShift);
 }
 
 using test::AllWords;
@@ -31,7 +31,7 @@ std::vector<std::uint32_t> SharedChildImage() {
   cells[100] = MakeCell('a', false, 40) | 0x100;
   cells[101] = MakeCell('b', true, 40);
   cells[138] = MakeCell('b', true, 0) | 0x100;
-  cells[99] = MakeCell('c', true, NO_NODE);
+  cells[99] = MakeCell('c', true, kNoNode);
   cells[150] = MakeCell('a', true, 3);  // would be node 53's 'a': no such node
   cells[199] = MakeCell(7, true, 0);    // node 192's: none
   return test::ImageOfCells(3, cells);
@@ -54,7 +54,7 @@ TEST(HandPacked, SharedChildNodesAndStrayBits) {
 // not, even when the file holds a matching cell there.
 TEST(HandPacked, TransitionsAtTheEndOfTheArray) {
   std::vector<std::uint32_t> cells(10 + 'z' + 1, 0);
-  cells.back() = MakeCell('z', true, NO_NODE);
+  cells.back() = MakeCell('z', true, kNoNode);
   const auto image = test::ImageOfCells(10, cells);
   const Dictionary whole = test::AttachImage(image);
   EXPECT_TRUE(Exists(whole, "z"));
@@ -68,14 +68,14 @@ TEST(HandPacked, TransitionsAtTheEndOfTheArray) {
 }
 
 // A path that loops back to the root: lookups stay bounded by the word's length and the
-// enumeration by 255 bytes.
+// enumeration by 255 bytes; a word past 255 bytes is none, as in the searches.
 TEST(HandPacked, LoopingPathsEnd) {
   std::vector<std::uint32_t> cells('a' + 1, 0);
   cells['a'] = MakeCell('a', true, 0);              // root base 0: 'a' leads back to the root
   const auto image = test::ImageOfCells(0, cells);  // the dictionary reads it in place
   const Dictionary dictionary = test::AttachImage(image);
   EXPECT_TRUE(Exists(dictionary, std::string(255, 'a')));
-  EXPECT_TRUE(Exists(dictionary, std::string(256, 'a')));
+  EXPECT_FALSE(Exists(dictionary, std::string(kMaxWordBytes + 1, 'a')));
   EXPECT_FALSE(Exists(dictionary, std::string(300, 'a')));
   const auto words = AllWords(dictionary);
   ASSERT_EQ(words.size(), 255u);
@@ -85,8 +85,8 @@ TEST(HandPacked, LoopingPathsEnd) {
 // A huge root base must not wrap around into the array.
 TEST(HandPacked, WildRootBaseFindsNothing) {
   std::vector<std::uint32_t> cells(200, 0);
-  cells['a' - 1] = MakeCell('a', true, NO_NODE);
-  for (std::uint32_t root : {0xFFFFFFFFu, 0xFFFFFFFEu, NO_NODE, 0x3FFFFEu}) {
+  cells['a' - 1] = MakeCell('a', true, kNoNode);
+  for (std::uint32_t root : {0xFFFFFFFFu, 0xFFFFFFFEu, kNoNode, 0x3FFFFEu}) {
     const auto image = test::ImageOfCells(root, cells);  // the dictionary reads it in place
     const Dictionary dictionary = test::AttachImage(image);
     EXPECT_FALSE(Exists(dictionary, "a")) << root;

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/dictionary_image.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 
@@ -30,12 +31,12 @@ Found Collect(Search search) {
 }
 
 TEST(LegacyFile, OpensInWindows1252AndAnswersAsBefore) {
-  std::string reason;
+  Error reason;
   const auto dictionary = Dictionary::Open(kFixture, &reason);
-  ASSERT_TRUE(dictionary) << reason;
+  ASSERT_TRUE(dictionary) << reason.message;
   EXPECT_EQ(&dictionary->codePage(), &CodePage::Windows1252());
   EXPECT_FALSE(dictionary->recordedChecksum());
-  EXPECT_EQ(dictionary->cellCount(), 257u);
+  EXPECT_EQ(ImageOf(*dictionary).cellCount, 257u);
 
   const Found all = Collect([&](ResultSink& sink) { ForEachWord(*dictionary, sink); });
   EXPECT_EQ(all.size(), 14u);

@@ -18,14 +18,15 @@ namespace {
 std::vector<unsigned char> ProbedOneByOne(const Dictionary& dictionary, std::uint32_t base) {
   std::vector<unsigned char> bytes;
   for (unsigned c = 1; c < 256; ++c) {
-    if (Transition(dictionary.cells(), dictionary.cellCount(), base, c) != 0) bytes.push_back(c);
+    if (Transition(ImageOf(dictionary).cells, ImageOf(dictionary).cellCount, base, c) != 0)
+      bytes.push_back(c);
   }
   return bytes;
 }
 
 std::vector<unsigned char> FoundThroughLabels(const Dictionary& dictionary, std::uint32_t base) {
   std::vector<unsigned char> bytes;
-  ForEachTransition(dictionary, LabelsOf(dictionary), base,
+  ForEachTransition(ImageOf(dictionary), LabelsOf(dictionary), base,
                     [&](unsigned c, Cell) { bytes.push_back(static_cast<unsigned char>(c)); });
   return bytes;
 }
@@ -49,8 +50,8 @@ TEST(NodeTransitions, AgreeWithProbingEveryByteAtEveryBase) {
   for (const std::size_t count : {1u, 2u, 40u, 300u, 5000u}) {
     const auto image = test::ImageOfCells(0, RandomCells(random, count));
     const Dictionary dictionary = test::AttachImage(image);
-    // Bases past the array and NO_NODE have no transitions.
-    std::vector<std::uint32_t> bases = {NO_NODE, NO_NODE - 1, 0xFFFFFFFFu};
+    // Bases past the array and kNoNode have no transitions.
+    std::vector<std::uint32_t> bases = {kNoNode, kNoNode - 1, 0xFFFFFFFFu};
     for (std::uint32_t base = 0; base < count + 300; ++base) bases.push_back(base);
     for (const std::uint32_t base : bases) {
       ASSERT_EQ(FoundThroughLabels(dictionary, base), ProbedOneByOne(dictionary, base))

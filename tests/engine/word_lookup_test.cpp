@@ -30,7 +30,7 @@ void ExpectLookups(const std::vector<LookupCase>& cases) {
   }
 }
 
-TEST(WordLookup, CaseRules) {
+TEST(WordLookup, EitherCaseMatchesEachPositionByItself) {
   ExpectLookups({
       {{"cat"}, "cat", true, true},
       {{"cat"}, "CAT", true, false},
@@ -73,7 +73,7 @@ TEST(WordLookup, EmptyDictionaryFindsNothing) {
     EXPECT_FALSE(WordExists(empty, "a", mode));
     EXPECT_FALSE(WordExists(empty, "", mode));
   }
-  const std::vector<std::uint32_t> noRoot = {DICT_MAGIC, 1, NO_NODE, 'a' | END_OF_WORD};
+  const std::vector<std::uint32_t> noRoot = {kDictionaryMagic, 1, kNoNode, 'a' | kEndOfWord};
   const Dictionary rootless = test::AttachImage(noRoot);
   EXPECT_FALSE(WordExists(rootless, "a", CaseMode::kEitherCase));
 }

@@ -17,6 +17,11 @@ if [ "$readme_copy" != "$(cat "$example")" ]; then
 fi
 
 cmake --install "$build_dir" --prefix "$work/prefix" --component Development >/dev/null
+# The interface shows what a user needs and nothing of the trie's insides.
+if grep -rniE 'cell|base|label' "$work/prefix/include/velk"; then
+  echo "the installed headers name the engine's cells, bases or labels" >&2
+  exit 1
+fi
 
 cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="$flags" >/dev/null

@@ -89,9 +89,9 @@ TEST(AbortUnderStress, StoppedSearchesOnEnglishLeaveWholeLists) {
   ASSERT_FALSE(words.empty()) << "the word list of wamerican is not installed";
   const test::TempDir dir;
   const auto path = dir.Write("english.bin", test::ImageBytes(test::ImageOfWords(words)));
-  std::string reason;
+  Error reason;
   const std::optional<Dictionary> dictionary = Dictionary::Open(path, &reason);
-  ASSERT_TRUE(dictionary) << reason;
+  ASSERT_TRUE(dictionary) << reason.message;
   StopSearchesAtRandom(*dictionary, Rounds(), 6);
 }
 

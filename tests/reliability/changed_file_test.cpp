@@ -47,7 +47,8 @@ void ReadEverything(const Dictionary& dictionary, const std::vector<std::string>
   SuggestionList list;
   FindCloseSpellings(dictionary, "abates", CaseMode::kEitherCase, list);
   MatchPattern(dictionary, "*", CaseMode::kEitherCase, list);
-  EXPECT_TRUE(list.OrderSuggestions().Consistent());
+  const OrderedSuggestions ordered = list.OrderSuggestions();
+  EXPECT_EQ(static_cast<int>(ordered.entries.size()), ordered.number_suggestions);
   std::size_t dumped = 0;
   CallbackSink count([&dumped](std::string_view, int) { return ++dumped, true; });
   ForEachWord(dictionary, count);
@@ -58,9 +59,9 @@ class ChangedFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     path_ = dir_.Write("words.bin", test::ImageBytes(test::ImageOfWords(words_))).string();
-    std::string reason;
+    Error reason;
     std::optional<Dictionary> opened = Dictionary::Open(path_, &reason);
-    ASSERT_TRUE(opened) << reason;
+    ASSERT_TRUE(opened) << reason.message;
     dictionary_ = std::move(*opened);
     EXPECT_TRUE(dictionary_.Unchanged(&reason));
     ReadEverything(dictionary_, words_);  // every page is in memory before the change
@@ -68,9 +69,10 @@ class ChangedFileTest : public ::testing::Test {
   }
 
   void ExpectChangeReported() const {
-    std::string reason;
+    Error reason;
     EXPECT_FALSE(dictionary_.Unchanged(&reason));
-    EXPECT_EQ(reason, "changed on disk since it was loaded");
+    EXPECT_EQ(reason.code, ErrorCode::kChangedOnDisk);
+    EXPECT_EQ(reason.message, "changed on disk since it was loaded");
   }
 
   bool Exists(const std::string& word) const {
@@ -113,7 +115,7 @@ TEST_F(ChangedFileTest, RewrittenInPlaceOrGrownIsReported) {
   ReadEverything(dictionary_, words_);
   ExpectChangeReported();
   dictionary_ = test::OpenFile(path_);
-  std::string reason;
+  Error reason;
   EXPECT_TRUE(dictionary_.Unchanged(&reason));
   std::filesystem::resize_file(path_, std::filesystem::file_size(path_) + 4);
   ExpectChangeReported();
@@ -122,7 +124,7 @@ TEST_F(ChangedFileTest, RewrittenInPlaceOrGrownIsReported) {
 TEST_F(ChangedFileTest, ReplacedByRenameKeepsTheLoadedFileWhole) {
   const auto other = dir_.Write("other.bin", test::ImageBytes(test::ImageOfWords({"other"})));
   std::filesystem::rename(other, path_);
-  std::string reason;
+  Error reason;
   EXPECT_TRUE(dictionary_.Unchanged(&reason));
   for (const std::string& word : words_) ASSERT_TRUE(Exists(word)) << word;
   EXPECT_FALSE(Exists("other"));

@@ -21,7 +21,7 @@ Image CaseLoopImage() {
   std::vector<std::uint32_t> cells('z' + 1, 0);
   cells['A'] = MakeCell('A', false, 0);
   cells['a'] = MakeCell('a', false, 0);
-  cells['z'] = MakeCell('z', true, NO_NODE);
+  cells['z'] = MakeCell('z', true, kNoNode);
   return ImageOfCells(0, cells);
 }
 
@@ -32,7 +32,7 @@ Image CaseLadderImage(int length) {
     cells[256 * i + 'A'] = MakeCell('A', false, next);
     cells[256 * i + 'a'] = MakeCell('a', false, next);
   }
-  cells[256 * length + 'y'] = MakeCell('y', true, NO_NODE);
+  cells[256 * length + 'y'] = MakeCell('y', true, kNoNode);
   return ImageOfCells(0, cells);
 }
 
@@ -49,7 +49,7 @@ Image CaseTrapImage(int length) {
   for (int i = 0; i < length; ++i) {
     cells[path + 256 * i + 'a'] = MakeCell('a', false, path + 256 * (i + 1));
   }
-  cells[path + 256 * length + 'y'] = MakeCell('y', true, NO_NODE);
+  cells[path + 256 * length + 'y'] = MakeCell('y', true, kNoNode);
   return ImageOfCells(0, cells);
 }
 
@@ -57,31 +57,31 @@ Image LongChainImage(std::uint32_t length) {
   // The node at base b has its 'a' at b + 'a', leading to the node at b + 1.
   std::vector<std::uint32_t> cells(length + 'a', 0);
   for (std::uint32_t b = 0; b < length; ++b) cells[b + 'a'] = MakeCell('a', false, b + 1);
-  cells.back() |= END_OF_WORD;
+  cells.back() |= kEndOfWord;
   return ImageOfCells(0, cells);
 }
 
 Image TopBaseImage() {
-  constexpr std::uint32_t kTop = NO_NODE - 1;
+  constexpr std::uint32_t kTop = kNoNode - 1;
   std::vector<std::uint32_t> cells(kTop + 256, 0);
   // The node after "a" at kTop - 10, so that its 'b' falls between the root's cells.
   cells[kTop + 'a'] = MakeCell('a', false, kTop - 10);
-  cells[kTop - 10 + 'b'] = MakeCell('b', true, NO_NODE);
-  cells[kTop + 'z'] = MakeCell('z', true, NO_NODE);
-  cells[kTop + 0xFF] = MakeCell(0xFF, true, NO_NODE);
+  cells[kTop - 10 + 'b'] = MakeCell('b', true, kNoNode);
+  cells[kTop + 'z'] = MakeCell('z', true, kNoNode);
+  cells[kTop + 0xFF] = MakeCell(0xFF, true, kNoNode);
   return ImageOfCells(kTop, cells);
 }
 
 Image TopBaseBeyondTheEndImage() {
   std::vector<std::uint32_t> cells(300, 0);
   for (unsigned i = 1; i < cells.size(); ++i) cells[i] = MakeCell(i & 0xFF, true, 0);
-  return ImageOfCells(NO_NODE - 1, cells);
+  return ImageOfCells(kNoNode - 1, cells);
 }
 
 Image LastCellImage(bool beyondEnd) {
   std::vector<std::uint32_t> cells(1 + 'q' + (beyondEnd ? 0 : 1), 0);
-  cells['q'] = MakeCell('q', true, NO_NODE);  // root 0 would take it; root 1 must not
-  if (!beyondEnd) cells[1 + 'q'] = MakeCell('q', true, NO_NODE);
+  cells['q'] = MakeCell('q', true, kNoNode);  // root 0 would take it; root 1 must not
+  if (!beyondEnd) cells[1 + 'q'] = MakeCell('q', true, kNoNode);
   return ImageOfCells(1, cells);
 }
 
@@ -91,7 +91,7 @@ Image RandomDenseImage(unsigned seed, std::uint32_t nodes) {
   for (std::uint32_t node = 0; node < nodes; ++node) {
     for (unsigned c = 1; c < 256; ++c) {
       const std::uint32_t pick = random() % (nodes + 1);
-      const std::uint32_t child = pick == nodes ? NO_NODE : 256 * pick;
+      const std::uint32_t child = pick == nodes ? kNoNode : 256 * pick;
       cells[256 * node + c] = MakeCell(c, random() % 8 == 0, child) | (random() & 0x100);
     }
   }

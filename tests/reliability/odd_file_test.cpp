@@ -2,14 +2,17 @@
 // through the engine: what can end must end, with the right answer; the searches whose words
 // are without end stop on Ctrl-C and print what they found.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/dictionary_labels.h"
 #include "tests/reliability/hostile_images.h"
 #include "tests/support/running_process.h"
 #include "tests/support/search_listing.h"
@@ -281,7 +284,8 @@ TEST(OddFile, EngineEndsOnEveryShape) {
   const auto loopImage = test::CaseLoopImage();
   const Dictionary loop = test::AttachImage(loopImage);
   EXPECT_FALSE(WordExists(loop, std::string(256, 'a'), kEither));
-  EXPECT_TRUE(WordExists(loop, std::string(255, 'a') + "z", kEither));
+  EXPECT_TRUE(WordExists(loop, std::string(kMaxWordBytes - 1, 'a') + "z", kEither));
+  EXPECT_FALSE(WordExists(loop, std::string(kMaxWordBytes, 'a') + "z", kEither));  // too long
   for (const test::Listed& listed : test::CloseSpellingsOf(loop, "aAaAaz")) {
     EXPECT_LE(test::CloseDistance("aAaAaz", listed.word, kEither), listed.distance);
   }
@@ -292,6 +296,40 @@ TEST(OddFile, EngineEndsOnEveryShape) {
   const auto topImage = test::TopBaseImage();
   const Dictionary top = test::AttachImage(topImage);
   EXPECT_EQ(test::MatchesOf(top, "?"), (test::Listing{{"z", 0}, {"\xFF", 0}}));
+}
+
+// A file whose header announces 2^28 cells, a gigabyte that holds a few words at its start
+// and nothing on disk after them (sparse): the walks' side tables cover only what a walk can
+// reach, so the commands cost little memory and give the words' answers.
+TEST(OddFile, ASparseGiantFileCostsWhatItsWordsCost) {
+  test::TempDir dir;
+  std::vector<std::uint32_t> image = test::ImageOfWords({"hallo", "hello", "help"});
+  constexpr std::uint32_t kAnnounced = 1u << 28;
+  image[1] = kAnnounced;
+  const auto path = dir.Write("sparse.bin", test::ImageBytes(image));
+  std::filesystem::resize_file(path, 12 + std::uintmax_t{4} * kAnnounced);
+
+  const Dictionary dictionary = test::OpenFile(path);
+  EXPECT_LE(LabelsOf(dictionary).links.size(), kReachableCells);
+  EXPECT_TRUE(WordExists(dictionary, "help", CaseMode::kExactCase));
+
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {
+      {{"close", "-d", path.string(), "hello"}, "hello\nhallo\n"},
+      {{"match", "-d", path.string(), "he*"}, "hello\nhelp\n"},
+      {{"check", "-d", path.string(), "hallo"}, "This word exists\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = test::RunCli(c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  // The largest of the commands above; a side table over every cell would hold 512 MiB.
+  struct rusage usage;
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "KiB";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Files that are no dictionary, through velk-cli as a user runs it: every command refuses
 // each with exit 2 and one line naming the file and the reason, and prints nothing else.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,21 +25,25 @@ struct RefusedFile {
 };
 
 std::vector<RefusedFile> RefusedFiles() {
-  const std::string magic = Words({DICT_MAGIC});
+  const std::string magic = Words({kDictionaryMagic});
   return {
       {"empty", "", "not a dictionary"},
       {"four-bytes", magic, "not a dictionary"},
-      {"eight-bytes", Words({DICT_MAGIC, 1}), "truncated: header says 1 cells, file holds 0"},
-      {"eleven-bytes", Words({DICT_MAGIC, 1, NO_NODE}).substr(0, 11),
+      {"eight-bytes", Words({kDictionaryMagic, 1}), "truncated: header says 1 cells, file holds 0"},
+      {"eleven-bytes", Words({kDictionaryMagic, 1, kNoNode}).substr(0, 11),
        "truncated: header says 1 cells, file holds 0"},
-      {"zero-cells", Words({DICT_MAGIC, 0, 0, 'a' | END_OF_WORD}), "not a dictionary"},
+      {"zero-cells", Words({kDictionaryMagic, 0, 0, 'a' | kEndOfWord}), "not a dictionary"},
       {"magic-reversed", "TRQW" + Words({1, 0, 'a'}), "not a dictionary"},
       {"magic-swapped", "QWTR" + Words({1, 0, 'a'}), "not a dictionary"},
-      {"count-all-ones", Words({DICT_MAGIC, 0xFFFFFFFF, 0, 'a', 'b'}),
+      {"count-all-ones", Words({kDictionaryMagic, 0xFFFFFFFF, 0, 'a', 'b'}),
        "truncated: header says 4294967295 cells, file holds 2"},
-      {"count-past-end", Words({DICT_MAGIC, 4, 0, 'a', 'b', 'c'}) + "xyz",
+      {"count-past-end", Words({kDictionaryMagic, 4, 0, 'a', 'b', 'c'}) + "xyz",
        "truncated: header says 4 cells, file holds 3"},
       {"text-file", "cat\ndog\nWQRT is our magic\n", "not a dictionary"},
+      // Bases are 22 bits: a root past the last one within the cells is none the walks know.
+      {"root-past-bases",
+       Words({kDictionaryMagic, kNoNode + 2, kNoNode + 1}) + std::string(4 * (kNoNode + 2), '\0'),
+       "bad root base: 4194304 is past the last base a cell can name (4194302)"},
   };
 }
 
@@ -70,10 +76,39 @@ TEST(RefusedFile, EveryCommandRefusesWhatIsNoDictionary) {
   }
 }
 
-TEST(RefusedFile, EveryCommandRefusesAFolderAndAMissingPath) {
+// What is no regular file is refused at once: a FIFO is not opened in a way that waits for a
+// writer, a device is not read.
+TEST(RefusedFile, EveryCommandRefusesWhatIsNoRegularFileAtOnce) {
   const test::TempDir dir;
+  const std::string fifo = (dir.path() / "fifo.bin").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ExpectRefused(fifo, "cannot open: it is a FIFO, not a regular file");
+  ExpectRefused("/dev/zero", "cannot open: it is a device, not a regular file");
   ExpectRefused(dir.path().string(), "cannot open: Is a directory");
   ExpectRefused((dir.path() / "missing.bin").string(), "cannot open: No such file or directory");
+
+  // The same FIFO named by the environment or remembered by the desktop program, and a FIFO
+  // as the settings file, which is then not read.
+  const std::string home = (dir.path() / "home").string();
+  std::filesystem::create_directories(home + "/.config/Velk");
+  const std::string settings =
+      dir.Write("home/.config/Velk/Velk.conf", "[General]\ndicname=" + fifo + "\n").string();
+  const auto byEnvironment = test::RunCli({"check", "cat"}, "", {"VELK_DICTIONARY=" + fifo});
+  EXPECT_EQ(byEnvironment.exitCode, 2);
+  EXPECT_EQ(byEnvironment.err, "velk-cli: " + fifo +
+                                   " (named by VELK_DICTIONARY): cannot open: it is a FIFO, not "
+                                   "a regular file\n");
+  const std::vector<std::string> env = {"VELK_DICTIONARY=", "HOME=" + home, "XDG_CONFIG_HOME=",
+                                        "XDG_CONFIG_DIRS=" + dir.path().string()};
+  const auto remembered = test::RunCli({"check", "cat"}, "", env);
+  EXPECT_EQ(remembered.exitCode, 2);
+  EXPECT_EQ(remembered.err, "velk-cli: " + fifo + " (named by " + settings +
+                                "): cannot open: it is a FIFO, not a regular file\n");
+  std::filesystem::remove(settings);
+  ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+  const auto fifoSettings = test::RunCli({"check", "cat"}, "", env);
+  EXPECT_EQ(fifoSettings.exitCode, 2);
+  EXPECT_EQ(fifoSettings.err.find("velk-cli: no dictionary"), 0u) << fifoSettings.err;
 }
 
 // The same files below velk-cli: no dictionary, and a reason is always given.
@@ -81,9 +116,9 @@ TEST(RefusedFile, LoaderRefusesWithTheSameReasons) {
   const test::TempDir dir;
   for (const RefusedFile& file : RefusedFiles()) {
     const auto path = dir.Write(std::string(file.name) + ".bin", file.bytes);
-    std::string reason;
+    Error reason;
     EXPECT_FALSE(Dictionary::Open(path, &reason)) << file.name;
-    EXPECT_EQ(reason, file.reason) << file.name;
+    EXPECT_EQ(reason.message, file.reason) << file.name;
   }
 }
 

@@ -25,7 +25,6 @@ using test::Listing;
 // without another case, the wildcard bytes, a digit.
 const std::string kBusyBytes = "aAbBc*?+1\x8A\x9A\x9F\xFF\xC9\xE9\xD7\xF7\xDF";
 
-
 class RandomText {
  public:
   // Case changes are those of codePage.
@@ -146,7 +145,7 @@ void ExpectMatches(const Dictionary& dictionary, const std::vector<std::string>&
   }
 }
 
-TEST(DifferentialSearch, RandomDictionaries) {
+TEST(DifferentialSearch, SearchesOnRandomDictionariesAgreeWithBruteForce) {
   RandomText text(20240611);
   for (int round = 0; round < 60; ++round) {
     const std::vector<std::string> words = text.WordSet();
@@ -203,7 +202,7 @@ TEST(DifferentialSearch, PatternsOfEveryWidth) {
 }
 
 // Bit 8 of a cell is ignored by every reader: setting it on every cell changes no listing.
-TEST(DifferentialSearch, Bit8ChangesNothing) {
+TEST(DifferentialSearch, Bit8OfACellChangesNoListing) {
   RandomText text(99);
   const std::vector<std::string> words = text.WordSet();
   auto image = test::ImageOfWords(words);
@@ -230,7 +229,7 @@ class AmericanEnglishTest : public ::testing::Test {
   Dictionary dictionary_;
 };
 
-TEST_F(AmericanEnglishTest, CloseSpellings) {
+TEST_F(AmericanEnglishTest, CloseSpellingsAgreeWithBruteForce) {
   RandomText text(42);
   for (int q = 0; q < 1000; ++q) {
     ASSERT_NO_FATAL_FAILURE(
@@ -238,7 +237,7 @@ TEST_F(AmericanEnglishTest, CloseSpellings) {
   }
 }
 
-TEST_F(AmericanEnglishTest, Patterns) {
+TEST_F(AmericanEnglishTest, PatternsAgreeWithBruteForce) {
   // Most patterns walk much of the trie: fewer of them.
   RandomText text(43);
   for (int q = 0; q < 25; ++q) {
@@ -292,7 +291,7 @@ class BundledDictionaryTest : public ::testing::Test {
   std::vector<std::string> words_;
 };
 
-TEST_F(BundledDictionaryTest, Polish) {
+TEST_F(BundledDictionaryTest, PolishAgreesWithBruteForce) {
   Open("polish", "polish", "WINDOWS-1250");
   if (IsSkipped()) return;
   // Brute force walks all 4.3 million words for each query: a few suffice.
@@ -302,7 +301,7 @@ TEST_F(BundledDictionaryTest, Polish) {
            "*\xC5\x9A\xC4\x86", "\xC5\xBB\xC3\x93\xC5\x81+"});
 }
 
-TEST_F(BundledDictionaryTest, Ukrainian) {
+TEST_F(BundledDictionaryTest, UkrainianAgreesWithBruteForce) {
   Open("ukrainian", "ukrainian", "WINDOWS-1251");
   if (IsSkipped()) return;
   Compare(1251, 120, 6, {"\xD0\x96\xD0\xA3?", "*\xD0\x87\xD0\x9D\xD0\x90", "\xD2\x91+\xD0\xBA"});

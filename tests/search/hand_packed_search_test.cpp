@@ -1,4 +1,4 @@
-// Both searches on dictionaries laid out by hand: a childless cell without END_OF_WORD (a
+// Both searches on dictionaries laid out by hand: a childless cell without kEndOfWord (a
 // word for close spellings only), and loops, on which both searches must still end.
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ using test::MakeCell;
 constexpr CaseMode kEither = CaseMode::kEitherCase;
 
 // Root at base 0: 'a' (a word) -> node at base 32: 'n' (a word, no children) and 't'
-// (no children, but no END_OF_WORD either). So "at" ends a word for close spellings only.
+// (no children, but no kEndOfWord either). So "at" ends a word for close spellings only.
 std::vector<std::uint32_t> ChildlessCellImage() {
   std::vector<std::uint32_t> cells(32 + 't' + 1, 0);
   cells['a'] = MakeCell('a', true, 32);
-  cells[32 + 'n'] = MakeCell('n', true, NO_NODE);
-  cells[32 + 't'] = MakeCell('t', false, NO_NODE);
+  cells[32 + 'n'] = MakeCell('n', true, kNoNode);
+  cells[32 + 't'] = MakeCell('t', false, kNoNode);
   return test::ImageOfCells(0, cells);
 }
 
@@ -81,7 +81,7 @@ TEST(HandPackedSearch, ANodeBareDeepDownIsSearchedAgainHigherUp) {
   for (std::uint32_t i = 0; i < tail.size(); ++i) {
     const bool last = i + 1 == tail.size();
     const auto c = static_cast<unsigned char>(tail[i]);
-    cells[300 + 10 * i + c] = MakeCell(c, last, last ? NO_NODE : 310 + 10 * i);
+    cells[300 + 10 * i + c] = MakeCell(c, last, last ? kNoNode : 310 + 10 * i);
   }
   const auto image = test::ImageOfCells(0, cells);
   const Dictionary dictionary = test::AttachImage(image);
@@ -102,8 +102,8 @@ TEST(HandPackedSearch, PatternSearchEndsOnABareTwoWayLoop) {
   std::vector<std::uint32_t> cells(3 + 'a' + 1, 0);
   cells['a'] = MakeCell('a', false, 0);
   cells['b'] = MakeCell('b', false, 0);
-  cells[3 + '0'] = MakeCell('0', true, NO_NODE);
-  cells[3 + '1'] = MakeCell('1', true, NO_NODE);
+  cells[3 + '0'] = MakeCell('0', true, kNoNode);
+  cells[3 + '1'] = MakeCell('1', true, kNoNode);
   cells[3 + 'a'] = MakeCell('a', false, 0);
   const auto image = test::ImageOfCells(3, cells);
   const Dictionary dictionary = test::AttachImage(image);
@@ -117,7 +117,7 @@ TEST(HandPackedSearch, CloseSpellingsEndOnATwoWayLoop) {
   std::vector<std::uint32_t> cells('c' + 1, 0);
   cells['a'] = MakeCell('a', false, 0);
   cells['b'] = MakeCell('b', false, 0);
-  cells['c'] = MakeCell('c', true, NO_NODE);
+  cells['c'] = MakeCell('c', true, kNoNode);
   const auto image = test::ImageOfCells(0, cells);
   const Dictionary dictionary = test::AttachImage(image);
   const std::string query = std::string(20, 'a') + std::string(20, 'b') + "c";

@@ -34,7 +34,7 @@ void ExpectMatches(const std::vector<std::string>& words, const std::vector<Patt
   }
 }
 
-TEST(PatternSearch, BatDictionary) {
+TEST(PatternSearch, WildcardsOnASmallDictionaryInBothCaseModes) {
   const auto all = Words({"Bat", "bar", "bark", "bat", "bot", "do", "dog"});
   const auto bWords = Words({"Bat", "bar", "bark", "bat", "bot"});
   ExpectMatches(
@@ -59,7 +59,7 @@ TEST(PatternSearch, BatDictionary) {
       });
 }
 
-TEST(PatternSearch, BytesAndCases) {
+TEST(PatternSearch, EachByteMatchesItselfAndOnlyLettersTheirOtherCase) {
   ExpectMatches(
       {"a", "B", "9", "x1", "X1", "x!", "\xD7", "\xF7", "caf\xE9", "CAF\xC9", "\x8A\x9A", "a*b",
        "a?b", "axb", "a+b"},

@@ -225,11 +225,11 @@ TEST_F(SearchInterruptTest, CtrlCStopsAPatternSearchAndPrintsWhatItFound) {
   std::vector<std::uint32_t> cells(300, 0);
   cells['a'] = MakeCell('a', false, 0);
   cells['b'] = MakeCell('b', false, 0);
-  cells[3 + '0'] = MakeCell('0', true, NO_NODE);
-  cells[3 + '1'] = MakeCell('1', true, NO_NODE);
+  cells[3 + '0'] = MakeCell('0', true, kNoNode);
+  cells[3 + '1'] = MakeCell('1', true, kNoNode);
   cells[3 + 'A'] = MakeCell('A', false, 200);
   for (std::uint32_t k = 0; k < 20; ++k) {
-    cells[200 + k + '0'] = MakeCell('0', k == 19, k == 19 ? NO_NODE : 201 + k);
+    cells[200 + k + '0'] = MakeCell('0', k == 19, k == 19 ? kNoNode : 201 + k);
   }
   cells[3 + 'a'] = MakeCell('a', false, 0);
   const std::string loop =
@@ -262,7 +262,7 @@ TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
        {std::vector<std::string>{"match", "-d", endless, "*"}, {"dump", endless}}) {
     std::vector<std::string> argv = {VELK_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    test::RunningProcess cli(argv, env_, true);
+    test::RunningProcess cli(argv, env_, test::StandardOutput::kDiscarded);
     EXPECT_TRUE(cli.WaitUntilWorked(std::chrono::seconds(2), std::chrono::seconds(120)));
     cli.Send(SIGINT);
     bool exitedNormally = false;
@@ -272,7 +272,7 @@ TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
     EXPECT_LT(peakKb, 64 * 1024) << args[0] << " held " << peakKb << " KiB";
   }
   test::RunningProcess close({VELK_CLI_PATH, "close", "-d", endless, std::string(255, 'a')}, env_,
-                             true);
+                             test::StandardOutput::kDiscarded);
   bool exitedNormally = false;
   long peakKb = 0;
   const auto r = close.Wait(std::chrono::seconds(300), &exitedNormally, &peakKb);
@@ -285,7 +285,8 @@ TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
 TEST_F(SearchInterruptTest, CtrlCEndsAStreamingSearchAtOnce) {
   const std::string endless =
       dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage('a', 'b'))).string();
-  test::RunningProcess cli({VELK_CLI_PATH, "match", "-d", endless, "*"}, env_, true);
+  test::RunningProcess cli({VELK_CLI_PATH, "match", "-d", endless, "*"}, env_,
+                           test::StandardOutput::kDiscarded);
   ASSERT_TRUE(cli.WaitUntilCatching(SIGINT, std::chrono::seconds(60)));
   ASSERT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(200), std::chrono::seconds(60)));
   const auto sent = std::chrono::steady_clock::now();
@@ -297,13 +298,30 @@ TEST_F(SearchInterruptTest, CtrlCEndsAStreamingSearchAtOnce) {
   EXPECT_EQ(r.exitCode, 130);
 }
 
+// Ctrl-C ends velk-cli even while its output is blocked (a paused pager, a full pipe, as in
+// velk-cli match '*' | (sleep 60)): what does not drain is given up.
+TEST_F(SearchInterruptTest, CtrlCEndsASearchWhoseOutputIsBlocked) {
+  const std::string endless =
+      dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage('a', 'b'))).string();
+  test::RunningProcess cli({VELK_CLI_PATH, "match", "-d", endless, "*"}, env_,
+                           test::StandardOutput::kUnread);
+  ASSERT_TRUE(cli.WaitUntilCatching(SIGINT, std::chrono::seconds(60)));
+  ASSERT_TRUE(cli.WaitUntilOutputBlocks(std::chrono::seconds(60)));
+  cli.Send(SIGINT);
+  bool exitedNormally = false;
+  const auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
+  EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
+  EXPECT_EQ(r.exitCode, 130);
+  EXPECT_EQ(r.err, "");
+}
+
 // A SIGINT that velk-cli inherits as ignored (a background job of a script) stays ignored.
 TEST_F(SearchInterruptTest, InheritedIgnoredInterruptStaysIgnored) {
   const std::string endless =
       dir_.Write("endless.bin", test::ImageBytes(test::EndlessImage('a', 'b'))).string();
   test::RunningProcess cli({"/bin/sh", "-c", "trap '' INT; exec \"$0\" \"$@\"", VELK_CLI_PATH,
                             "match", "-d", endless, "*"},
-                           env_, true);
+                           env_, test::StandardOutput::kDiscarded);
   ASSERT_TRUE(cli.WaitUntilWorked(std::chrono::milliseconds(100), std::chrono::seconds(60)));
   cli.Send(SIGINT);
   // Still searching: it goes on working after the signal.

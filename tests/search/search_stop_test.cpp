@@ -112,7 +112,7 @@ TEST(SearchStop, SearchStartedWithStopRequestedAddsNothing) {
   FindCloseSpellings(dictionary, "cat", CaseMode::kEitherCase, list, stop.get_token());
   MatchPattern(dictionary, "*", CaseMode::kEitherCase, list, stop.get_token());
   ForEachWord(dictionary, list, stop.get_token());
-  EXPECT_EQ(list.head(), nullptr);
+  EXPECT_EQ(list.number_suggestions(), 0);
   MatchPattern(dictionary, "*", CaseMode::kEitherCase, list);
   EXPECT_EQ(test::TakeListing(list), (test::Listing{{"bat", 0}, {"cat", 0}}));
 }

@@ -3,9 +3,12 @@
 // inside AddSuggestion, the sink gets no word more. A full suggestion list ends the search
 // too, and stays whole.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <stop_token>
@@ -187,6 +190,39 @@ TEST(StreamStop, NoWordReachesTheSinkOnceTheStopHasReturned) {
       ExpectFoundSoFar(c, got);
     }
   }
+}
+
+// A stop that comes while a word is with a sink that blocks (output to a full pipe) waits for
+// the search to see it, asleep: its thread uses no processor time meanwhile.
+TEST(StreamStop, AStopWaitingForABlockedSinkSleeps) {
+  const Dictionary dense = test::AttachImage(Dense().image);
+  std::atomic<bool> inSink{false}, release{false};
+  CallbackSink blocked([&](std::string_view, int) {
+    inSink = true;
+    inSink.notify_all();
+    release.wait(false);
+    return true;
+  });
+  std::stop_source stop;
+  std::thread searcher([&] { ForEachWord(dense, blocked, stop.get_token()); });
+  inSink.wait(false);
+  std::atomic<bool> stopped{false};
+  std::thread stopper([&] {
+    stop.request_stop();
+    stopped = true;
+  });
+  clockid_t stopperClock;
+  ASSERT_EQ(pthread_getcpuclockid(stopper.native_handle(), &stopperClock), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(stopped);  // the word is still with the sink
+  timespec used{};
+  ASSERT_EQ(clock_gettime(stopperClock, &used), 0);
+  EXPECT_LT(used.tv_sec * 1000 + used.tv_nsec / 1000000, 100) << "the waiting stop spun";
+  release = true;
+  release.notify_all();
+  stopper.join();
+  searcher.join();
+  EXPECT_TRUE(stopped);
 }
 
 // Hands words on to a list and counts those offered after the list first refused one.

@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 
+#include "engine/suggestion_chain.h"
 #include "tests/support/search_listing.h"
 
 namespace velk {
@@ -71,12 +72,12 @@ TEST(SuggestionListTest, TakesTheWordsBytesOnly) {
 TEST(SuggestionListTest, ClearingEmptiesListAndIndex) {
   SuggestionList list;
   list.ClearSuggestions();  // on an empty list: nothing happens
-  EXPECT_EQ(list.head(), nullptr);
+  EXPECT_EQ(SuggestionChain::Head(list), nullptr);
   EXPECT_EQ(list.number_suggestions(), 0);
   list.AddSuggestion("cat", 2);
   list.AddSuggestion("dog", 1);
   list.ClearSuggestions();
-  EXPECT_EQ(list.head(), nullptr);
+  EXPECT_EQ(SuggestionChain::Head(list), nullptr);
   EXPECT_EQ(list.number_suggestions(), 0);
   EXPECT_TRUE(list.OrderSuggestions().entries.empty());
   // A word of the last search is new again, at whatever distance it now has.
@@ -84,22 +85,21 @@ TEST(SuggestionListTest, ClearingEmptiesListAndIndex) {
   EXPECT_EQ(test::TakeListing(list), (Listing{{"cat", 2}}));
 }
 
-TEST(SuggestionListTest, ConsistencyCheckComparesCountWithChain) {
+TEST(SuggestionListTest, OrderingListsTheChainAndCountsApart) {
   SuggestionList list;
   list.AddSuggestion("cat", 0);
   list.AddSuggestion("dog", 0);
-  EXPECT_TRUE(list.OrderSuggestions().Consistent());
+  EXPECT_EQ(list.OrderSuggestions().entries.size(), 2u);
   // The list keeps its count to itself: cut the chain short instead, leaving out "cat".
-  auto* newest = const_cast<Suggestion*>(list.head());
-  Suggestion* const cut = newest->next;
+  SuggestionChain::Entry* const newest = SuggestionChain::Head(list);
+  SuggestionChain::Entry* const cut = newest->next;
   newest->next = nullptr;
   const OrderedSuggestions ordered = list.OrderSuggestions();
-  EXPECT_FALSE(ordered.Consistent());
   EXPECT_EQ(ordered.number_suggestions, 2);
   ASSERT_EQ(ordered.entries.size(), 1u);  // the chain decides what is listed
-  EXPECT_STREQ(ordered.entries[0]->word, "dog");
+  EXPECT_EQ(ordered.entries[0].word, "dog");
   newest->next = cut;
-  EXPECT_TRUE(list.OrderSuggestions().Consistent());
+  EXPECT_EQ(list.OrderSuggestions().entries.size(), 2u);
 }
 
 // A list with a ceiling takes new words up to it, then refuses them, and the search that

@@ -201,10 +201,11 @@ class LoadDictionaryTest : public ShellTest {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("text") << QByteArray("zebra\nzebu\n");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("shorter than the header") << Words32({DICT_MAGIC});
+    QTest::newRow("shorter than the header") << Words32({kDictionaryMagic});
     QTest::newRow("wrong magic") << Words32({0x12345678, 1, 0, 0});
-    QTest::newRow("no cells") << Words32({DICT_MAGIC, 0, NO_NODE});
-    QTest::newRow("cells the header announces are missing") << Words32({DICT_MAGIC, 1000, 0, 0, 0});
+    QTest::newRow("no cells") << Words32({kDictionaryMagic, 0, kNoNode});
+    QTest::newRow("cells the header announces are missing")
+        << Words32({kDictionaryMagic, 1000, 0, 0, 0});
     QFile english(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
     QVERIFY(english.open(QIODevice::ReadOnly));
     QTest::newRow("english.bin cut to 1000 bytes") << english.read(1000);

@@ -78,9 +78,9 @@ QString WriteDictionary(const QString& path, const std::vector<std::string>& wor
                         const CodePage& codePage) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
+  Error error;
   if (!BuildDictionaryImage(words, &image, &stats, &error, codePage)) {
-    qFatal("cannot build a test dictionary: %s", error.c_str());
+    qFatal("cannot build a test dictionary: %s", error.message.c_str());
   }
   return WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
                                     static_cast<qsizetype>(image.size() * sizeof image[0])));
@@ -147,8 +147,8 @@ QString SelectedResult(MainWindow& window) {
 }
 
 QByteArray LoopingDictionary() {
-  std::vector<std::uint32_t> words = {DICT_MAGIC, 'z' + 1, 0};
-  for (std::uint32_t c = 0; c <= 'z'; ++c) words.push_back(c < 'a' ? 0 : c | END_OF_WORD);
+  std::vector<std::uint32_t> words = {kDictionaryMagic, 'z' + 1, 0};
+  for (std::uint32_t c = 0; c <= 'z'; ++c) words.push_back(c < 'a' ? 0 : c | kEndOfWord);
   return QByteArray(reinterpret_cast<const char*>(words.data()),
                     static_cast<qsizetype>(words.size() * 4));
 }
@@ -157,7 +157,7 @@ QByteArray EndlessDictionary() {
   constexpr int kRing = 20;
   const auto base = [](int node) { return static_cast<std::uint32_t>(200 + 300 * node); };
   std::vector<std::uint32_t> cells(base(kRing - 1) + 'z' + 1, 0);
-  cells['0'] = MakeCell('0', true, NO_NODE);
+  cells['0'] = MakeCell('0', true, kNoNode);
   cells['w'] = MakeCell('w', true, base(0));
   for (int node = 0; node + 1 < kRing; ++node) {
     cells[base(node) + 'a'] = MakeCell('a', false, base(node + 1));
@@ -165,7 +165,8 @@ QByteArray EndlessDictionary() {
   for (unsigned c = 'a'; c <= 'z'; ++c) {
     cells[base(kRing - 1) + c] = MakeCell(c, c == 'z', base(0));
   }
-  std::vector<std::uint32_t> words = {DICT_MAGIC, static_cast<std::uint32_t>(cells.size()), 0};
+  std::vector<std::uint32_t> words = {kDictionaryMagic, static_cast<std::uint32_t>(cells.size()),
+                                      0};
   words.insert(words.end(), cells.begin(), cells.end());
   return QByteArray(reinterpret_cast<const char*>(words.data()),
                     static_cast<qsizetype>(words.size() * 4));

@@ -1,5 +1,5 @@
 // Dictionaries laid out cell by cell, for what our compiler never writes: childless cells
-// without END_OF_WORD, and loops.
+// without kEndOfWord, and loops.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace velk::test {
 
 inline Cell MakeCell(unsigned label, bool endsWord, std::uint32_t child) {
-  return label | (endsWord ? END_OF_WORD : 0) | (child << CHILD_SHIFT);
+  return label | (endsWord ? kEndOfWord : 0) | (child << kChildShift);
 }
 
 // The root, at base 0, is its own child on each byte from firstByte to lastByte, and every

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,12 +63,18 @@ bool Ended(pid_t pid) {
 }  // namespace
 
 RunningProcess::RunningProcess(const std::vector<std::string>& argv,
-                               const std::vector<std::string>& env, bool discardOutput) {
+                               const std::vector<std::string>& env, StandardOutput output) {
   // Everything the child needs is made before the fork, which then only duplicates and execs.
   const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  const int out = discardOutput
-                      ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
-                      : ::open((dir_.path() / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  int out = -1;
+  if (output == StandardOutput::kUnread) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) == 0) unread_ = ends[0], out = ends[1];
+  } else {
+    out = output == StandardOutput::kDiscarded
+              ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
+              : ::open((dir_.path() / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  }
   const int err = ::open((dir_.path() / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
@@ -86,6 +93,7 @@ RunningProcess::RunningProcess(const std::vector<std::string>& argv,
 }
 
 RunningProcess::~RunningProcess() {
+  if (unread_ >= 0) ::close(unread_);
   if (pid_ <= 0) return;
   ::kill(pid_, SIGKILL);
   ::waitpid(pid_, nullptr, 0);
@@ -114,6 +122,19 @@ bool RunningProcess::WaitUntilWorked(std::chrono::milliseconds cpuTime,
     if (std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec) >= cpuTime) {
       return true;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+bool RunningProcess::WaitUntilOutputBlocks(std::chrono::milliseconds timeout) {
+  const int capacity = ::fcntl(unread_, F_GETPIPE_SZ);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (capacity > 0 && std::chrono::steady_clock::now() < deadline) {
+    if (Ended(pid_)) return false;
+    int held = 0;
+    if (::ioctl(unread_, FIONREAD, &held) != 0) return false;
+    if (held >= capacity) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;

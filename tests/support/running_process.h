@@ -11,13 +11,19 @@
 
 namespace velk::test {
 
+// Where a RunningProcess's standard output goes.
+enum class StandardOutput {
+  kKept,       // to a file, read when the process ends
+  kDiscarded,  // to /dev/null, for a run that prints without end
+  kUnread,     // to a pipe that the test holds open and never reads: writes block once it is full
+};
+
 class RunningProcess {
  public:
   // Starts argv (argv[0] is the path) with the extra environment entries ("NAME=value"); its
-  // standard input is empty and its output goes to files, read when it ends, or, with
-  // discardOutput, its standard output to /dev/null (for a run that prints without end).
+  // standard input is empty, its standard error goes to a file read when it ends.
   RunningProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                 bool discardOutput = false);
+                 StandardOutput output = StandardOutput::kKept);
   ~RunningProcess();  // kills and reaps the process if it still runs
   RunningProcess(const RunningProcess&) = delete;
   RunningProcess& operator=(const RunningProcess&) = delete;
@@ -27,6 +33,9 @@ class RunningProcess {
   // True once the process has had cpuTime of processor time (a measure of work done, the
   // same on a slow machine); false if it ends or timeout passes first.
   bool WaitUntilWorked(std::chrono::milliseconds cpuTime, std::chrono::milliseconds timeout);
+  // True once the pipe of StandardOutput::kUnread is full, so that the process's next write
+  // blocks; false if it ends or timeout passes first.
+  bool WaitUntilOutputBlocks(std::chrono::milliseconds timeout);
   void Send(int signal);
   // Waits for the end (killing the process once timeout has passed) and returns its status
   // and output. exitedNormally tells an exit status of 130 from death by SIGINT; peakKb, when
@@ -37,6 +46,7 @@ class RunningProcess {
  private:
   TempDir dir_;
   pid_t pid_ = -1;
+  int unread_ = -1;  // the read end of the kUnread pipe
 };
 
 // A program that the test talks to line by line through pipes, as a coprocess.

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 
+#include "engine/suggestion_chain.h"
 #include "velk/code_page.h"
 
 namespace velk::test {
@@ -53,9 +54,11 @@ std::ostream& operator<<(std::ostream& out, const Listed& listed) {
 
 Listing TakeListing(SuggestionList& list) {
   const OrderedSuggestions ordered = list.OrderSuggestions();
-  EXPECT_TRUE(ordered.Consistent());
+  EXPECT_EQ(static_cast<int>(ordered.entries.size()), ordered.number_suggestions);
   Listing listing;
-  for (const Suggestion* entry : ordered.entries) listing.push_back({entry->word, entry->distance});
+  for (const Suggestion& entry : ordered.entries) {
+    listing.push_back({std::string(entry.word), entry.distance});
+  }
   list.ClearSuggestions();
   return listing;
 }
@@ -128,7 +131,7 @@ Listing MatchesOf(const Dictionary& dictionary, const std::string& pattern, Case
 
 int ChainLength(const SuggestionList& list) {
   int length = 0;
-  for (const Suggestion* s = list.head(); s != nullptr; s = s->next) ++length;
+  for (auto* s = SuggestionChain::Head(list); s != nullptr; s = s->next) ++length;
   return length;
 }
 

@@ -50,31 +50,31 @@ std::filesystem::path TempDir::Write(const std::string& name, const std::string&
 std::vector<std::uint32_t> ImageOfWords(const std::vector<std::string>& words) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  std::string error;
-  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error)) << error;
+  Error error;
+  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error)) << error.message;
   return image;
 }
 
 std::vector<std::uint32_t> ImageOfCells(std::uint32_t rootBase,
                                         const std::vector<std::uint32_t>& cells) {
-  std::vector<std::uint32_t> image = {DICT_MAGIC, static_cast<std::uint32_t>(cells.size()),
+  std::vector<std::uint32_t> image = {kDictionaryMagic, static_cast<std::uint32_t>(cells.size()),
                                       rootBase};
   image.insert(image.end(), cells.begin(), cells.end());
   return image;
 }
 
 Dictionary AttachImage(const std::vector<std::uint32_t>& image) {
-  std::string reason;
+  Error reason;
   std::optional<Dictionary> dictionary =
       Dictionary::Attach(image.data(), image.size() * 4, &reason);
-  EXPECT_TRUE(dictionary) << reason;
+  EXPECT_TRUE(dictionary) << reason.message;
   return dictionary ? std::move(*dictionary) : Dictionary();
 }
 
 Dictionary OpenFile(const std::string& path) {
-  std::string reason;
+  Error reason;
   std::optional<Dictionary> dictionary = Dictionary::Open(path, &reason);
-  EXPECT_TRUE(dictionary) << path << ": " << reason;
+  EXPECT_TRUE(dictionary) << path << ": " << reason.message;
   return dictionary ? std::move(*dictionary) : Dictionary();
 }
 

@@ -1,0 +1,28 @@
+// POSIX implementation of file_kind.h.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_kind.h"
+
+namespace velk {
+
+const char* WhyNotARegularFile(mode_t mode) {
+  if (S_ISREG(mode)) return nullptr;
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a regular file";
+  return "it is not a regular file";
+}
+
+bool RegularFileOrNothing(const std::string& path, std::string* reason) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return true;
+  const char* why = WhyNotARegularFile(st.st_mode);
+  if (why != nullptr && reason != nullptr) *reason = why;
+  return why == nullptr;
+}
+
+}  // namespace velk
