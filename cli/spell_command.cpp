@@ -2,6 +2,7 @@
 // once (in the order they first appear) unless -n asks for every place.
 #include <charconv>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -139,14 +140,20 @@ class SpellChecker {
     return WordExists(chosen_.dictionary, bytes, chosen_.mode) || personal_.Holds(utf8);
   }
 
-  // A TAB before each correction, the likely word first.
-  void PrintCorrectionsOf(std::string_view utf8) {
-    const CodePage& page = chosen_.dictionary.codePage();
-    const std::string bytes = page.FromUtf8(utf8);
-    for (const std::string& correction :
-         FindCorrections(chosen_.dictionary, bytes, suggestions_, stop_)) {
+  // A TAB before each correction, the likely word first. With -n a word may come back
+  // thousands of times: its corrections are kept, up to a bound that hostile text cannot pass.
+  void PrintCorrectionsOf(const std::string& utf8) {
+    auto known = corrections_.find(utf8);
+    if (known == corrections_.end()) {
+      if (corrections_.size() == kMaxKeptCorrections) corrections_.clear();
+      const std::string bytes = chosen_.dictionary.codePage().FromUtf8(utf8);
+      known = corrections_
+                  .emplace(utf8, FindCorrections(chosen_.dictionary, bytes, suggestions_, stop_))
+                  .first;
+    }
+    for (const std::string& correction : known->second) {
       out_.Append("\t");
-      out_.AppendWord(page, correction);
+      out_.AppendWord(chosen_.dictionary.codePage(), correction);
     }
   }
 
@@ -160,6 +167,8 @@ class SpellChecker {
   bool anyUnknown_ = false;
   std::vector<TextWord> words_;             // of the current line
   std::unordered_set<std::string> listed_;  // the unknown words printed
+  static constexpr std::size_t kMaxKeptCorrections = 65536;
+  std::unordered_map<std::string, std::vector<std::string>> corrections_;  // by unknown word
 };
 
 int RunSpell(const Invocation& invocation) {

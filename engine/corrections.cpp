@@ -20,9 +20,10 @@ constexpr std::size_t kTwoEditsFrom = 4;
 // Added to a word that cannot stand in the typed word's case form (a name for a lower-case
 // word): after the corrections that can, unless they cost far more.
 constexpr int kOtherCaseForm = 50;
-// The most candidates gathered: far more than a real word has, so that a hostile file
-// cannot make a checker hold millions.
-constexpr std::size_t kMaxCandidates = 100'000;
+// The most candidates gathered: far more than a real word has (hundreds at two edits in
+// english-huge), so that a hostile file can neither make a checker hold millions nor price
+// them one by one.
+constexpr std::size_t kMaxCandidates = 10'000;
 
 enum class CaseForm { kLower, kCapitalised, kUpper, kMixed };
 

@@ -23,8 +23,9 @@ inline constexpr std::size_t kDefaultCorrectionCount = 10;
 // - a difference of letter case alone, then a word in the case form of word (for a lower-case
 //   word, lower-case entries before names);
 // - cheap edits: a doubled or undoubled letter, a swap of neighbours (ie for ei cheaper still),
-//   a vowel for a vowel, a key for its neighbour on a QWERTY keyboard, letters that sound alike
-//   (c and k, c and s, s and z, i and y, g and j); an edit of the first letter costs more;
+//   a vowel for a vowel, a vowel or an h left out or added, a key for its neighbour on a QWERTY
+//   keyboard, letters that sound alike (c and k, c and s, s and z, i and y, g and j); an edit
+//   of the first letter costs more;
 // - among equal costs, fewer edits, then byte order.
 // Returns early, with what it ranked, once stop is requested.
 std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,

@@ -1,8 +1,9 @@
 // Velk's engine: open a dictionary, ask whether a word exists, find its close spellings,
-// match a pattern.
+// match a pattern, rank the corrections of a misspelt word.
 #pragma once
 
 #include "velk/code_page.h"
+#include "velk/corrections.h"
 #include "velk/dictionary.h"
 #include "velk/error.h"
 #include "velk/search.h"
