@@ -51,7 +51,7 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
 }
 
 bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
-                         std::vector<std::uint32_t>* image, BuildStats* stats, std::string* error,
+                         std::vector<std::uint32_t>* image, BuildStats* stats, Error* error,
                          const CodePage& codePage, const DictionaryLanguage& language) {
   if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   PackedCells packed;

@@ -44,7 +44,7 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
 // The file image of a word graph that WordGraphBuilder made of words (bytes of codePage, as
 // BuildDictionaryImage takes them), as BuildDictionaryImage writes it.
 bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
-                         std::vector<std::uint32_t>* image, BuildStats* stats, std::string* error,
+                         std::vector<std::uint32_t>* image, BuildStats* stats, Error* error,
                          const CodePage& codePage, const DictionaryLanguage& language);
 
 }  // namespace velk

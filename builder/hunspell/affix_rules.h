@@ -72,7 +72,7 @@ struct AffixRules {
   bool fullStrip = false;  // a suffix may take away the whole word
   bool compounds = false;  // the file has compounding rules, which are not expanded
   std::u32string ignored;  // IGNORE: letters left out of every word
-  std::vector<std::pair<std::u32string, std::u32string>> inputConversions;  // ICONV
+  std::vector<std::pair<std::u32string, std::u32string>> inputConversions;  // ICONV, from, to
   std::vector<FlagSet> flagAliases;  // AF: alias n is flagAliases[n - 1]
   std::vector<AffixClass> prefixes, suffixes;
   std::unordered_map<Flag, std::uint32_t> prefixByFlag, suffixByFlag;

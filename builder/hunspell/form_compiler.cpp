@@ -298,8 +298,13 @@ bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOption
   std::size_t words = 0;
   if (!collector.Merge(&graph, &words, error)) return false;
   result->runs = static_cast<int>(collector.runs());
-  return PackDictionaryImage(graph.Finish(), words, image, &result->stats, error, codePage,
-                             options.language);
+  Error packing;
+  if (PackDictionaryImage(graph.Finish(), words, image, &result->stats, &packing, codePage,
+                          options.language)) {
+    return true;
+  }
+  *error = packing.message;
+  return false;
 }
 
 }  // namespace velk::hunspell

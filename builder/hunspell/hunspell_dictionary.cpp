@@ -37,8 +37,9 @@ void SplitWordAndFlags(std::string_view entry, std::string* word, std::string_vi
   }
 }
 
-// Makes ICONV's conversions, the longest pattern first where several start at one letter,
-// and drops forbidden words, on the way to the sink.
+// Drops the forms that hunspell never accepts: the forbidden words, and the forms that hold
+// what ICONV converts. hunspell converts the word it checks, never the stored one, so a form
+// that holds "’" under "ICONV ’ '" matches neither spelling.
 class FinishingSink : public FormSink {
  public:
   FinishingSink(const AffixRules& rules, const std::unordered_set<std::u32string>& forbidden,
@@ -48,41 +49,26 @@ class FinishingSink : public FormSink {
   }
 
   void Add(std::u32string_view form) override {
-    if (!starts_.empty() && form.find_first_of(starts_) != std::u32string_view::npos) {
-      converted_ = Convert(form);
-      form = converted_;
-    }
-    if (form.empty()) return;
+    if (form.empty() || Converted(form)) return;
     if (!forbidden_.empty() && forbidden_.contains(std::u32string(form))) return;
     next_.Add(form);
   }
 
  private:
-  std::u32string Convert(std::u32string_view form) const {
-    std::u32string out;
-    for (std::size_t i = 0; i < form.size();) {
-      const std::pair<std::u32string, std::u32string>* best = nullptr;
+  bool Converted(std::u32string_view form) const {
+    for (std::size_t i = form.find_first_of(starts_); i != std::u32string_view::npos;
+         i = form.find_first_of(starts_, i + 1)) {
       for (const auto& conversion : rules_.inputConversions) {
-        if (form.substr(i).starts_with(conversion.first) &&
-            (best == nullptr || conversion.first.size() > best->first.size())) {
-          best = &conversion;
-        }
-      }
-      if (best == nullptr) {
-        out.push_back(form[i++]);
-      } else {
-        out += best->second;
-        i += best->first.size();
+        if (form.substr(i).starts_with(conversion.first)) return true;
       }
     }
-    return out;
+    return false;
   }
 
   const AffixRules& rules_;
   const std::unordered_set<std::u32string>& forbidden_;
   FormSink& next_;
-  std::u32string starts_;
-  std::u32string converted_;
+  std::u32string starts_;  // the first letter of each ICONV pattern
 };
 
 }  // namespace
