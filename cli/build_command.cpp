@@ -79,12 +79,10 @@ bool ReadInput(const std::string& operand, const WordListOptions& options, bool 
   while (reader.Next(&line)) {
     if (reader.cut()) {
       if (!options.skipInvalid) {
-        *error = {ErrorCode::kInvalidWord, reader.name() + ":" +
-                                               std::to_string(reader.lineNumber()) +
-                                               ": line of more than " +
-                                               std::to_string(kMaxLineBytes) +
-                                               " bytes; a word holds at most " +
-                                               std::to_string(kMaxWordBytes)};
+        *error = {ErrorCode::kInvalidWord,
+                  reader.name() + ":" + std::to_string(reader.lineNumber()) +
+                      ": line of more than " + std::to_string(kMaxLineBytes) +
+                      " bytes; a word holds at most " + std::to_string(kMaxWordBytes)};
         return false;
       }
       ++*skipped;
@@ -276,8 +274,8 @@ int RunBuild(const Invocation& invocation) {
   }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(OutputName(out), stats, *codePage, language,
-               image.size() * sizeof image[0], skipped, elapsed.count());
+  PrintSummary(OutputName(out), stats, *codePage, language, image.size() * sizeof image[0], skipped,
+               elapsed.count());
   return kExitFound;
 }
 

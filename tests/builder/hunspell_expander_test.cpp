@@ -74,21 +74,21 @@ const Fixture kFixtures[] = {
      "2\nev/1,21\nkitap/21\n", "ev evler evda kitap kitapda", "kitapler"},
     {"FLAG UTF-8", "SET UTF-8\nFLAG UTF-8\nSFX Ő Y 1\nSFX Ő 0 k .\n", "1\nalma/Ő\n", "alma almak",
      ""},
-    {"AF flag aliases", "SET UTF-8\nAF 2\nAF AB # 1\nAF B # 2\nSFX A Y 1\nSFX A 0 s .\n"
+    {"AF flag aliases",
+     "SET UTF-8\nAF 2\nAF AB # 1\nAF B # 2\nSFX A Y 1\nSFX A 0 s .\n"
      "SFX B Y 1\nSFX B 0 ed .\n",
      "2\njump/1\nwalk/2\n", "jump jumps jumped walk walked", "walks"},
     {"an 8-bit SET", "SET ISO8859-2\nSFX A Y 1\nSFX A 0 \xB9 .\n", "1\nko\xE8ka/A\n",
      "kočka kočkaš", ""},
-    {"IGNORE leaves letters out", "SET UTF-8\nIGNORE -\nSFX S Y 1\nSFX S 0 -s .\n",
-     "1\nco-op/S\n", "coop coops", ""},
+    {"IGNORE leaves letters out", "SET UTF-8\nIGNORE -\nSFX S Y 1\nSFX S 0 -s .\n", "1\nco-op/S\n",
+     "coop coops", ""},
     {"ICONV: a stored form holding what input conversion changes is no word",
      "SET UTF-8\nICONV 1\nICONV \xE2\x80\x99 '\n", "2\ncan\xE2\x80\x99t\nwon't\n", "won't",
      "can't"},
     {"FULLSTRIP lets a suffix replace the whole stem",
      "SET UTF-8\nFULLSTRIP\nSFX A Y 1\nSFX A be am be\n", "1\nbe/A\n", "be am", ""},
-    {"slashes in words, morphology after the word",
-     "SET UTF-8\nSFX A Y 1\nSFX A 0 s .\n", "2\nand\\/or\nbook/A po:noun\n",
-     "and/or book books", ""},
+    {"slashes in words, morphology after the word", "SET UTF-8\nSFX A Y 1\nSFX A 0 s .\n",
+     "2\nand\\/or\nbook/A po:noun\n", "and/or book books", ""},
     {"a suffix enables a prefix (lv's jā...t)",
      "SET UTF-8\nPFX P Y 1\nPFX P 0 ja .\nSFX S Y 1\nSFX S t s/P t\n", "1\nlast/S\n",
      "last lass jalass", "jalast"},
@@ -107,8 +107,7 @@ TEST(HunspellExpander, EachFeatureGivesTheFormsHunspellAccepts) {
     EXPECT_EQ(made.forms, Split(fixture.forms));
 
     test::TempDir dir;
-    test::HunspellOracle oracle(fixture.aff, fixture.dic, dir.path(),
-                                dictionary.rules().encoding);
+    test::HunspellOracle oracle(fixture.aff, fixture.dic, dir.path(), dictionary.rules().encoding);
     for (const std::string& form : made.forms) {
       EXPECT_TRUE(oracle.Accepts(LettersOf(form))) << "hunspell rejects " << form;
     }
@@ -156,8 +155,10 @@ TEST(HunspellExpander, MalformedFilesAreRefusedWithTheirLine) {
       {"SET UTF-8\nFLAG num\nSFX x Y 1\n", "0\n", "t.aff:3: a number flag is not a number: 'x'"},
       {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n", "0\n",
        "t.aff:3: the file ends before the last affix class's entries"},
-      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s [ab\n", "0\n", "t.aff:3: the condition [ab has an unclosed ["},
-      {"SET UTF-8\nFLAG long\n", "1\nword/ABC\n", "t.dic:2: long flags come in pairs of characters: 'ABC'"},
+      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s [ab\n", "0\n",
+       "t.aff:3: the condition [ab has an unclosed ["},
+      {"SET UTF-8\nFLAG long\n", "1\nword/ABC\n",
+       "t.dic:2: long flags come in pairs of characters: 'ABC'"},
       {"SET UTF-8\nAF 1\nAF A\n", "1\nword/2\n",
        "t.dic:2: '2' is not the number of a flag alias (AF 1 to 1)"},
       {"SET UTF-8\n", "1\nw\xFFrd\n", "t.dic:2: not text of the encoding UTF-8"},
@@ -201,8 +202,8 @@ TEST(HunspellCompiler, RunsMergeIntoTheSameFileAsTheWordList) {
 }
 
 TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
-  const auto compile = [](const std::string& dic, bool skipInvalid,
-                          hunspell::CompileResult* result, std::string* error) {
+  const auto compile = [](const std::string& dic, bool skipInvalid, hunspell::CompileResult* result,
+                          std::string* error) {
     HunspellDictionary dictionary;
     EXPECT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 1\nSFX A 0 ă .\n", "t.aff", dic,
                                          "t.dic", &dictionary, error));

@@ -1,8 +1,8 @@
 #include "tests/support/hunspell_oracle.h"
 
-#include <hunspell/hunspell.hxx>
-
+#include <cstdlib>
 #include <fstream>
+#include <hunspell/hunspell.hxx>
 #include <sstream>
 #include <unordered_set>
 
@@ -10,8 +10,65 @@
 
 namespace velk::test {
 
+namespace {
+
+// An affix line's fields, split at spaces and tabs.
+std::vector<std::string> Fields(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> fields;
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+// The .aff of a dictionary of stems and single suffixes, as the constructor says.
+std::string SingleSuffixRules(const std::string& affText, const hunspell::AffixRules& rules) {
+  constexpr const char* kNoWord = "qqqqqqqq";
+  std::istringstream lines(affText);
+  std::ostringstream out;
+  std::string openKind, openFlag;
+  long left = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> f = Fields(line);
+    const bool affix = f.size() >= 4 && (f[0] == "PFX" || f[0] == "SFX");
+    if (affix && left > 0 && f[0] == openKind && f[1] == openFlag) {
+      --left;
+      std::string add = f[3];
+      hunspell::FlagSet continuation;
+      std::string error;
+      if (const auto slash = add.find('/'); slash != std::string::npos) {
+        rules.ParseFlags(add.substr(slash + 1), &continuation, &error);
+        add.resize(slash);
+      }
+      if (f[0] == "PFX" || hunspell::HasFlag(continuation, rules.needAffix) ||
+          hunspell::HasFlag(continuation, rules.onlyInCompound) ||
+          hunspell::HasFlag(continuation, rules.circumfix)) {
+        add = kNoWord;
+      }
+      out << f[0] << ' ' << f[1] << ' ' << f[2] << ' ' << add << ' ' << (f.size() > 4 ? f[4] : ".")
+          << '\n';
+      continue;
+    }
+    if (affix) openKind = f[0], openFlag = f[1], left = std::strtol(f[3].c_str(), nullptr, 10);
+    out << line << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace
+
 HunspellOracle::HunspellOracle(const std::string& affText, const std::string& dicText,
                                const std::filesystem::path& folder, const std::string& encoding) {
+  Load(affText, dicText, folder, encoding);
+}
+
+HunspellOracle::HunspellOracle(const std::string& affText, const std::string& dicText,
+                               const std::filesystem::path& folder,
+                               const hunspell::AffixRules& rules) {
+  Load(SingleSuffixRules(affText, rules), dicText, folder, rules.encoding);
+}
+
+void HunspellOracle::Load(const std::string& affText, const std::string& dicText,
+                          const std::filesystem::path& folder, const std::string& encoding) {
   std::istringstream lines(affText);
   std::ostringstream withoutCompounds;
   for (std::string line; std::getline(lines, line);) {
@@ -25,6 +82,7 @@ HunspellOracle::HunspellOracle(const std::string& affText, const std::string& di
   conversion_ = TextConversion::Open("UTF-8", utf8 ? "UTF-8" : encoding);
 }
 
+HunspellOracle::HunspellOracle(HunspellOracle&&) noexcept = default;
 HunspellOracle::~HunspellOracle() = default;
 
 std::optional<std::string> HunspellOracle::InDictionaryEncoding(std::u32string_view word) {

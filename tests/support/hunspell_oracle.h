@@ -23,6 +23,13 @@ class HunspellOracle {
   // .aff's SET.
   HunspellOracle(const std::string& affText, const std::string& dicText,
                  const std::filesystem::path& folder, const std::string& encoding);
+  // The same for a dictionary compiled with one suffix at most: rules is affText read, and
+  // the .aff hunspell gets has no prefixes and no continuation classes (an entry whose
+  // continuation asks for more affixes, or only allows it in compounds or with a circumfix,
+  // adds a string no word holds).
+  HunspellOracle(const std::string& affText, const std::string& dicText,
+                 const std::filesystem::path& folder, const hunspell::AffixRules& rules);
+  HunspellOracle(HunspellOracle&&) noexcept;
   ~HunspellOracle();
 
   bool Accepts(std::u32string_view word);
@@ -30,6 +37,8 @@ class HunspellOracle {
   bool IsFormOf(std::u32string_view word, std::u32string_view stem);
 
  private:
+  void Load(const std::string& affText, const std::string& dicText,
+            const std::filesystem::path& folder, const std::string& encoding);
   std::optional<std::string> InDictionaryEncoding(std::u32string_view word);
 
   std::unique_ptr<Hunspell> hunspell_;
