@@ -60,8 +60,7 @@ Error LineProblem(std::string_view line) {
 // it in *skipped. Skipping resumes after the next byte 0x0A, the next line in every encoding
 // that keeps ASCII.
 bool ConvertText(std::string_view text, const std::string& name, const WordListOptions& options,
-                 std::uint32_t linesBefore, std::string* utf8, std::size_t* skipped,
-                 Error* error) {
+                 std::uint32_t linesBefore, std::string* utf8, std::size_t* skipped, Error* error) {
   std::optional<TextConversion> conversion = TextConversion::Open(options.inputEncoding, "UTF-8");
   if (!conversion) {
     return Fail(ErrorCode::kUnknownEncoding, "unknown input encoding " + options.inputEncoding,

@@ -9,7 +9,10 @@ namespace velk::cli {
 // grep's convention, and the shell's for an interrupt.
 enum ExitStatus { kExitFound = 0, kExitNotFound = 1, kExitTrouble = 2, kExitInterrupted = 130 };
 
-// Prints "velk-cli: MESSAGE" and "Try 'velk-cli COMMAND --help' for more information." on
+// The name the program was started as ("velk-cli", "velk-ispell"), for its messages.
+const char* ProgramName();
+
+// Prints "PROGRAM: MESSAGE" and "Try 'PROGRAM COMMAND --help' for more information." on
 // standard error (without COMMAND when command is empty); returns kExitTrouble.
 int UsageError(std::string_view command, const std::string& message);
 
@@ -17,7 +20,7 @@ int UsageError(std::string_view command, const std::string& message);
 // printed; returns kExitTrouble.
 int TryHelp(std::string_view command);
 
-// Prints "velk-cli: MESSAGE" on standard error; returns kExitTrouble.
+// Prints "PROGRAM: MESSAGE" on standard error; returns kExitTrouble.
 int Trouble(const std::string& message);
 
 // The reason of errno value error ("No space left on device").

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,6 +36,8 @@ LineReader::LineReader(LineReader&& other) noexcept
       skipping_(other.skipping_),
       lineEnded_(other.lineEnded_),
       keepByteOrderMark_(other.keepByteOrderMark_),
+      inLine_(other.inLine_),
+      missing_(other.missing_),
       error_(std::move(other.error_)) {
   other.fd_ = -1;
 }
@@ -44,6 +47,7 @@ LineReader LineReader::Open(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   LineReader reader(fd, path, true);
   if (fd < 0) {
+    reader.missing_ = errno == ENOENT;
     reader.error_ = path + ": cannot open: " + std::strerror(errno);
     reader.ended_ = true;
   }
@@ -86,6 +90,46 @@ bool LineReader::NextLine(std::string_view* line) {
     }
     if (ended_ || !Fill()) return false;
   }
+}
+
+bool LineReader::NextPiece(std::string_view* piece, bool* startsLine) {
+  while (true) {
+    const std::size_t end = buffer_.find('\n', start_);
+    std::size_t stop = end;
+    bool lineGoesOn = false;
+    if (end == std::string::npos && buffer_.size() - start_ >= kMaxLineBytes) {
+      // Up to the last blank of the window; without one, at a character's end.
+      const std::string_view window = std::string_view(buffer_).substr(start_, kMaxLineBytes);
+      std::size_t cut = window.find_last_of(" \t");
+      if (cut == std::string_view::npos) {
+        cut = kMaxLineBytes - 1;
+        while (cut > 0 && (static_cast<unsigned char>(window[cut]) & 0xC0) == 0x80) --cut;
+      }
+      stop = start_ + cut + 1;
+      lineGoesOn = true;
+    } else if (end == std::string::npos) {
+      if (!ended_ && Fill()) continue;
+      if (start_ >= buffer_.size()) return false;
+      stop = buffer_.size();  // the last line, without its '\n'
+    }
+    *piece = std::string_view(buffer_).substr(start_, stop - start_);
+    *startsLine = !inLine_;
+    if (*startsLine) ++lineNumber_;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (lineNumber_ == 1 && *startsLine && piece->starts_with(kByteOrderMark)) {
+      piece->remove_prefix(kByteOrderMark.size());
+    }
+    inLine_ = lineGoesOn;
+    start_ = lineGoesOn ? stop : std::min(stop + 1, buffer_.size());
+    return true;
+  }
+}
+
+bool LineReader::LooksBinary() {
+  if (buffer_.empty() && !ended_) Fill();
+  constexpr std::size_t kBinaryCheckBytes = 32 * 1024;
+  const std::size_t size = std::min(buffer_.size() - start_, kBinaryCheckBytes);
+  return std::string_view(buffer_).substr(start_, size).find('\0') != std::string_view::npos;
 }
 
 bool LineReader::ReadAll(std::string* text) {

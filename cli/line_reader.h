@@ -36,6 +36,19 @@ class LineReader {
   void LimitLines(std::size_t maxLineBytes) { maxLineBytes_ = maxLineBytes; }
   // Whether the line Next gave last ended with '\n' (only the input's last line may not).
   bool lineEnded() const { return lineEnded_; }
+  // The next piece of a line, for text read whole however long its lines: the line, or when
+  // it is longer than kMaxLineBytes, a piece of it that ends after a blank (or, without one,
+  // at a character's end); the first without a UTF-8 byte order mark. *startsLine tells
+  // whether the piece begins a line. Valid until the next call; false as Next.
+  bool NextPiece(std::string_view* piece, bool* startsLine);
+  // Whether the line of the last piece goes on in the next one.
+  bool lineGoesOn() const { return inLine_; }
+  // Whether the input looks like a binary file, as grep decides: a NUL byte in its first
+  // 32 KiB (of what has come so far, for a pipe, without waiting for more). Reads the first
+  // block when nothing has been read yet.
+  bool LooksBinary();
+  // Whether the file could not be opened because it does not exist.
+  bool missing() const { return missing_; }
   // Appends the rest of the input, whole, to *text. False on a read error (error() says why).
   bool ReadAll(std::string* text);
   // 1-based number of the line Next gave last.
@@ -61,6 +74,8 @@ class LineReader {
   bool skipping_ = false;  // dropping the rest of a cut line
   bool lineEnded_ = false;
   bool keepByteOrderMark_ = false;
+  bool inLine_ = false;  // the last piece given ended inside its line
+  bool missing_ = false;
   std::string error_;
 };
 

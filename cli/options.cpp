@@ -16,11 +16,10 @@ int ValueOf(std::span<const OptionSpec> accepted, std::size_t i) {
   return accepted[i].shortName != 0 ? accepted[i].shortName : 256 + static_cast<int>(i);
 }
 
-// Reads the options of args (args[0] is skipped, as getopt_long skips a program's name) into
-// *parsed and the rest into its operands; with stopAtOperand, the first operand and all after
-// it are operands. False on a usage error, which glibc has printed.
-bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec> accepted,
-               bool stopAtOperand, ParsedOptions* parsed) {
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, std::span<const OptionSpec> accepted,
+                  bool stopAtOperand, ParsedOptions* parsed) {
   // No leading ':' in the short names: glibc then prints its own messages, the ones GNU
   // users know ("invalid option -- 'x'", "option '--dict' requires an argument").
   std::string shortNames = stopAtOperand ? "+" : "";
@@ -32,7 +31,9 @@ bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec>
     const int argument = wanted.argumentOptional ? optional_argument
                          : wanted.takesValue()   ? required_argument
                                                  : no_argument;
-    longOptions.push_back({longNames[i].c_str(), argument, nullptr, ValueOf(accepted, i)});
+    if (!wanted.longName.empty()) {
+      longOptions.push_back({longNames[i].c_str(), argument, nullptr, ValueOf(accepted, i)});
+    }
     if (wanted.shortName != 0) {
       shortNames.push_back(wanted.shortName);
       if (wanted.takesValue()) shortNames.append(wanted.argumentOptional ? "::" : ":");
@@ -43,7 +44,7 @@ bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec>
   // getopt_long permutes its argv; this copy is its own. Its argv[0] names the program in
   // its messages.
   std::vector<std::string> words = args;
-  words[0] = "velk-cli";
+  words[0] = ProgramName();
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -56,13 +57,15 @@ bool ParseWith(const std::vector<std::string>& args, std::span<const OptionSpec>
     for (std::size_t i = 0; i < accepted.size(); ++i) {
       if (ValueOf(accepted, i) == found) {
         const bool valued = accepted[i].takesValue() && optarg != nullptr;
-        parsed->values[std::string(accepted[i].longName)] = valued ? optarg : "";
+        parsed->values[accepted[i].key()] = valued ? optarg : "";
       }
     }
   }
   for (int i = optind; i < static_cast<int>(words.size()); ++i) parsed->operands.push_back(argv[i]);
   return true;
 }
+
+namespace {
 
 bool Accepts(std::span<const OptionSpec> accepted, std::string_view longName) {
   for (const OptionSpec& option : accepted) {
@@ -84,10 +87,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
   std::vector<OptionSpec> global(std::begin(kGlobalOptions), std::end(kGlobalOptions));
   global.push_back(kProgramHelpOption);
   global.push_back(kVersionOption);
-  std::vector<std::string> words = {"velk-cli"};
+  std::vector<std::string> words = {ProgramName()};
   words.insert(words.end(), args.begin(), args.end());
   ParsedOptions globalOptions;
-  if (!ParseWith(words, global, true, &globalOptions)) return Done(TryHelp(""));
+  if (!ParseOptions(words, global, true, &globalOptions)) return Done(TryHelp(""));
   if (globalOptions.Has(kHelpOption)) {
     out.Append(ProgramHelp());
     return Done(kExitFound);
@@ -111,7 +114,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
   std::vector<OptionSpec> accepted(line.command->options.begin(), line.command->options.end());
   accepted.push_back(kHelpOption);
   accepted.push_back(kVersionOption);
-  if (!ParseWith(globalOptions.operands, accepted, false, &line.options)) {
+  if (!ParseOptions(globalOptions.operands, accepted, false, &line.options)) {
     return Done(TryHelp(name));
   }
   if (line.options.Has(kHelpOption)) {

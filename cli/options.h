@@ -17,11 +17,15 @@ namespace velk::cli {
 
 struct OptionSpec {
   char shortName;                 // 0 when the option has no short form
-  std::string_view longName;      // without the leading "--"
+  std::string_view longName;      // without the leading "--"; empty with a short form only
   std::string_view argument;      // what its value is called in --help ("PATH"); empty for a flag
   std::string_view help;          // its line in --help; '\n' starts another
   bool argumentOptional = false;  // the value may be left out: --name, or --name=VALUE
   bool takesValue() const { return !argument.empty(); }
+  // What ParsedOptions files it under: its long name, else "-" and its letter.
+  std::string key() const {
+    return longName.empty() ? std::string{'-', shortName} : std::string(longName);
+  }
 };
 
 // The options that several commands take.
@@ -45,9 +49,9 @@ inline constexpr OptionSpec kGlobalOptions[] = {kDictOption, kCaseOption};
 struct ParsedOptions {
   std::map<std::string, std::string, std::less<>> values;  // by long name; "" for flags; the last
   std::vector<std::string> operands;
-  bool Has(const OptionSpec& option) const { return values.count(option.longName) != 0; }
+  bool Has(const OptionSpec& option) const { return values.count(option.key()) != 0; }
   std::string Value(const OptionSpec& option) const {
-    auto it = values.find(option.longName);
+    auto it = values.find(option.key());
     return it == values.end() ? std::string() : it->second;
   }
 };
@@ -78,6 +82,12 @@ struct CommandLine {
   ParsedOptions options;      // the global ones first, then the command's
   std::optional<int> status;  // set when nothing is to run
 };
+
+// Reads the options of args (args[0] is skipped, as getopt_long skips a program's name) into
+// *parsed and the rest into its operands; with stopAtOperand, the first operand and all after
+// it are operands. False on a usage error, which glibc has printed.
+bool ParseOptions(const std::vector<std::string>& args, std::span<const OptionSpec> accepted,
+                  bool stopAtOperand, ParsedOptions* parsed);
 
 // Reads args (argv without the program's name) against commands; prints help and version
 // into out.

@@ -1,8 +1,7 @@
 #include "cli/query.h"
 
-#include "platform/utf8_check.h"
-
 #include "cli/cli_support.h"
+#include "platform/utf8_check.h"
 
 namespace velk::cli {
 

@@ -10,15 +10,20 @@ namespace {
 // Where an option's help begins, as in GNU tools' --help.
 constexpr std::size_t kHelpColumn = 26;
 
-// "  -d, --dict=PATH         the dictionary; ...", a line for each line of its help.
+}  // namespace
+
 std::string OptionLines(const OptionSpec& option) {
-  std::string text = "      --";
-  if (option.shortName != 0) text.replace(2, 3, {'-', option.shortName, ','});
+  std::string text = option.longName.empty() ? "  -" : "      --";
+  if (option.longName.empty()) {
+    text.push_back(option.shortName);
+  } else if (option.shortName != 0) {
+    text.replace(2, 3, {'-', option.shortName, ','});
+  }
   text.append(option.longName);
   if (option.argumentOptional) {
     text.append("[=").append(option.argument).append("]");
   } else if (option.takesValue()) {
-    text.append("=").append(option.argument);
+    text.append(option.longName.empty() ? " " : "=").append(option.argument);
   }
   text.append(text.size() + 2 <= kHelpColumn ? kHelpColumn - text.size() : 2, ' ');
   for (const char c : option.help) {
@@ -28,8 +33,6 @@ std::string OptionLines(const OptionSpec& option) {
   text.push_back('\n');
   return text;
 }
-
-}  // namespace
 
 std::string ProgramHelp() {
   std::string text =

@@ -9,6 +9,9 @@
 
 namespace velk::cli {
 
+// The lines of --help for option: "  -d, --dict=PATH         the dictionary; ...".
+std::string OptionLines(const OptionSpec& option);
+
 // velk-cli --help.
 std::string ProgramHelp();
 

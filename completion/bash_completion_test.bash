@@ -31,7 +31,7 @@ cases='
 "velk-cli check "
 "velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --version
 "velk-cli match -"                           --case-sensitive --dict --help --version -d -s
-"velk-cli spell --"                          --case-sensitive --dict --help --line-buffered --line-number --personal --suggest --version
+"velk-cli spell --"                          --case-sensitive --dict --help --ignore-case --line-buffered --line-number --personal --suggest --version
 "velk-cli info -"                            --dict --help --version -d
 "velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version -o
 "velk-cli build --code-page "                iso-8859-16 iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257

@@ -17,7 +17,7 @@ _velk_cli_options() {
     check) echo "$dict $case -v --invert-match -q --quiet --line-buffered $std" ;;
     close) echo "$dict $case --distance --line-buffered $std" ;;
     match) echo "$dict $case $std" ;;
-    spell) echo "$dict $case -n --line-number --suggest -p --personal --line-buffered $std" ;;
+    spell) echo "$dict $case -i --ignore-case -n --line-number --suggest -p --personal --line-buffered $std" ;;
     info | dump) echo "$dict $std" ;;
     build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms $std" ;;
   esac

@@ -5,6 +5,7 @@
 // once per position: work bounded by the word's length times the nodes of the file.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/cell.h"
@@ -102,10 +103,39 @@ class WordLookup {
   std::vector<std::uint32_t> next_;
 };
 
+bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
+  return WordLookup(dictionary, word, CaseMode::kExactCase).Run();
+}
+
+// The case rule of prose, in exact lookups only: word as written; a Capitalised word, or one
+// in capitals, as its entry in lower case; one in capitals also as its Capitalised entry.
+bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
+  if (ExistsAsWritten(dictionary, word)) return true;
+  const CodePage& page = dictionary.codePage();
+  const auto first = static_cast<unsigned char>(word[0]);
+  if (!page.IsUpper(first)) return false;
+  std::string lower(word);
+  bool restLower = true, restUpper = true;
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    const auto b = static_cast<unsigned char>(lower[i]);
+    if (i > 0) {
+      restLower = restLower && !page.IsUpper(b);
+      restUpper = restUpper && page.ToUpper(b) == b;
+    }
+    lower[i] = static_cast<char>(page.ToLower(b));
+  }
+  if (!restLower && !restUpper) return false;  // a mixture: as written only
+  if (ExistsAsWritten(dictionary, lower)) return true;
+  if (restLower) return false;  // Capitalised: its own entry was looked up first
+  lower[0] = static_cast<char>(first);
+  return ExistsAsWritten(dictionary, lower);
+}
+
 }  // namespace
 
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
   if (word.empty() || word.size() > kMaxWordBytes) return false;
+  if (mode == CaseMode::kProseCase) return ExistsInProse(dictionary, word);
   return WordLookup(dictionary, word, mode).Run();
 }
 

@@ -198,8 +198,7 @@ std::optional<int> DescriptorNamedBy(const std::string& path) {
   if (path == "/dev/stdout") return 1;
   if (path == "/dev/stderr") return 2;
   std::string_view number;
-  for (const std::string_view prefix :
-       {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
+  for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
     if (path.starts_with(prefix)) number = std::string_view(path).substr(prefix.size());
   }
   const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";

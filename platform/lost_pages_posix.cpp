@@ -101,7 +101,9 @@ GuardedMapping* Find(const void* begin) {
 }  // namespace
 
 // Maps zero pages from the faulting page to the end of the mapping (every page behind a lost
-// one is past the file's end too). Only async-signal-safe calls: mmap.
+// one is past the file's end too). POSIX does not list mmap among the calls a signal handler
+// may make; on Linux it is a plain system call, which touches no lock or state of the C
+// library, so it is safe here.
 bool HandleLostPage(const void* faultAddress) {
   const auto address = reinterpret_cast<std::uintptr_t>(faultAddress);
   GuardedMapping* mapping = MappingHolding(address);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/file_kind.h"
-
 #include "velk/dictionary.h"
 
 namespace velk {

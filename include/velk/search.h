@@ -17,7 +17,11 @@ namespace velk {
 
 // Whether letter case matters. kEitherCase (as at the program's start) lets each letter of a
 // query match either case of that letter in the dictionary, independently of the others.
-enum class CaseMode { kEitherCase, kExactCase };
+// kProseCase is the rule of running text, as hunspell and aspell check it: an entry in lower
+// case also stands Capitalised and in capitals, a Capitalised entry also in capitals, and any
+// other mixture must match exactly. WordExists applies it with a few exact lookups; the
+// searches take it as kEitherCase.
+enum class CaseMode { kEitherCase, kExactCase, kProseCase };
 
 // Where a search hands the words it finds, as it finds them.
 class ResultSink {

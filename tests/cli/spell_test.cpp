@@ -84,8 +84,11 @@ TEST_F(SpellTest, OutputMatchesTheGoldenFiles) {
   EXPECT_EQ(Spell({"-"}, text).out, Contents(kFolder / "expected-plain.txt"));
 }
 
+// The case rule of prose by default: an entry in lower case stands Capitalised and in
+// capitals, a Capitalised one (Paris) in capitals; -s asks for the case as written, -i for
+// either case. A personal list follows the same rule.
 TEST_F(SpellTest, CaseRuleAndPersonalListDecideWhatIsKnown) {
-  const std::string personal = dir_.Write("mine.txt", "quikc\r\nTeh\n\nCatt\n").string();
+  const std::string personal = dir_.Write("mine.txt", "quikc\r\nTeh\n\nCatt\nDvořák\n").string();
   const struct {
     std::vector<std::string> options;
     std::string in;
@@ -94,17 +97,16 @@ TEST_F(SpellTest, CaseRuleAndPersonalListDecideWhatIsKnown) {
   } cases[] = {
       {{}, "The dog and the cat.\n", "", 0},
       {{}, "", "", 0},
+      {{}, "THE QUICK BROWN FOX, Paris, PARIS, It’s, IT'S, DON'T\n", "", 0},
+      {{}, "paris tHe ThE QuIck\n", "paris\ntHe\nThE\nQuIck\n", 1},
       {{"-s"}, "The dog and the cat.\n", "The\n", 1},
-      {{"-s"}, "the dog, THE DOG\n", "THE\nDOG\n", 1},
-      {{"-p", personal}, "quikc teh catt ovr\n", "ovr\n", 1},
+      {{"-s"}, "the dog, THE DOG, PARIS\n", "THE\nDOG\nPARIS\n", 1},
+      {{"-i"}, "paris tHe PaRiS\n", "", 0},
+      {{"-i"}, "Pariss\n", "Pariss\n", 1},
+      {{"-p", personal}, "quikc Quikc QUIKC teh Teh TEH catt Catt ovr\n", "teh\ncatt\novr\n", 1},
+      {{"-p", personal}, "Dvořák Dvorak dvořák\n", "Dvorak\ndvořák\n", 1},
       {{"-s", "--personal=" + personal}, "quikc teh catt Teh\n", "teh\ncatt\n", 1},
-      {{"-n"},
-       "ok cat\ncatt  catt\n",
-       "(standard input):1:1: ok\n(standard input):2:1: catt\n"
-       "(standard input):2:7: catt\n",
-       1},
-      // Columns count characters, not bytes.
-      {{"-n"}, "naïve café zzz\n", "(standard input):1:12: zzz\n", 1},
+      {{"-i", "--personal=" + personal}, "QUIKC teh catt\n", "", 0},
   };
   for (const auto& c : cases) {
     const auto r = Spell(c.options, c.in);
@@ -112,6 +114,110 @@ TEST_F(SpellTest, CaseRuleAndPersonalListDecideWhatIsKnown) {
     EXPECT_EQ(r.exitCode, c.status) << c.in;
     EXPECT_EQ(r.err, "") << c.in;
   }
+  EXPECT_EQ(Spell({"-s", "-i"}, "x\n").exitCode, 2);
+}
+
+// Words as a writer means them: letters of any script whole, combining marks composed,
+// apostrophes and hyphens inside words, names with digits, URLs and addresses skipped.
+TEST_F(SpellTest, WordsAreWhatAWriterMeans) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      // A letter the code page lacks makes the word unknown, reported whole.
+      {"Łódź Dvořák İstanbul мʼяч\n", "Łódź\nDvořák\nİstanbul\nмʼяч\n"},
+      // e + U+0301 is é; U+02BC and U+2019 are apostrophes inside a word.
+      {"cafe\u0301 naïve don’t donʼt dogs' 'cat'\n", ""},
+      {"Cafe\u0301s\n", "Cafe\u0301s\n"},
+      // Tokens with digits or underscores are skipped whole, never cut.
+      {"GPLv3 SIGUSR1 x86_64 UTF-8 3rd mp3 6b snake_case\n", ""},
+      // URLs and e-mail addresses are skipped, and so are host and file names.
+      {"<https://www.gnu.org/licenses/> www.fsf.org jsmith@example.org ftp://x.y/zz gnu.org "
+       "words.txt\n",
+       ""},
+      {"mailto:jsmith@example.org, (dog http://qq.example/a_b?c=d).\n", ""},
+      // A full stop between letters ends a word; "e.g." is two words.
+      {"the.dog e.g. qq.Cat\n", "e\ng\nqq\n"},
+      // Hyphenated: known whole (mother-in-law) or by its parts (well-known); else the
+      // unknown parts alone.
+      {"mother-in-law well-known dog-cat sef-contained cat-dgo-ovr\n",
+       "sef\ncontained\ndgo\novr\n"},
+      {"-cat- --dog-- cat--dog\n", ""},
+      // Binary-looking bytes that are no UTF-8 end words.
+      {"cat\xFF\xFE"
+       "dog\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = Spell({}, c.in);
+    EXPECT_EQ(r.out, c.out) << c.in;
+    EXPECT_EQ(r.err, "") << c.in;
+  }
+}
+
+// -n's columns are GCC's: the first is 1, a tab goes to the next stop of every 8, a wide
+// character takes 2, a combining mark none. GCC itself is the oracle: it reports an
+// undeclared name on the same line at its column.
+TEST_F(SpellTest, ColumnsAreTheOnesGccReports) {
+  const std::vector<std::string> lines = {
+      "int f(void) { return zzzq; }",
+      "\tint f(void) { return zzzq; }",
+      "int f(void) {\treturn\t zzzq; }",
+      "int f(void) { /* na\u00EFve \u65E5\u672C\tcafe\u0301 */ return zzzq; }",
+      "int f(void) { /* \uFF21\uFF22 \u0915\u094D\u0937 \t*/ return zzzq; }",
+  };
+  const fs::path gcc = "/usr/bin/gcc";
+  for (const std::string& line : lines) {
+    const auto r = Spell({"-n"}, line + "\n");
+    const std::size_t at = r.out.find(": zzzq\n");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::size_t start = r.out.rfind(':', at - 1) + 1;
+    const std::string ours = r.out.substr(start, at - start);
+    if (!fs::exists(gcc)) GTEST_SKIP() << "gcc is not installed";
+    const fs::path source = dir_.Write("column.c", line + "\n");
+    const auto compiled = test::RunProcess(
+        {gcc.string(), "-fsyntax-only", "-fdiagnostics-plain-output", source.string()}, "");
+    const std::string where = source.string() + ":1:";
+    const std::size_t placed = compiled.err.find(where);
+    ASSERT_NE(placed, std::string::npos) << compiled.err;
+    const std::string theirs =
+        compiled.err.substr(placed + where.size(),
+                            compiled.err.find(':', placed + where.size()) - placed - where.size());
+    EXPECT_EQ(ours, theirs) << line;
+  }
+}
+
+// Lines of any length are checked whole: a word across the point where a long line is read
+// in pieces is not cut, and its column counts from the line's start.
+TEST_F(SpellTest, LongLinesAreCheckedWhole) {
+  std::string line;
+  while (line.size() < (1u << 20) - 3) line += "cat ";
+  const std::size_t qwerty = line.size() + 1;
+  line += "qwerty";
+  while (line.size() < (3u << 20)) line += " dog";
+  const std::size_t dgo = line.size() + 2;
+  line += " dgo\n";
+  const auto r = Spell({"-n"}, line + "dgo\n");
+  EXPECT_EQ(r.out, "(standard input):1:" + std::to_string(qwerty) + ": qwerty\n" +
+                       "(standard input):1:" + std::to_string(dgo) + ": dgo\n" +
+                       "(standard input):2:1: dgo\n");
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+// A binary file (a NUL byte in its first 32 KiB) is skipped with a message, as grep skips
+// one, and the exit status says trouble; the other files are checked.
+TEST_F(SpellTest, BinaryFilesAreSkipped) {
+  std::string binary = "ELF dgo";
+  binary += std::string(1, '\0') + "qqq xxyz\n";
+  const std::string file = dir_.Write("prog", binary).string();
+  const auto r = Spell({file, text_});
+  EXPECT_EQ(r.err, "velk-cli: " + file + ": binary file, skipped\n");
+  EXPECT_EQ(r.out, Contents(kFolder / "expected-plain.txt"));
+  EXPECT_EQ(r.exitCode, 2);
+  // A NUL past the first 32 KiB does not make text binary.
+  const std::string late =
+      dir_.Write("late", std::string(40000, ' ') + "dgo" + '\0' + "\n").string();
+  EXPECT_EQ(Spell({late}).out, "dgo\n");
 }
 
 TEST_F(SpellTest, TroubleWithAFileIsSaidAndTheOthersAreChecked) {
@@ -125,9 +231,6 @@ TEST_F(SpellTest, TroubleWithAFileIsSaidAndTheOthersAreChecked) {
   EXPECT_EQ(noList.out, "");
 }
 
-// hunspell, given the same words, finds the same unknown words in the text (its first three
-// lines: the fourth holds letters outside the code page, which hunspell's UTF-8 dictionary
-// holds). The one difference is ours: a hyphen at a word's end is not part of it.
 // --suggest=N caps the corrections; a count that is no positive number is a usage error.
 TEST_F(SpellTest, SuggestTakesTheMostCorrections) {
   const struct {
@@ -155,12 +258,16 @@ TEST_F(SpellTest, SuggestTakesTheMostCorrections) {
   }
 }
 
+// hunspell, given the same words, finds the same unknown words in the text (its first three
+// lines: the fourth holds letters outside the code page, which hunspell's UTF-8 dictionary
+// holds). hunspell checks the parts of a hyphenated word only, so it also flags "mother" and
+// "law" of the list's mother-in-law; and it cuts "3rd" to "rd", which Velk skips whole.
 TEST_F(SpellTest, FindsWhatHunspellFinds) {
   if (!fs::exists("/usr/bin/hunspell")) GTEST_SKIP() << "hunspell is not installed";
   std::string words = Contents(kFolder / "words.txt");
   const std::size_t count = Lines(words).size();
   dir_.Write("hun.dic", std::to_string(count) + "\n" + words);
-  dir_.Write("hun.aff", "SET UTF-8\nWORDCHARS -\xE2\x80\x99\n");
+  dir_.Write("hun.aff", "SET UTF-8\nWORDCHARS \xE2\x80\x99\n");
   std::string text = Contents(text_);
   std::size_t end = 0;
   for (int line = 0; line < 3; ++line) end = text.find('\n', end) + 1;
@@ -168,11 +275,8 @@ TEST_F(SpellTest, FindsWhatHunspellFinds) {
   const auto hunspell =
       test::RunProcess({"/usr/bin/hunspell", "-d", (dir_.path() / "hun").string(), "-l"}, text);
   ASSERT_EQ(hunspell.exitCode, 0) << hunspell.err;
-  std::set<std::string> theirs;
-  for (std::string word : Lines(hunspell.out)) {
-    if (word.ends_with("-")) word.pop_back();
-    theirs.insert(word);
-  }
+  std::set<std::string> theirs = Lines(hunspell.out);
+  for (const char* word : {"mother", "law", "rd"}) EXPECT_EQ(theirs.erase(word), 1u) << word;
   EXPECT_EQ(Lines(Spell({}, text).out), theirs);
 }
 

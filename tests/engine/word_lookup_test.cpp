@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "builder/dictionary_builder.h"
 #include "engine/cell.h"
 #include "tests/support/test_support.h"
 #include "velk/code_page.h"
@@ -52,6 +53,42 @@ TEST(WordLookup, EitherCaseMatchesEachPositionByItself) {
       {{"\xDF"}, "SS", false, false},           // ß has no single-byte upper case
       {{"\xB5"}, "\xB5", true, true},
   });
+}
+
+// The case rule of prose: a lower-case entry stands Capitalised and in capitals, a
+// Capitalised one in capitals, any other entry only as written; a word in any other mixture
+// of cases only as written.
+TEST(WordLookup, ProseCaseFollowsTheRuleOfRunningText) {
+  const std::vector<std::string> words = {"the",     "Paris",   "McDonald", "iPhone",
+                                          "caf\xE9", "o'clock", "NASA",     "a"};
+  const auto image = test::ImageOfWords(words);
+  const Dictionary dictionary = test::AttachImage(image);
+  const struct {
+    std::string word;
+    bool known;
+  } cases[] = {
+      {"the", true},       {"The", true},       {"THE", true},      {"tHe", false},
+      {"thE", false},      {"THe", false},      {"Paris", true},    {"PARIS", true},
+      {"paris", false},    {"pARIS", false},    {"McDonald", true}, {"MCDONALD", false},
+      {"Mcdonald", false}, {"mcdonald", false}, {"iPhone", true},   {"IPhone", false},
+      {"IPHONE", false},   {"Iphone", false},   {"CAF\xC9", true},  {"Caf\xE9", true},
+      {"O'CLOCK", true},   {"O'clock", true},   {"NASA", true},     {"Nasa", false},
+      {"nasa", false},     {"A", true},         {"a", true},        {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WordExists(dictionary, c.word, CaseMode::kProseCase), c.known) << c.word;
+  }
+  // In Windows-1254, capital I's small letter is dotless ı, and İ's is i.
+  std::vector<std::uint32_t> turkish;
+  BuildStats stats;
+  Error error;
+  ASSERT_TRUE(BuildDictionaryImage({"\xFDs\xFDk", "iyi"}, &turkish, &stats, &error,
+                                   *CodePage::Named("WINDOWS-1254")))
+      << error.message;
+  const Dictionary inTurkish = test::AttachImage(turkish);
+  EXPECT_TRUE(WordExists(inTurkish, "ISIK", CaseMode::kProseCase));       // ışık
+  EXPECT_TRUE(WordExists(inTurkish, "\xDDY\xDD", CaseMode::kProseCase));  // İYİ
+  EXPECT_FALSE(WordExists(inTurkish, "IYI", CaseMode::kProseCase));
 }
 
 TEST(WordLookup, PrefixesLimitsAndEmptyInput) {
