@@ -53,12 +53,14 @@ bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath
     if (options.progress) std::fputs("\r\033[K", stderr);
     return Trouble(dicPath + ": " + error), false;
   }
+  // What the dictionary leaves out of what hunspell accepts.
+  std::string without;
+  if (!options.scope.prefixes) without += ", prefixes";
+  if (!options.scope.secondSuffixes) without += ", suffixes on suffixes";
+  if (dictionary.rules().compounds) without += ", compounds the .dic does not list";
+  if (!without.empty()) without = " (left out" + without.substr(1) + ")";
   std::fprintf(stderr, "velk-cli: %s: %zu stems gave %zu forms%s\n", dicPath.c_str(),
-               dictionary.stems().size(), result->forms,
-               dictionary.rules().compounds
-                   ? "; compound words only where the .dic lists them (compounding is not "
-                     "expanded)"
-                   : "");
+               dictionary.stems().size(), result->forms, without.c_str());
   return true;
 }
 

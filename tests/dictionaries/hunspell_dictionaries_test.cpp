@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 
@@ -39,6 +40,9 @@ constexpr Bundled kBundled[] = {
     {"lithuanian", "lt_LT", "lt", "WINDOWS-1257", true},
     {"latvian", "lv_LV", "lv", "WINDOWS-1257", true},
 };
+
+// Test names and messages show the dictionary's name.
+void PrintTo(const Bundled& bundled, std::ostream* out) { *out << bundled.name; }
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -82,7 +86,7 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
     if (oracle.Accepts(letters)) {
       ++accepted;
     } else if (rejected.size() < 200) {
-      rejected += " " + test::Utf8Of(letters);
+      rejected.append(" ").append(test::Utf8Of(letters));
     }
     return true;
   });
@@ -92,8 +96,9 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
   std::mt19937 random(19);
   std::size_t hunspellForms = 0, present = 0;
   std::string missing;
-  const std::size_t stems = b.allForms ? 40 : 10;
-  for (std::size_t s = 0; s < stems; ++s) {
+  // Stems until 2000 such forms have come (Lithuanian's give hundreds each), at most 40.
+  std::size_t stems = 0;
+  for (; stems < 40 && hunspellForms < 2000; ++stems) {
     const hunspell::Stem& stem = source.stems()[random() % source.stems().size()];
     for (const std::u32string& form :
          test::CandidateForms(source.rules(), stem.word, b.allForms, b.allForms)) {
@@ -104,7 +109,7 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
       if (lossless && WordExists(dict, bytes, CaseMode::kExactCase)) {
         ++present;
       } else if (missing.size() < 200) {
-        missing += " " + test::Utf8Of(form);
+        missing.append(" ").append(test::Utf8Of(form));
       }
     }
   }
