@@ -7,25 +7,40 @@
 
 namespace velk::cli {
 
-const std::vector<Suggestion>& CloseSearch::Find(std::string_view query) {
-  list_.ClearSuggestions();
+bool CloseSearch::Search(std::string_view query) {
   ordered_ = {};
+  const std::size_t ceiling = ceiling_ ? ceiling_->maxEntries : SuggestionList::kDefaultMaxEntries;
   try {
-    FindCloseSpellings(chosen_.dictionary, query, chosen_.mode, list_, stop_);
+    list_.reset();
+    list_.emplace(ceiling);
+    FindCloseSpellings(chosen_.dictionary, query, chosen_.mode, *list_, stop_);
   } catch (const std::bad_alloc&) {
     trouble_ = true;
     Trouble("out of memory during the search; the results are incomplete");
   }
   try {
-    ordered_ = list_.OrderSuggestions();
+    ordered_ = list_->OrderSuggestions();
   } catch (const std::bad_alloc&) {
     trouble_ = true;
-    return ordered_.entries;  // none: ordering them needs the memory that is not there
+    return false;  // none: ordering them needs the memory that is not there
   }
-  if (list_.full()) {
+  return true;
+}
+
+const std::vector<Suggestion>& CloseSearch::Find(std::string_view query) {
+  if (!Search(query)) return ordered_.entries;
+  if (list_->full() && !ceiling_) {
+    // Only a list this long pays for counting the words; with the count the search runs again
+    // and lists every word it finds.
+    ceiling_ = CeilingOf(CountWords(chosen_.dictionary));
+    if (ceiling_->reason == ListCeiling::Reason::kWordCount && !Search(query)) {
+      return ordered_.entries;
+    }
+  }
+  if (list_->full()) {
     trouble_ = true;
     Trouble("the search stopped after " + std::to_string(ordered_.entries.size()) +
-            " results, the most a list holds");
+            " results: " + CeilingReason(ceiling_->reason));
   }
   return ordered_.entries;
 }

@@ -2,6 +2,7 @@
 // search finds them in no order, and a word more than once) and put in the results' order.
 #pragma once
 
+#include <optional>
 #include <stop_token>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cli/dictionary_choice.h"
 #include "cli/output.h"
 #include "velk/suggestion_list.h"
+#include "velk/word_count.h"
 
 namespace velk::cli {
 
@@ -20,13 +22,19 @@ class CloseSearch {
   // The close spellings of query (code-page bytes), in the results' order, valid until the
   // next call. When the list reached its ceiling or memory ran out, what was found comes
   // back all the same, the trouble is reported on standard error, and trouble() is then true.
+  // The ceiling is the dictionary's own count of words, so a sound dictionary lists whole;
+  // only a file whose words cannot be counted has a fixed one.
   const std::vector<Suggestion>& Find(std::string_view query);
   bool trouble() const { return trouble_; }
 
  private:
   const ChosenDictionary& chosen_;
   std::stop_token stop_;
-  SuggestionList list_;
+  // Searches query into a list of the ceiling's size; false when memory ran out.
+  bool Search(std::string_view query);
+
+  std::optional<SuggestionList> list_;
+  std::optional<ListCeiling> ceiling_;  // counted when a list first reaches the fixed one
   OrderedSuggestions ordered_;
   bool trouble_ = false;
 };

@@ -56,7 +56,7 @@ start_velk() {
     velk "$installed" "$@" >"$work/velk.log" 2>&1 &
   velk_pid=$!
   pids+=($velk_pid)
-  window=$(xdotool search --sync --onlyvisible --name '^Velk 1.2$' | head -1)
+  window=$(xdotool search --sync --onlyvisible --name '^Velk [0-9.]*$' | head -1)
   xdotool windowmove "$window" 40 30
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   sleep 0.7

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -63,10 +65,14 @@ class Delivery {
     StopDelivering();
   }
 
-  // Wakes a stopping thread that waits for the search to see its stop.
+  // Wakes a stopping thread that waits for the search to see its stop. The store is made under
+  // the lock, so that a waiter that has just found the flag set cannot miss the wake-up.
   void StopDelivering() {
-    delivering_.store(false, std::memory_order_release);
-    delivering_.notify_all();
+    {
+      const std::lock_guard<std::mutex> lock(wakeLock_);
+      delivering_.store(false, std::memory_order_release);
+    }
+    wake_.notify_all();
   }
 
   // Runs in the thread that requests the stop, before request_stop() returns.
@@ -78,7 +84,9 @@ class Delivery {
       std::atomic_thread_fence(std::memory_order_seq_cst);
       // Asleep until the searching thread clears the flag: a sink blocked on its output
       // costs the stopping thread no CPU.
-      delivery->delivering_.wait(true, std::memory_order_acquire);
+      std::unique_lock<std::mutex> lock(delivery->wakeLock_);
+      delivery->wake_.wait(
+          lock, [this] { return !delivery->delivering_.load(std::memory_order_acquire); });
     }
   };
 
@@ -87,6 +95,8 @@ class Delivery {
   // Set while the search may hand words over; only the searching thread writes it.
   std::atomic<bool> delivering_{false};
   const std::thread::id searcher_ = std::this_thread::get_id();  // the thread that searches
+  std::mutex wakeLock_;  // with wake_: a stop waits for delivering_ to clear
+  std::condition_variable wake_;
   bool ended_ = false;  // a stop was seen, or the sink said to end
   std::uint64_t delivered_ = 0;
   std::stop_callback<WaitForWord> waitForWord_;  // last: it may run at once, using the above

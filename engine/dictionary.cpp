@@ -34,19 +34,24 @@ struct Dictionary::State {
   ~State() { UnmapFile(&file); }
 };
 
+// Defined out of the class, so that their empty values stay local to this file.
 struct DictionaryAccess {
-  static const DictionaryImage& Image(const Dictionary& dictionary) {
-    static constexpr DictionaryImage kNone;
-    return dictionary.state_ ? dictionary.state_->image : kNone;
-  }
-  static const DictionaryLabels& Labels(const Dictionary& dictionary) {
-    static const DictionaryLabels kNone;
-    Dictionary::State* state = dictionary.state_.get();
-    if (state == nullptr) return kNone;
-    std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
-    return state->labels;
-  }
+  static const DictionaryImage& Image(const Dictionary& dictionary);
+  static const DictionaryLabels& Labels(const Dictionary& dictionary);
 };
+
+const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
+  static constexpr DictionaryImage kNone;
+  return dictionary.state_ ? dictionary.state_->image : kNone;
+}
+
+const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
+  static constexpr DictionaryLabels kNone;
+  Dictionary::State* state = dictionary.state_.get();
+  if (state == nullptr) return kNone;
+  std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
+  return state->labels;
+}
 
 namespace {
 

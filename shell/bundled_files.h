@@ -1,6 +1,7 @@
 // The files that come with the program: the dictionaries and Velk.htm, in one folder.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace velk {
@@ -11,5 +12,18 @@ QString BundledFolder();
 
 // Velk.htm in the bundled folder.
 QString HelpFilePath();
+
+struct BundledDictionary {
+  QString name;  // what the user picks: "Greek", "English (english-huge)"
+  QString path;
+};
+
+// The dictionaries in the bundled folder that open, by name: the language the file records,
+// else a name made of the file's; where two share a name, each also names its file.
+QList<BundledDictionary> BundledDictionaries();
+
+// The name of a dictionary file without a recorded language: its file name without ".bin",
+// capitalised, with spaces for hyphens ("Norwegian bokmaal").
+QString NameOfFile(const QString& path);
 
 }  // namespace velk

@@ -13,6 +13,10 @@ namespace velk {
 namespace {
 
 constexpr int kFrameMilliseconds = 70;
+// Most searches end within this time: their dialog is never mapped, so it never flashes and
+// never takes the focus from the window (a window manager can lose track of a dialog shown
+// and hidden within a few milliseconds, and leave the program without a focused window).
+constexpr int kShowDelayMilliseconds = 250;
 constexpr int kMinimumWidth = 200;
 
 QString FoundText(int found) { return BusyDialog::tr("Words found: %L1").arg(found); }
@@ -26,7 +30,8 @@ BusyDialog::BusyDialog(QWidget* owner)
       frames_(qApp->devicePixelRatio()),
       animation_(new QLabel(this)),
       count_(new QLabel(this)),
-      timer_(new QTimer(this)) {
+      timer_(new QTimer(this)),
+      showTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("busyDialog"));
   setWindowTitle(QStringLiteral("Working..."));
   setWindowModality(Qt::ApplicationModal);
@@ -47,6 +52,9 @@ BusyDialog::BusyDialog(QWidget* owner)
   count_->setText(FoundText(999'999'999));
   const QSize size = sizeHint();
   setFixedSize(std::max(size.width(), kMinimumWidth), size.height());
+  showTimer_->setSingleShot(true);
+  showTimer_->setInterval(kShowDelayMilliseconds);
+  connect(showTimer_, &QTimer::timeout, this, &QWidget::show);
   timer_->setInterval(kFrameMilliseconds);
   connect(timer_, &QTimer::timeout, this, &BusyDialog::ShowNextFrame);
   // Queued: the native window may go, and Qt still uses it after announcing the change.
@@ -59,10 +67,11 @@ void BusyDialog::Start(const std::atomic<int>& found) {
   frameIndex_ = 0;
   ShowNextFrame();
   timer_->start();
-  show();
+  showTimer_->start();
 }
 
 void BusyDialog::Finish() {
+  showTimer_->stop();
   timer_->stop();
   hide();
   found_ = nullptr;

@@ -20,7 +20,8 @@ class BusyDialog : public QDialog {
   explicit BusyDialog(QWidget* owner);
 
   // Shows the dialog, modal, the animation at frame 1, and the count read from found on
-  // every frame. REQUIRES: found outlives the dialog's time on screen.
+  // every frame, unless Finish comes first, within a quarter of a second. REQUIRES: found
+  // outlives the dialog's time on screen.
   void Start(const std::atomic<int>& found);
 
   // Hides the dialog when it is up, without a signal: the search has ended.
@@ -48,6 +49,7 @@ class BusyDialog : public QDialog {
   QLabel* animation_;
   QLabel* count_;
   QTimer* timer_;                            // advances the frames while the dialog is up
+  QTimer* showTimer_;                        // shows the dialog once the search lasts
   int frameIndex_ = 0;                       // the frame the next tick shows
   const std::atomic<int>* found_ = nullptr;  // the running search's count
 };

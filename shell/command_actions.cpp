@@ -7,7 +7,7 @@ namespace velk {
 
 namespace {
 
-// An action whose tooltip is its text and its key. Ctrl+C and Ctrl+V reach the actions only
+// An action whose tooltip is its text (without the menus' access key) and its key. Ctrl+C and Ctrl+V reach the actions only
 // where no box takes them first: each box keeps its own copy and paste keys. The icon comes from
 // the desktop theme when a theme name is given and the theme has it, else from our resources.
 QAction* Command(QMainWindow* window, const char* text, const char* icon, const char* themeIcon,
@@ -17,9 +17,10 @@ QAction* Command(QMainWindow* window, const char* text, const char* icon, const 
   auto* action = new QAction(themeIcon ? QIcon::fromTheme(themeIcon, ours) : ours,
                              QString::fromLatin1(text), window);
   action->setShortcut(keys);
-  action->setToolTip(keys.isEmpty() ? action->text()
+  const QString plain = QString::fromLatin1(text).remove(u'&');
+  action->setToolTip(keys.isEmpty() ? plain
                                     : QStringLiteral("%1 (%2)").arg(
-                                          action->text(), keys.toString(QKeySequence::NativeText)));
+                                          plain, keys.toString(QKeySequence::NativeText)));
   window->addAction(action);
   return action;
 }
@@ -27,22 +28,25 @@ QAction* Command(QMainWindow* window, const char* text, const char* icon, const 
 }  // namespace
 
 CommandActions::CommandActions(QMainWindow* window)
-    : load(Command(window, "Load dictionary", "load", nullptr, Qt::CTRL | Qt::Key_O)),
-      check(Command(window, "Check existence", "check", nullptr, Qt::CTRL | Qt::Key_1)),
+    : load(Command(window, "&Load dictionary", "load", nullptr, Qt::CTRL | Qt::Key_O)),
+      check(Command(window, "Check &existence", "check", nullptr, Qt::CTRL | Qt::Key_1)),
       closeSpellings(
-          Command(window, "Close spellings", "close-spellings", nullptr, Qt::CTRL | Qt::Key_2)),
+          Command(window, "&Close spellings", "close-spellings", nullptr, Qt::CTRL | Qt::Key_2)),
       matchPattern(
-          Command(window, "Match pattern", "match-pattern", nullptr, Qt::CTRL | Qt::Key_3)),
-      caseSwitch(Command(window, "Switch case sensitivity", "case", nullptr, Qt::CTRL | Qt::Key_4)),
-      copy(Command(window, "Copy to clipboard", "copy", "edit-copy", QKeySequence::Copy)),
-      paste(Command(window, "Paste from clipboard", "paste", "edit-paste", QKeySequence::Paste)),
-      help(Command(window, "Help", "help", "help-contents", Qt::Key_F1)),
-      about(Command(window, "About Velk", nullptr, "help-about", {})),
-      quit(Command(window, "Quit", nullptr, "application-exit", Qt::CTRL | Qt::Key_Q)),
-      recent(new QMenu(QStringLiteral("Recent dictionaries"), window)) {
+          Command(window, "&Match pattern", "match-pattern", nullptr, Qt::CTRL | Qt::Key_3)),
+      caseSwitch(
+          Command(window, "&Switch case sensitivity", "case", nullptr, Qt::CTRL | Qt::Key_4)),
+      copy(Command(window, "&Copy to clipboard", "copy", "edit-copy", QKeySequence::Copy)),
+      paste(Command(window, "&Paste from clipboard", "paste", "edit-paste", QKeySequence::Paste)),
+      help(Command(window, "&Help", "help", "help-contents", Qt::Key_F1)),
+      about(Command(window, "&About Velk", nullptr, "help-about", {})),
+      quit(Command(window, "&Quit", nullptr, "application-exit", Qt::CTRL | Qt::Key_Q)),
+      recent(new QMenu(QStringLiteral("&Recent dictionaries"), window)),
+      dictionaries(new QMenu(QStringLiteral("&Dictionaries"), window)) {
   caseSwitch->setCheckable(true);
   caseSwitch->setChecked(true);  // letters match either case, as at the start
   recent->setObjectName(QStringLiteral("recentMenu"));
+  dictionaries->setObjectName(QStringLiteral("dictionariesMenu"));
 }
 
 QToolBar* CommandActions::MakeToolBar(QMainWindow* window) const {
@@ -74,12 +78,14 @@ void CommandActions::FillMenuBar(QMainWindow* window) const {
   search->addActions({check, closeSpellings, matchPattern});
   search->addSeparator();
   search->addAction(caseSwitch);
+  bar->addMenu(dictionaries);
   QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
   helpMenu->addActions({help, about});
 }
 
 QList<QAction*> CommandActions::locked() const {
-  return {copy, paste, check, closeSpellings, matchPattern, load, caseSwitch, recent->menuAction()};
+  return {copy,       paste, check, closeSpellings, matchPattern, load, caseSwitch,
+          recent->menuAction(), dictionaries->menuAction()};
 }
 
 }  // namespace velk

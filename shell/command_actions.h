@@ -16,11 +16,11 @@ struct CommandActions {
 
   // The tool bar: the commands in their fixed order.
   QToolBar* MakeToolBar(QMainWindow* window) const;
-  // File, Edit, Search and Help in the window's menu bar.
+  // File, Edit, Search, Dictionaries and Help in the window's menu bar, each with its
+  // access key, as their items.
   void FillMenuBar(QMainWindow* window) const;
 
-  // Every command that could disturb a running check or search: all but help, about, the
-  // recent dictionaries' menu and quit.
+  // Every command that could disturb a running search: all but help, about and quit.
   QList<QAction*> locked() const;
 
   QAction* load;            // Ctrl+O
@@ -33,7 +33,8 @@ struct CommandActions {
   QAction* help;            // F1
   QAction* about;
   QAction* quit;  // Ctrl+Q; not on the tool bar
-  QMenu* recent;  // the dictionaries loaded lately, in the File menu
+  QMenu* recent;        // the dictionaries loaded lately, in the File menu
+  QMenu* dictionaries;  // the bundled dictionaries by name, in the menu bar
 };
 
 }  // namespace velk

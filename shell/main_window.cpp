@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -29,6 +29,8 @@ const QString kNoDictionary = QStringLiteral("No loaded dictionary");
 constexpr int kDefaultWidth = 460;
 constexpr double kDefaultScreenShare = 0.75;
 constexpr int kMaxDefaultHeight = 760;
+// The smallest window that still shows the form and a few results.
+constexpr int kMinimumHeight = 320;
 
 // "Velk 1.2": the window's title and the About box's heading.
 QString ProductName() { return QStringLiteral("Velk %1.%2").arg(kVersionMajor).arg(kVersionMinor); }
@@ -40,12 +42,17 @@ std::optional<Dictionary> OpenDictionaryFile(const QString& path, QString* reaso
   return opened;
 }
 
-// The one local file that a drag carries, or empty.
-QString DraggedFile(const QMimeData* data) {
-  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
-  const QUrl url = data->urls().front();
-  return url.isLocalFile() ? url.toLocalFile() : QString();
+// The local files that a drag carries, in its order.
+QStringList DraggedFiles(const QMimeData* data) {
+  QStringList files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) files << url.toLocalFile();
+  }
+  return files;
 }
+
+QString ResultsHeading(int count) { return QStringLiteral("Results (%L1)").arg(count); }
 
 }  // namespace
 
@@ -55,101 +62,136 @@ MainWindow::MainWindow(Settings settings)
       form_(new SearchForm(this)),
       toolBar_(commands_.MakeToolBar(this)),
       busyDialog_(new BusyDialog(this)),
-      helpWindow_(new HelpWindow(this)),
-      lister_(form_->resultsBox(), form_->resultsGroup(), nullptr) {
+      helpWindow_(new HelpWindow(this)) {
   setWindowTitle(ProductName());
   setCentralWidget(form_);
   addToolBar(toolBar_);
   commands_.FillMenuBar(this);
   setAcceptDrops(true);
   form_->wordBox()->installEventFilter(this);
-  form_->resultsBox()->viewport()->installEventFilter(this);
   FollowFocus(form_->wordBox());
-  ConnectCommands();
-  UpdateRecentMenu();
-  PlaceWindow(settings_.windowGeometry);
+  connectCommands();
+  updateRecentMenu();
+  updateDictionariesMenu();
+  updateCaseLabel();
+  placeWindow(settings_.windowGeometry);
   form_->wordBox()->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ConnectCommands() {
-  connect(commands_.load, &QAction::triggered, this, &MainWindow::LoadDictionary);
-  connect(commands_.check, &QAction::triggered, this, &MainWindow::CheckExistence);
-  connect(commands_.closeSpellings, &QAction::triggered, this, &MainWindow::RunCloseSpellings);
-  connect(commands_.matchPattern, &QAction::triggered, this, &MainWindow::RunMatchPattern);
-  connect(commands_.copy, &QAction::triggered, this, &MainWindow::CopyToClipboard);
-  connect(commands_.paste, &QAction::triggered, this, &MainWindow::PasteFromClipboard);
-  connect(commands_.help, &QAction::triggered, this, &MainWindow::ShowHelp);
-  connect(commands_.about, &QAction::triggered, this, &MainWindow::ShowAbout);
+void MainWindow::connectCommands() {
+  connect(commands_.load, &QAction::triggered, this, &MainWindow::loadDictionary);
+  connect(commands_.check, &QAction::triggered, this, &MainWindow::checkExistence);
+  connect(commands_.closeSpellings, &QAction::triggered, this, &MainWindow::runCloseSpellings);
+  connect(commands_.matchPattern, &QAction::triggered, this, &MainWindow::runMatchPattern);
+  connect(commands_.caseSwitch, &QAction::toggled, this, [this] {
+    updateCaseLabel();
+    updateExistenceMark();
+  });
+  connect(commands_.copy, &QAction::triggered, this, &MainWindow::copyToClipboard);
+  connect(commands_.paste, &QAction::triggered, this, &MainWindow::pasteFromClipboard);
+  connect(commands_.help, &QAction::triggered, this, &MainWindow::showHelp);
+  connect(commands_.about, &QAction::triggered, this, &MainWindow::showAbout);
   connect(commands_.quit, &QAction::triggered, this, &QWidget::close);
-  connect(form_->wordBox(), &QLineEdit::returnPressed, this, &MainWindow::CheckExistence);
-  connect(busyDialog_, &BusyDialog::abortRequested, &runner_, &SearchRunner::Abort);
-  connect(&runner_, &SearchRunner::workerFinished, this, &MainWindow::SearchFinished);
-  connect(&lister_, &ResultsLister::listed, this, &MainWindow::Listed);
+  connect(form_->wordBox(), &QLineEdit::returnPressed, this, &MainWindow::checkExistence);
+  connect(form_->wordBox(), &QLineEdit::textChanged, this, &MainWindow::updateExistenceMark);
+  connect(form_->resultsList(), &ResultsView::wordChosen, this, &MainWindow::chooseResult);
+  connect(busyDialog_, &BusyDialog::abortRequested, &runner_, &SearchRunner::abort);
+  connect(&runner_, &SearchRunner::workerFinished, this, &MainWindow::searchFinished);
 }
 
-void MainWindow::PlaceWindow(const QByteArray& geometry) {
-  if (!geometry.isEmpty() && restoreGeometry(geometry)) return;
+void MainWindow::placeWindow(const QByteArray& geometry) {
   // Wide enough for the whole tool bar, so no button hides behind an overflow arrow.
   const int width = std::max(kDefaultWidth, toolBar_->sizeHint().width());
+  setMinimumSize(toolBar_->sizeHint().width(), kMinimumHeight);
+  // A remembered place counts only when it shows at least the window's minimum on a screen
+  // that is there: a damaged value is ignored, and the default place is what gets saved.
+  if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+    const QRect shown = this->geometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      const QSize visible = screen->availableGeometry().intersected(shown).size();
+      if (visible.width() >= minimumWidth() && visible.height() >= minimumHeight()) return;
+    }
+    setWindowState(Qt::WindowNoState);
+  }
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int screenHeight = screen ? screen->availableGeometry().height() : kMaxDefaultHeight;
-  resize(width, std::min(kMaxDefaultHeight, static_cast<int>(screenHeight * kDefaultScreenShare)));
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, width, kMaxDefaultHeight);
+  const QSize size(width, std::min(kMaxDefaultHeight,
+                                   static_cast<int>(room.height() * kDefaultScreenShare)));
+  setGeometry(QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
-Settings MainWindow::SettingsToSave() const {
+Settings MainWindow::settingsToSave() const {
   Settings saved = settings_;
   saved.windowGeometry = saveGeometry();
   return saved;
 }
 
-void MainWindow::LoadRememberedDictionary() {
+void MainWindow::loadRememberedDictionary() {
   QString reason = QStringLiteral("no dictionary was chosen yet");
   if (!settings_.dictionaryPath.isEmpty()) {
     dictionary_ = OpenDictionaryFile(settings_.dictionaryPath, &reason);
   }
   if (dictionary_) {
-    form_->dictionaryLabel()->setText(settings_.dictionaryPath);
-  } else {
-    form_->dictionaryLabel()->setText(
-        kNoDictionary, settings_.dictionaryPath.isEmpty()
-                           ? reason
-                           : settings_.dictionaryPath + QStringLiteral(": ") + reason);
+    ceilings_ = std::make_shared<ListCeilingCache>();
+    settings_.addRecentDictionary(settings_.dictionaryPath);
+    updateRecentMenu();
+    showDictionary();
+    return;
   }
+  const QString why = settings_.dictionaryPath.isEmpty()
+                          ? reason
+                          : settings_.dictionaryPath + QStringLiteral(": ") + reason;
+  form_->dictionaryLabel()->setText(kNoDictionary, why);
+  form_->languageLabel()->clear();
+  form_->setMessage(kNoDictionary + QStringLiteral(" (") + why + u')');
+  if (settings_.recentDictionaries.removeAll(settings_.dictionaryPath) > 0) updateRecentMenu();
 }
 
-bool MainWindow::OpenDictionary(const QString& path) {
+bool MainWindow::openDictionary(const QString& path) {
   if (busy_) return false;
   QString reason;
   std::optional<Dictionary> opened = OpenDictionaryFile(path, &reason);
   if (!opened) {
+    if (settings_.recentDictionaries.removeAll(path) > 0) updateRecentMenu();
+    if (errorShown_) return false;  // one box says it; a second would stack on it
+    errorShown_ = true;
     ShowError(this,
               QStringLiteral("Unable to load this file as a valid dictionary. Current "
                              "dictionary remains unchanged."),
               path + QStringLiteral(": ") + reason);
+    errorShown_ = false;
     return false;
   }
   dictionary_ = std::move(opened);
+  ceilings_ = std::make_shared<ListCeilingCache>();
   settings_.dictionaryPath = path;
-  settings_.AddRecentDictionary(path);
-  UpdateRecentMenu();
-  form_->dictionaryLabel()->setText(path);
-  ClearResults();
-  form_->resultsGroup()->setTitle(QStringLiteral("Results"));
+  settings_.addRecentDictionary(path);
+  updateRecentMenu();
+  showDictionary();
+  clearResults();
   return true;
+}
+
+void MainWindow::showDictionary() {
+  form_->dictionaryLabel()->setText(settings_.dictionaryPath);
+  const std::string_view language = dictionary_->languageName();
+  form_->languageLabel()->setText(
+      QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
+  updateExistenceMark();
 }
 
 CaseMode MainWindow::caseMode() const {
   return commands_.caseSwitch->isChecked() ? CaseMode::kEitherCase : CaseMode::kExactCase;
 }
 
-std::string MainWindow::ReadWord() const {
+std::string MainWindow::readWord() const {
   const CodePage& codePage = dictionary_ ? dictionary_->codePage() : CodePage::Windows1252();
   return codePage.FromUtf8(form_->wordBox()->text().toStdString());
 }
 
-void MainWindow::LoadDictionary() {
+void MainWindow::loadDictionary() {
   // The current dictionary (its folder, with it selected), else the bundled folder.
   const QFileInfo current(settings_.dictionaryPath);
   QString start = BundledFolder();
@@ -162,14 +204,13 @@ void MainWindow::LoadDictionary() {
   const QString chosen =
       QFileDialog::getOpenFileName(this, QStringLiteral("Load dictionary"), start,
                                    QStringLiteral("Dictionaries (*.bin);;All Documents (*)"));
-  if (!chosen.isEmpty()) OpenDictionary(chosen);
+  if (!chosen.isEmpty()) openDictionary(chosen);
 }
 
-bool MainWindow::DictionaryAnswers() {
+bool MainWindow::dictionaryAnswers() {
   if (!dictionary_) {
-    ClearResults();
-    form_->resultsGroup()->setTitle(QStringLiteral("Results"));
-    form_->resultsBox()->setPlainText(kNoDictionary);
+    clearResults();
+    form_->setMessage(kNoDictionary);
     return false;
   }
   Error reason;
@@ -181,49 +222,78 @@ bool MainWindow::DictionaryAnswers() {
   return false;
 }
 
-void MainWindow::CheckExistence() {
-  if (busy_ || !DictionaryAnswers()) return;
-  EnableCommands(false);
-  const std::string word = ReadWord();
-  ClearResults();
-  form_->resultsGroup()->setTitle(QStringLiteral("Results"));
-  form_->resultsBox()->setPlainText(WordExists(*dictionary_, word, caseMode())
-                                        ? QStringLiteral("This word exists")
-                                        : QStringLiteral("This word does not exist"));
-  EnableCommands(true);
+QString MainWindow::missingLettersLine() const {
+  if (!dictionary_) return {};
+  const CodePage& codePage = dictionary_->codePage();
+  QStringList missing;
+  for (const char32_t c : form_->wordBox()->text().toUcs4()) {
+    const QString letter = QString::fromUcs4(&c, 1);
+    if (codePage.FromUnicode(c) == kSubstituteByte && !missing.contains(letter)) {
+      missing << letter;
+    }
+  }
+  if (missing.isEmpty()) return {};
+  return QStringLiteral("%1 %2 not in the dictionary's code page, %3, so no word holds %4.")
+      .arg(missing.join(QStringLiteral(" ")),
+           missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+           QString::fromLatin1(codePage.name().data(), codePage.name().size()),
+           missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
-void MainWindow::RunCloseSpellings() { RunSearch(SearchKind::kCloseSpellings); }
+void MainWindow::checkExistence() {
+  if (busy_ || !dictionaryAnswers()) return;
+  clearResults();
+  showCheck();
+}
 
-void MainWindow::RunMatchPattern() { RunSearch(SearchKind::kMatchPattern); }
+void MainWindow::showCheck() {
+  QString answer = WordExists(*dictionary_, readWord(), caseMode())
+                       ? QStringLiteral("This word exists")
+                       : QStringLiteral("This word does not exist");
+  if (const QString missing = missingLettersLine(); !missing.isEmpty()) {
+    answer += u'\n' + missing;
+  }
+  form_->setMessage(answer);
+}
 
-// The heading keeps its text and the box stays empty until the results are listed.
-void MainWindow::RunSearch(SearchKind kind) {
-  if (busy_ || !DictionaryAnswers()) return;
-  EnableCommands(false);
-  const std::string query = ReadWord();
-  ClearResults();
+void MainWindow::runCloseSpellings() { runSearch(SearchKind::kCloseSpellings); }
+
+void MainWindow::runMatchPattern() { runSearch(SearchKind::kMatchPattern); }
+
+void MainWindow::runSearch(SearchKind kind) {
+  if (busy_ || !dictionaryAnswers()) return;
+  enableCommands(false);
+  clearResults();
+  form_->resultsGroup()->setTitle(QStringLiteral("Results (searching...)"));
   notes_.clear();
+  if (const QString missing = missingLettersLine(); !missing.isEmpty()) notes_ << missing;
   QString reason;
-  if (!runner_.Start(kind, *dictionary_, query, caseMode(), &reason)) {
+  if (!runner_.start(kind, *dictionary_, *ceilings_, readWord(), caseMode(), &reason)) {
+    clearResults();
     ShowError(this, QStringLiteral("Unable to start the search."), reason);
-    EnableCommands(true);
+    enableCommands(true);
     return;
   }
   busyDialog_->Start(runner_.found());
 }
 
-void MainWindow::SearchFinished(const std::shared_ptr<const SearchOutcome>& outcome) {
+void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outcome) {
   busyDialog_->Finish();
-  const int found = outcome->list.number_suggestions();
-  if (outcome->ceilingReached) {
-    notes_ << QStringLiteral("The search stopped after %1 results.").arg(found);
-  }
-  if (outcome->outOfMemory) {
+  const int found = outcome ? outcome->list.number_suggestions() : 0;
+  if (!outcome || outcome->outOfMemory) {
     notes_ << QStringLiteral("Out of memory: only the results found until then are listed.");
   }
-  if (outcome->orderingFailed) {
-    notes_ << QStringLiteral("Out of memory: the %1 results found could not be listed.").arg(found);
+  if (outcome && outcome->ceilingReached) {
+    const char* why = CeilingReason(outcome->ceiling.reason);
+    notes_ << (*why ? QStringLiteral("The search stopped after %L1 results, the most a list "
+                                     "holds for this dictionary: %2.")
+                          .arg(found)
+                          .arg(QString::fromUtf8(why))
+                    : QStringLiteral("The search stopped after %L1 results.").arg(found));
+  }
+  if (outcome && outcome->orderingFailed) {
+    notes_ << QStringLiteral("Out of memory: the %L1 results found could not be listed.")
+                  .arg(found);
   }
   Error reason;
   if (!dictionary_->Unchanged(&reason)) {
@@ -232,41 +302,74 @@ void MainWindow::SearchFinished(const std::shared_ptr<const SearchOutcome>& outc
                   "Load it again. (%1: %2)")
                   .arg(settings_.dictionaryPath, QString::fromLocal8Bit(reason.message.c_str()));
   }
-  lister_.ShowSuggestions(outcome);
-}
-
-void MainWindow::Listed(std::size_t count, bool outOfMemory) {
-  if (outOfMemory) {
-    notes_ << QStringLiteral("Out of memory: only the first %1 results are listed.").arg(count);
+  // The count and the entries listed come from the list by two roads; they must agree.
+  if (outcome && !outcome->orderingFailed &&
+      static_cast<int>(outcome->ordered.entries.size()) != outcome->ordered.number_suggestions) {
+    ReportInternalError(QStringLiteral("number_suggestions != inserted_count"));
   }
-  if (count == 0) form_->resultsBox()->setPlaceholderText(QStringLiteral("No words found"));
-  form_->SetNote(notes_.join(u'\n'));
-  EnableCommands(true);
+  ResultsView* list = form_->resultsList();
+  list->showOutcome(outcome && !outcome->orderingFailed ? outcome : nullptr);
+  const int rows = list->resultsModel()->rowCount();
+  form_->resultsGroup()->setTitle(
+      ResultsHeading(outcome && !outcome->orderingFailed ? outcome->ordered.number_suggestions
+                                                         : found));
+  form_->setMessage(rows == 0 ? QStringLiteral("No words found") : QString());
+  form_->setNote(notes_.join(u'\n'));
+  enableCommands(true);
   emit searchEnded();
 }
 
-void MainWindow::ClearResults() {
-  ResultsBox* box = form_->resultsBox();
-  box->clear();
-  box->setPlaceholderText(QString());
-  box->ShowDistances(false);
-  form_->SetNote(QString());
+void MainWindow::clearResults() {
+  form_->resultsList()->showOutcome(nullptr);
+  form_->resultsGroup()->setTitle(QStringLiteral("Results"));
+  form_->setMessage(QString());
+  form_->setNote(QString());
 }
 
-void MainWindow::CopyToClipboard() { form_->resultsBox()->copy(); }
+void MainWindow::copyToClipboard() { form_->resultsList()->copy(); }
 
-void MainWindow::PasteFromClipboard() { form_->wordBox()->paste(); }
+void MainWindow::pasteFromClipboard() {
+  QLineEdit* wordBox = form_->wordBox();
+  wordBox->setFocus();
+  wordBox->paste();
+}
 
-void MainWindow::ShowHelp() { helpWindow_->ShowFile(HelpFilePath()); }
+void MainWindow::chooseResult(const QString& word) {
+  if (busy_) return;
+  form_->wordBox()->setText(word);
+  if (dictionaryAnswers()) showCheck();
+}
 
-void MainWindow::ShowAbout() {
+void MainWindow::updateExistenceMark() {
+  QLabel* mark = form_->existenceMark();
+  const QString text = form_->wordBox()->text();
+  if (!dictionary_ || text.isEmpty()) {
+    mark->clear();
+    mark->setToolTip(QString());
+    return;
+  }
+  const bool exists = WordExists(*dictionary_, readWord(), caseMode());
+  mark->setText(exists ? QStringLiteral("\u2714 a word") : QStringLiteral("\u2718 no word"));
+  mark->setToolTip(exists ? QStringLiteral("This word exists")
+                          : QStringLiteral("This word does not exist"));
+}
+
+void MainWindow::updateCaseLabel() {
+  form_->caseLabel()->setText(commands_.caseSwitch->isChecked()
+                                  ? QStringLiteral("Letters match either case")
+                                  : QStringLiteral("Case must match"));
+}
+
+void MainWindow::showHelp() { helpWindow_->ShowFile(HelpFilePath()); }
+
+void MainWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("About Velk"),
                      QStringLiteral("<h3>%1</h3><p>Checks words, finds close spellings and "
                                     "matches patterns in a dictionary.</p>")
                          .arg(ProductName()));
 }
 
-void MainWindow::Raise(const QString& file) {
+void MainWindow::raiseWindow(const QString& file) {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
@@ -276,10 +379,10 @@ void MainWindow::Raise(const QString& file) {
     ShowError(this, QStringLiteral("A search is running: the dictionary was not loaded."), file);
     return;
   }
-  OpenDictionary(file);
+  openDictionary(file);
 }
 
-void MainWindow::EnableCommands(bool enable) {
+void MainWindow::enableCommands(bool enable) {
   QLineEdit* wordBox = form_->wordBox();
   // A disabled word box passes the focus on; it gets it back when the lock ends.
   if (!enable) wordBoxHadFocus_ = focusWidget() == wordBox;
@@ -289,42 +392,76 @@ void MainWindow::EnableCommands(bool enable) {
   if (enable && wordBoxHadFocus_) wordBox->setFocus();
 }
 
-void MainWindow::UpdateRecentMenu() {
+void MainWindow::updateRecentMenu() {
   commands_.recent->clear();
   for (const QString& path : settings_.recentDictionaries) {
     QString text = path;
     QAction* action = commands_.recent->addAction(text.replace(u'&', QStringLiteral("&&")));
-    connect(action, &QAction::triggered, this, [this, path] { OpenDictionary(path); });
+    connect(action, &QAction::triggered, this, [this, path] { openDictionary(path); });
   }
   commands_.recent->setEnabled(!settings_.recentDictionaries.isEmpty() && !busy_);
 }
 
-void MainWindow::AcceptDictionaryDrag(QDropEvent* event) {
-  if (!busy_ && !DraggedFile(event->mimeData()).isEmpty()) {
-    event->acceptProposedAction();
-  } else {
-    event->ignore();
+void MainWindow::updateDictionariesMenu() {
+  commands_.dictionaries->clear();
+  for (const BundledDictionary& bundled : BundledDictionaries()) {
+    QString text = bundled.name;
+    QAction* action = commands_.dictionaries->addAction(text.replace(u'&', QStringLiteral("&&")));
+    action->setToolTip(bundled.path);
+    const QString path = bundled.path;
+    connect(action, &QAction::triggered, this, [this, path] { openDictionary(path); });
   }
+  commands_.dictionaries->setEnabled(!commands_.dictionaries->isEmpty());
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) { AcceptDictionaryDrag(event); }
+bool MainWindow::acceptsDrop(const QMimeData* data) const {
+  return !busy_ && data && (!DraggedFiles(data).isEmpty() || data->hasText());
+}
+
+// Files: the first opens as the dictionary, and the answer line says when there were more.
+// Text: its first line goes into the word box.
+void MainWindow::takeDrop(const QMimeData* data) {
+  const QStringList files = DraggedFiles(data);
+  if (files.isEmpty()) {
+    form_->wordBox()->setText(data->text().section(u'\n', 0, 0).trimmed());
+    form_->wordBox()->setFocus();
+    return;
+  }
+  if (!openDictionary(files.front()) || files.size() == 1) return;
+  form_->setMessage(QStringLiteral("%L1 files were dropped: only the first, %2, was loaded.")
+                        .arg(files.size())
+                        .arg(QFileInfo(files.front()).fileName()));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (acceptsDrop(event->mimeData())) return event->acceptProposedAction();
+  event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (acceptsDrop(event->mimeData())) return event->acceptProposedAction();
+  event->ignore();
+}
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  const QString file = DraggedFile(event->mimeData());
-  if (busy_ || file.isEmpty()) return event->ignore();
+  if (!acceptsDrop(event->mimeData())) return event->ignore();
   event->acceptProposedAction();
-  OpenDictionary(file);
+  takeDrop(event->mimeData());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  const bool dragging = event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove;
-  if (!dragging && event->type() != QEvent::Drop) return QMainWindow::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+    return QMainWindow::eventFilter(watched, event);
+  }
   auto* drop = static_cast<QDropEvent*>(event);
-  if (DraggedFile(drop->mimeData()).isEmpty()) return false;  // text: the box's own
-  if (dragging) {
-    AcceptDictionaryDrag(drop);
-  } else {
+  if (DraggedFiles(drop->mimeData()).isEmpty()) return false;  // text: the box's own
+  if (type == QEvent::Drop) {
     dropEvent(drop);
+  } else if (acceptsDrop(drop->mimeData())) {
+    drop->acceptProposedAction();
+  } else {
+    drop->ignore();
   }
   return true;
 }

@@ -1,5 +1,5 @@
-// The main window "Velk 1.2": the menu bar and the tool bar above the search form. It holds
-// the open dictionary, runs the commands and the background searches, and lists results.
+// The main window: the menu bar and the tool bar above the search form. It holds the open
+// dictionary, runs the commands and the background searches, and lists results.
 #pragma once
 
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 #include "shell/busy_dialog.h"
 #include "shell/command_actions.h"
 #include "shell/help_window.h"
-#include "shell/results_lister.h"
+#include "shell/list_ceiling_cache.h"
 #include "shell/search_form.h"
 #include "shell/search_runner.h"
 #include "shell/settings.h"
@@ -24,24 +24,26 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The window at the remembered size and place, else at its default size, the word box
-  // focused, every command connected; not shown yet.
+  // The window at the remembered size and place when that gives a whole window on a
+  // screen, else at its default size; the word box focused, every command connected; not
+  // shown yet.
   explicit MainWindow(Settings settings);
   ~MainWindow() override;
 
   // The settings as they are to be saved: the current or remembered dictionary, the
   // recent ones, the window's size and position.
-  Settings SettingsToSave() const;
+  Settings settingsToSave() const;
 
-  // Start-up: loads the remembered dictionary. A failure is silent: the label says "No
-  // loaded dictionary" (its tooltip says why) and the path is kept for next time.
-  void LoadRememberedDictionary();
+  // Start-up: loads the remembered dictionary, which then enters the recent ones. A failure
+  // shows no box: the label says "No loaded dictionary", the answer line says why, and the
+  // path is kept for next time.
+  void loadRememberedDictionary();
 
   // Opens path and makes it the dictionary (the file dialog, a drop, the command line, the
   // recent menu, another start). A file that does not open as a whole dictionary is
-  // refused with an error box naming it and why; the current dictionary stays. Refused
-  // while a search runs or lists.
-  bool OpenDictionary(const QString& path);
+  // refused with an error box naming it and why (one box at a time), leaves the recent
+  // dictionaries, and the current dictionary stays. Refused while a search runs.
+  bool openDictionary(const QString& path);
 
   const CommandActions& commands() const { return commands_; }
   QToolBar* toolBar() const { return toolBar_; }
@@ -49,60 +51,73 @@ class MainWindow : public QMainWindow {
   BusyDialog* busyDialog() const { return busyDialog_; }
   HelpWindow* helpWindow() const { return helpWindow_; }
   SearchRunner& runner() { return runner_; }
-  ResultsLister& lister() { return lister_; }
   const Dictionary* dictionary() const { return dictionary_ ? &*dictionary_ : nullptr; }
   QString dictionaryPath() const { return settings_.dictionaryPath; }
   // Pressed case switch: letters match either case.
   CaseMode caseMode() const;
-  // A check, a search or its listing runs: the commands are locked.
+  // A search runs: the commands are locked.
   bool busy() const { return busy_; }
 
   // The word box text in the dictionary's code page. A character that the code page cannot
   // hold becomes the substitute byte 0x1A, which matches nothing, so no character is
   // dropped.
-  std::string ReadWord() const;
+  std::string readWord() const;
 
  public slots:
-  void LoadDictionary();  // the file dialog
-  void CheckExistence();
-  void RunCloseSpellings();
-  void RunMatchPattern();
-  void CopyToClipboard();
-  void PasteFromClipboard();
-  void ShowHelp();
-  void ShowAbout();
+  void loadDictionary();  // the file dialog
+  void checkExistence();
+  void runCloseSpellings();
+  void runMatchPattern();
+  void copyToClipboard();
+  void pasteFromClipboard();
+  void showHelp();
+  void showAbout();
   // Shows the window in front, restored from minimised, with the focus; opens file when
   // one is given (a later start's request).
-  void Raise(const QString& file = QString());
+  void raiseWindow(const QString& file = QString());
 
  signals:
-  // A search has been listed whole (or as far as memory allowed) and the commands are
-  // unlocked.
+  // A search has been listed and the commands are unlocked.
   void searchEnded();
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // Drops of a file on the boxes open it instead of pasting its name.
+  // Files dropped on the word box open as dictionaries instead of pasting their names.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ConnectCommands();
-  void PlaceWindow(const QByteArray& geometry);
-  void RunSearch(SearchKind kind);
-  void SearchFinished(const std::shared_ptr<const SearchOutcome>& outcome);
-  void Listed(std::size_t count, bool outOfMemory);
+  void connectCommands();
+  void placeWindow(const QByteArray& geometry);
+  void runSearch(SearchKind kind);
+  void searchFinished(const std::shared_ptr<const SearchOutcome>& outcome);
   // False, after telling the user, when no dictionary is loaded, or when another program
   // has changed its file since it was loaded (its answers could be wrong until it is
   // loaded again).
-  bool DictionaryAnswers();
-  void ClearResults();
-  void EnableCommands(bool enable);
-  void UpdateRecentMenu();
-  void AcceptDictionaryDrag(QDropEvent* event);
+  bool dictionaryAnswers();
+  // Empties the list, the answer line and the note; the heading says "Results".
+  void clearResults();
+  void enableCommands(bool enable);
+  void updateRecentMenu();
+  void updateDictionariesMenu();
+  void showDictionary();
+  void updateExistenceMark();
+  void updateCaseLabel();
+  // The word box's word in the answer line, whether it exists and which of its characters
+  // the code page lacks.
+  void showCheck();
+  // Return or a double click on a result: it is checked, and the list stays.
+  void chooseResult(const QString& word);
+  // The line that names the word box's characters which the dictionary's code page lacks,
+  // or empty.
+  QString missingLettersLine() const;
+  bool acceptsDrop(const QMimeData* data) const;
+  void takeDrop(const QMimeData* data);
 
   Settings settings_;
   std::optional<Dictionary> dictionary_;  // before the runner: a search reads it to its end
+  std::shared_ptr<ListCeilingCache> ceilings_;  // of dictionary_
   CommandActions commands_;
   SearchForm* form_;
   QToolBar* toolBar_;
@@ -110,8 +125,8 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow_;
   bool busy_ = false;
   bool wordBoxHadFocus_ = false;  // when the commands were last locked
+  bool errorShown_ = false;       // an error box is up: a second one waits for none
   QStringList notes_;             // what the running search's note will say
-  ResultsLister lister_;
   SearchRunner runner_;  // last: it ends its worker before the dictionary goes
 };
 

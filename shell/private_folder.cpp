@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -55,7 +56,15 @@ QString PrivateRuntimeFolder(QString* problems) {
     if (IsPrivateFolder(runtime, &problem)) return runtime;
     AddProblem(problems, QStringLiteral("XDG_RUNTIME_DIR refused: ") + problem);
   }
-  const QString ours = QDir::tempPath() + QStringLiteral("/velk-") + QString::number(::getuid());
+  // Qt gives an empty path when TMPDIR names a folder that is not there, and a folder made
+  // from that would land in the root folder.
+  const QString temporary = QDir::tempPath();
+  if (temporary.isEmpty() || !QFileInfo(temporary).isDir()) {
+    AddProblem(problems, QStringLiteral("TMPDIR (%1) names no folder")
+                             .arg(qEnvironmentVariable("TMPDIR")));
+    return {};
+  }
+  const QString ours = temporary + QStringLiteral("/velk-") + QString::number(::getuid());
   // mkdir does not follow a link at the name, and fails when anything is there already; what
   // is there is then checked as a folder that we might have made before.
   if (::mkdir(QFile::encodeName(ours).constData(), 0700) != 0 && errno != EEXIST) {

@@ -1,5 +1,7 @@
-// The search form: the "Dictionary", "Word" and "Results" groups, top to bottom, and under
-// the results a note for what the user must know about them.
+// The search form: the "Dictionary", "Word" and "Results" groups, top to bottom. The
+// dictionary's path and its language; the word box with its existence mark and the case
+// rule in words; the results list between a line for the answer and a note for what the
+// user must know about the results.
 #pragma once
 
 #include <QGroupBox>
@@ -8,7 +10,7 @@
 #include <QWidget>
 
 #include "shell/path_label.h"
-#include "shell/results_box.h"
+#include "shell/results_view.h"
 
 namespace velk {
 
@@ -17,19 +19,28 @@ class SearchForm : public QWidget {
   explicit SearchForm(QWidget* parent);
 
   PathLabel* dictionaryLabel() const { return dictionaryLabel_; }
+  QLabel* languageLabel() const { return languageLabel_; }
   QLineEdit* wordBox() const { return wordBox_; }
-  ResultsBox* resultsBox() const { return resultsBox_; }
+  QLabel* existenceMark() const { return existenceMark_; }
+  QLabel* caseLabel() const { return caseLabel_; }
+  ResultsView* resultsList() const { return resultsList_; }
   QGroupBox* resultsGroup() const { return resultsGroup_; }
+  QLabel* message() const { return message_; }
   QLabel* note() const { return note_; }
 
-  // The note under the results; hidden when text is empty.
-  void SetNote(const QString& text);
+  // The answer line above the results, and the note under them; each hidden when empty.
+  void setMessage(const QString& text);
+  void setNote(const QString& text);
 
  private:
   PathLabel* dictionaryLabel_;  // the dictionary's path, or why there is none
+  QLabel* languageLabel_;       // the dictionary's language, beside its path
   QLineEdit* wordBox_;          // the word or pattern
-  ResultsBox* resultsBox_;      // the results, one per line; editable, takes no Tab
+  QLabel* existenceMark_;       // whether the word box's text is a word, as it is typed
+  QLabel* caseLabel_;           // the case switch's state in words
+  ResultsView* resultsList_;    // the results, one a row
   QGroupBox* resultsGroup_;     // its title is the results heading
+  QLabel* message_;             // the answer of a check, or why there are no results
   QLabel* note_;                // why the results may be fewer or wrong
 };
 

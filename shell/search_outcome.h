@@ -2,24 +2,24 @@
 // why it may hold fewer than the dictionary has.
 #pragma once
 
-#include <cstddef>
-
 #include "velk/code_page.h"
 #include "velk/suggestion_list.h"
+#include "velk/word_count.h"
 
 namespace velk {
 
 enum class SearchKind { kCloseSpellings, kMatchPattern };
 
 struct SearchOutcome {
-  SearchOutcome(SearchKind kind, const CodePage& codePage, std::size_t maxEntries)
-      : kind(kind), codePage(codePage), list(maxEntries) {}
+  SearchOutcome(SearchKind kind, const CodePage& codePage, const ListCeiling& ceiling)
+      : kind(kind), codePage(codePage), ceiling(ceiling), list(ceiling.maxEntries) {}
 
   SearchKind kind;
   CodePage codePage;            // of the words: the dictionary's
+  ListCeiling ceiling;          // the most the list could hold, and why
   SuggestionList list;          // the words found, whole even after a stop
   OrderedSuggestions ordered;   // list's entries in the order of the results
-  bool ceilingReached = false;  // the search stopped by itself at the ceiling on results
+  bool ceilingReached = false;  // the search stopped by itself at the ceiling
   bool outOfMemory = false;     // the search ran out of memory: the list holds what it had
   bool orderingFailed = false;  // out of memory while ordering: ordered is empty
 };

@@ -21,10 +21,10 @@ class BoundedSink final : public ResultSink {
     if (list_.number_suggestions() == before) return true;  // a word found again
     found_.store(list_.number_suggestions(), std::memory_order_relaxed);
     bytes_ += word.size();
-    return bytes_ < maxBytes_;
+    return bytes_ <= maxBytes_;
   }
 
-  bool full() const { return list_.full() || bytes_ >= maxBytes_; }
+  bool full() const { return list_.full() || bytes_ > maxBytes_; }
 
  private:
   SuggestionList& list_;
@@ -44,15 +44,15 @@ SearchRunner::~SearchRunner() {
   thread_.request_stop();
 }
 
-bool SearchRunner::Start(SearchKind kind, const Dictionary& dictionary, std::string query,
-                         CaseMode mode, QString* reason) {
+bool SearchRunner::start(SearchKind kind, const Dictionary& dictionary,
+                         ListCeilingCache& ceilings, std::string query, CaseMode mode,
+                         QString* reason) {
   found_ = 0;
   abort_ = std::stop_source();
   try {
-    auto outcome = std::make_shared<SearchOutcome>(kind, dictionary.codePage(), maxEntries_);
-    thread_ = std::jthread([this, outcome, &dictionary, query = std::move(query), mode,
+    thread_ = std::jthread([this, kind, &dictionary, &ceilings, query = std::move(query), mode,
                             abort = abort_.get_token()](std::stop_token shutdown) {
-      RunWorker(shutdown, abort, outcome, dictionary, query, mode);
+      runWorker(shutdown, abort, kind, dictionary, ceilings, query, mode);
     });
   } catch (const std::system_error& error) {
     *reason = QString::fromLocal8Bit(error.what());
@@ -64,36 +64,30 @@ bool SearchRunner::Start(SearchKind kind, const Dictionary& dictionary, std::str
   return true;
 }
 
-void SearchRunner::Abort() { abort_.request_stop(); }
+void SearchRunner::abort() { abort_.request_stop(); }
 
-void SearchRunner::setCeilings(std::size_t maxEntries, std::size_t maxBytes) {
-  maxEntries_ = maxEntries;
-  maxBytes_ = maxBytes;
+void SearchRunner::setFixedCeiling(std::size_t maxEntries, std::size_t maxBytes) {
+  fixedEntries_ = maxEntries;
+  fixedBytes_ = maxBytes;
 }
 
-void SearchRunner::RunWorker(std::stop_token shutdown, std::stop_token abort,
-                             const std::shared_ptr<SearchOutcome>& outcome,
-                             const Dictionary& dictionary, const std::string& query,
-                             CaseMode mode) {
-  BoundedSink sink(outcome->list, maxBytes_, found_);
+void SearchRunner::runWorker(std::stop_token shutdown, std::stop_token abort, SearchKind kind,
+                             const Dictionary& dictionary, ListCeilingCache& ceilings,
+                             const std::string& query, CaseMode mode) {
+  std::shared_ptr<SearchOutcome> outcome;
   try {
-    if (outcome->kind == SearchKind::kCloseSpellings) {
-      FindCloseSpellings(dictionary, query, mode, sink, abort);
-    } else {
-      MatchPattern(dictionary, query, mode, sink, abort);
+    ListCeiling ceiling = ceilings.Get(dictionary);
+    if (ceiling.reason != ListCeiling::Reason::kWordCount) {
+      ceiling.maxEntries = fixedEntries_;
+      ceiling.maxBytes = fixedBytes_;
     }
+    outcome = std::make_shared<SearchOutcome>(kind, dictionary.codePage(), ceiling);
   } catch (const std::bad_alloc&) {
-    outcome->outOfMemory = true;
+    outcome.reset();
   }
-  outcome->ceilingReached = sink.full();
+  if (outcome) search(abort, *outcome, dictionary, query, mode);
   if (shutdown.stop_requested()) return;  // nobody is left to list it
-  // Ordering millions of entries takes a while: here, not on the user-interface thread.
-  try {
-    outcome->ordered = ordering_(outcome->list);
-  } catch (const std::bad_alloc&) {
-    outcome->ordered = {};
-    outcome->orderingFailed = true;
-  }
+  if (outcome) order(*outcome);
   QMetaObject::invokeMethod(
       this,
       [this, outcome] {
@@ -101,6 +95,32 @@ void SearchRunner::RunWorker(std::stop_token shutdown, std::stop_token abort,
         emit workerFinished(outcome);
       },
       Qt::QueuedConnection);
+}
+
+void SearchRunner::search(std::stop_token abort, SearchOutcome& outcome,
+                          const Dictionary& dictionary, const std::string& query,
+                          CaseMode mode) {
+  BoundedSink sink(outcome.list, outcome.ceiling.maxBytes, found_);
+  try {
+    if (outcome.kind == SearchKind::kCloseSpellings) {
+      FindCloseSpellings(dictionary, query, mode, sink, abort);
+    } else {
+      MatchPattern(dictionary, query, mode, sink, abort);
+    }
+  } catch (const std::bad_alloc&) {
+    outcome.outOfMemory = true;
+  }
+  outcome.ceilingReached = sink.full();
+}
+
+void SearchRunner::order(SearchOutcome& outcome) const {
+  // Ordering millions of entries takes a while: here, not on the user-interface thread.
+  try {
+    outcome.ordered = ordering_(outcome.list);
+  } catch (const std::bad_alloc&) {
+    outcome.ordered = {};
+    outcome.orderingFailed = true;
+  }
 }
 
 }  // namespace velk

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "shell/list_ceiling_cache.h"
 #include "shell/search_outcome.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
@@ -21,10 +22,6 @@ class SearchRunner : public QObject {
   Q_OBJECT
 
  public:
-  // The ceiling on the bytes of the words a search keeps, beside SuggestionList's on their
-  // number: words of 255 bytes reach memory limits long before the number does.
-  static constexpr std::size_t kDefaultMaxBytes = std::size_t{64} << 20;
-
   // How the worker orders the list once the search has ended. May throw std::bad_alloc.
   using Ordering = std::function<OrderedSuggestions(const SuggestionList&)>;
 
@@ -32,38 +29,44 @@ class SearchRunner : public QObject {
   // Stops a running search and waits for its worker; its outcome is dropped.
   ~SearchRunner() override;
 
-  // Starts the search for query (code-page bytes) on a worker thread. Returns false, with
-  // the reason, when no thread could be started. REQUIRES: no search running; dictionary alive
-  // and unchanged until workerFinished has been delivered.
-  bool Start(SearchKind kind, const Dictionary& dictionary, std::string query, CaseMode mode,
-             QString* reason);
+  // Starts the search for query (code-page bytes) on a worker thread, which first takes
+  // the dictionary's ceiling from ceilings (counting its words the first time). Returns
+  // false, with the reason, when no thread could be had. REQUIRES: no search running;
+  // dictionary and ceilings alive and unchanged until workerFinished has been delivered.
+  bool start(SearchKind kind, const Dictionary& dictionary, ListCeilingCache& ceilings,
+             std::string query, CaseMode mode, QString* reason);
 
   // Asks the running search to stop; it then lists what it found. No-op when none runs.
-  void Abort();
+  void abort();
 
   bool running() const { return thread_.joinable(); }
   // The words the running search has found so far; read from any thread.
   const std::atomic<int>& found() const { return found_; }
 
-  // The ceilings of the next searches; the defaults are SuggestionList::kDefaultMaxEntries
-  // and kDefaultMaxBytes.
-  void setCeilings(std::size_t maxEntries, std::size_t maxBytes);
+  // The ceiling of the next searches on a dictionary whose words cannot be counted; the
+  // defaults are ListCeiling's fixed ones.
+  void setFixedCeiling(std::size_t maxEntries, std::size_t maxBytes);
   // Replaces how the list is ordered (tests make it run out of memory).
   void setOrdering(Ordering ordering) { ordering_ = std::move(ordering); }
 
  signals:
   // The search has ended and its worker with it: done, aborted, stopped at the ceiling or
-  // out of memory. Delivered on the runner's thread.
+  // out of memory (outcome null: not even its record could be made). Delivered on the
+  // runner's thread.
   void workerFinished(std::shared_ptr<const velk::SearchOutcome> outcome);
 
  private:
   // shutdown: the runner is going, nobody will list the outcome; abort: Abort.
-  void RunWorker(std::stop_token shutdown, std::stop_token abort,
-                 const std::shared_ptr<SearchOutcome>& outcome, const Dictionary& dictionary,
+  void runWorker(std::stop_token shutdown, std::stop_token abort, SearchKind kind,
+                 const Dictionary& dictionary, ListCeilingCache& ceilings,
                  const std::string& query, CaseMode mode);
+  // Runs the search into outcome's list, then puts it in the results' order.
+  void search(std::stop_token abort, SearchOutcome& outcome, const Dictionary& dictionary,
+              const std::string& query, CaseMode mode);
+  void order(SearchOutcome& outcome) const;
 
-  std::size_t maxEntries_ = SuggestionList::kDefaultMaxEntries;
-  std::size_t maxBytes_ = kDefaultMaxBytes;
+  std::size_t fixedEntries_ = ListCeiling::kFixedEntries;
+  std::size_t fixedBytes_ = ListCeiling::kFixedBytes;
   Ordering ordering_;
   std::atomic<int> found_{0};
   std::stop_source abort_;

@@ -44,8 +44,11 @@ Settings Settings::Load() {
   if (!SettingsFilesReadable()) return {};
   const QSettings settings(kOrganisation, kApplication);
   Settings loaded;
-  loaded.dictionaryPath = settings.value(kDictionaryKey).toString();
-  loaded.windowGeometry = settings.value(kGeometryKey).toByteArray();
+  // A value of another type (a list, a point: a damaged or hand-edited file) is no path.
+  const QVariant path = settings.value(kDictionaryKey);
+  if (path.typeId() == QMetaType::QString) loaded.dictionaryPath = path.toString();
+  const QVariant geometry = settings.value(kGeometryKey);
+  if (geometry.typeId() == QMetaType::QByteArray) loaded.windowGeometry = geometry.toByteArray();
   loaded.recentDictionaries = settings.value(kRecentKey).toStringList();
   while (loaded.recentDictionaries.size() > kMaxRecentDictionaries) {
     loaded.recentDictionaries.removeLast();
@@ -70,7 +73,7 @@ QString Settings::SystemDefaultDictionary() {
   return settings.value(kDictionaryKey).toString();
 }
 
-void Settings::AddRecentDictionary(const QString& path) {
+void Settings::addRecentDictionary(const QString& path) {
   recentDictionaries.removeAll(path);
   recentDictionaries.prepend(path);
   while (recentDictionaries.size() > kMaxRecentDictionaries) recentDictionaries.removeLast();

@@ -13,7 +13,8 @@ class Settings {
  public:
   static constexpr int kMaxRecentDictionaries = 6;
 
-  // The user's values, else the system-wide default dictionary, else empty ones.
+  // The user's values, else the system-wide default dictionary, else empty ones. A value of
+  // the wrong type counts as none.
   static Settings Load();
 
   // Writes every value to the user's settings, an empty path included. Silent on failure.
@@ -24,7 +25,7 @@ class Settings {
 
   // Puts path first among the recent dictionaries, once, keeping at most
   // kMaxRecentDictionaries.
-  void AddRecentDictionary(const QString& path);
+  void addRecentDictionary(const QString& path);
 
   // The path of the current dictionary, or of the remembered one; empty when there is none.
   // No length limit: any path the file system takes is kept whole.

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <cstdio>
 
 // Q_INIT_RESOURCE must be called outside a namespace; the resources sit in a static library.
 static void InitVelkResources() { Q_INIT_RESOURCE(velk); }
@@ -21,29 +22,29 @@ std::unique_ptr<VelkApp> VelkApp::Start(const QString& file) {
   QGuiApplication::setDesktopFileName(QStringLiteral("velk"));  // the icon of velk.desktop
   app->window_ = std::make_unique<MainWindow>(Settings::Load());
   MainWindow* window = app->window_.get();
-  QObject::connect(&app->instance_, &SingleInstance::requested, window, &MainWindow::Raise);
+  QObject::connect(&app->instance_, &SingleInstance::requested, window,
+                   &MainWindow::raiseWindow);
   window->show();
-  window->LoadRememberedDictionary();
-  if (!absolute.isEmpty()) window->OpenDictionary(absolute);
+  window->loadRememberedDictionary();
+  if (!absolute.isEmpty()) window->openDictionary(absolute);
   return app;
 }
 
 VelkApp::~VelkApp() {
   if (!window_) return;
-  const Settings settings = window_->SettingsToSave();
+  const Settings settings = window_->settingsToSave();
   window_.reset();
   settings.Save();
 }
 
 int RunVelk(const QStringList& arguments) {
+  // --help and --version were answered before the application started.
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Checks words, finds close spellings and matches patterns in a dictionary."));
-  parser.addHelpOption();
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A dictionary to open instead of the last one."),
-                               QStringLiteral("[FILE]"));
-  parser.process(arguments);  // --help, and unknown options, end the program here
+  if (!parser.parse(arguments)) {
+    std::fprintf(stderr, "velk: %s\nTry 'velk --help' for more information.\n",
+                 parser.errorText().toLocal8Bit().constData());
+    return 2;
+  }
   if (parser.positionalArguments().size() > 1) {
     std::fputs("velk: one dictionary at most\nTry 'velk --help' for more information.\n", stderr);
     return 2;

@@ -16,10 +16,10 @@ namespace velk {
 
 inline constexpr std::size_t kDefaultCorrectionCount = 10;
 
-// The corrections of word (bytes of the dictionary's code page, at most 255), best first, at
-// most maxCount of them, each once, in the letter case of word where the entry may stand so
-// (a lower-case entry Capitalised or in capitals, a Capitalised one in capitals). Ranking,
-// cheapest first:
+// The corrections of word (bytes of the dictionary's code page, at most kMaxWordBytes), best first,
+// at most maxCount of them, each once, in the letter case of word where the entry may stand so (a
+// lower-case entry Capitalised or in capitals, a Capitalised one in capitals). Ranking, cheapest
+// first:
 // - a difference of letter case alone, then a word in the case form of word (for a lower-case
 //   word, lower-case entries before names);
 // - cheap edits: a doubled or undoubled letter, a swap of neighbours (ie for ei cheaper still),

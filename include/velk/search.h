@@ -3,7 +3,7 @@
 // run at once, on one dictionary or on several.
 //
 // Words and queries are bytes of the dictionary's code page (Dictionary::codePage()); every
-// word holds at most 255 bytes.
+// word holds at most kMaxWordBytes (255) bytes, and a longer query finds nothing.
 #pragma once
 
 #include <cstddef>
@@ -43,13 +43,14 @@ class CallbackSink final : public ResultSink {
   Add add_;
 };
 
-// True when word is a word of the dictionary. Words of 0 or more than 256 bytes are none.
+// True when word is a word of the dictionary. Words of 0 or more than kMaxWordBytes bytes are
+// none.
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode);
 
 // Hands the sink every close spelling of query: the words within edit distance 1 of a query
 // shorter than 7 bytes, 2 of a longer one (one-byte substitutions, deletions and insertions,
 // none after the end of the query). A word may arrive more than once, with different
-// distances; the lowest is its distance. REQUIRES: query of at most 255 bytes.
+// distances; the lowest is its distance.
 //
 // Returns when done, when the sink says to end, or soon after stop is requested. Once
 // request_stop() has returned on stop's source, the sink receives no word.
@@ -76,13 +77,13 @@ void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view que
 // Hands the sink every word that matches the whole pattern, distance 0: "?" stands for one
 // byte, "*" for any run of bytes, "+" for a run of at least one. Each word arrives once, in
 // ascending byte order (strcmp), which is the order of the results. A pattern of more than
-// 255 bytes matches nothing. Returns and stops as FindCloseSpellings.
+// kMaxWordBytes bytes matches nothing. Returns and stops as FindCloseSpellings.
 void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
                   ResultSink& sink, std::stop_token stop = {});
 
 // Hands the sink every word of the dictionary, distance 0, in ascending byte order. Paths are
-// followed to 255 bytes at most, so a file whose paths loop ends too. Returns and stops as
-// FindCloseSpellings.
+// followed to kMaxWordBytes bytes at most, so a file whose paths loop ends too. Returns and stops
+// as FindCloseSpellings.
 void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop = {});
 
 }  // namespace velk

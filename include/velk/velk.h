@@ -9,3 +9,4 @@
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
 #include "velk/version.h"
+#include "velk/word_count.h"

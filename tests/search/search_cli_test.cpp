@@ -277,7 +277,9 @@ TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
   long peakKb = 0;
   const auto r = close.Wait(std::chrono::seconds(300), &exitedNormally, &peakKb);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err, "velk-cli: the search stopped after 4000000 results, the most a list holds\n");
+  EXPECT_EQ(r.err,
+            "velk-cli: the search stopped after 4000000 results: its paths loop back, as only a "
+            "damaged file's do\n");
   EXPECT_LT(peakKb, 1536 * 1024) << "held " << peakKb << " KiB";
 }
 

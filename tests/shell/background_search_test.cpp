@@ -126,7 +126,7 @@ class BackgroundSearchTest : public ShellTest {
     TypeText(query);
     const QString failure = RunWithModals([&] { RunSearch(command, trigger); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%1)").arg(expected.size()));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(expected.size()));
     QCOMPARE(ResultLines(w()), expected);
     QCOMPARE(SelectedResult(w()), expected.front());
     ClickToolButton(w(), actions().copy);
@@ -156,19 +156,18 @@ class BackgroundSearchTest : public ShellTest {
     QFETCH(QString, query);
     QFETCH(bool, dictionaryLoaded);
     if (!dictionaryLoaded) Restart(FilesDir() + "/missing.bin");
-    resultsBox()->setPlainText("earlier text");
     TypeText(query);
     const QString failure = RunWithModals([&] { RunSearch(command, "key"); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     if (dictionaryLoaded) {
-      // The text stays empty; the box says that nothing was found.
+      // The list stays empty; the answer line says that nothing was found.
       QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (0)"));
-      QCOMPARE(resultsBox()->toPlainText(), QString());
-      QCOMPARE(resultsBox()->placeholderText(), QStringLiteral("No words found"));
+      QCOMPARE(ResultLines(w()), QStringList());
+      QCOMPARE(message()->text(), QStringLiteral("No words found"));
     } else {
       // Not an answer: nothing was searched.
       QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
-      QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("No loaded dictionary"));
+      QCOMPARE(message()->text(), QStringLiteral("No loaded dictionary"));
     }
     QCOMPARE(SelectedResult(w()), QString());
     QVERIFY(CommandsEnabled(true));
@@ -261,7 +260,7 @@ class BackgroundSearchTest : public ShellTest {
             seen = dialog->windowTitle() + " | " + abort->text() +
                    (abort->isDefault() ? " | default" : "") +
                    (CommandsEnabled(false) ? " | locked" : " | not locked") + " | " +
-                   resultsGroup()->title() + " | '" + resultsBox()->toPlainText() + "'";
+                   resultsGroup()->title() + " | " + QString::number(ResultLines(w()).size());
             ClickToolButton(w(), actions().check);  // locked: no effect
             const auto* animation = dialog->findChild<QLabel*>("busyAnimation");
             // A timeout shows in the count of frames below; the search must be stopped
@@ -277,11 +276,11 @@ class BackgroundSearchTest : public ShellTest {
             if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
           }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(seen, QStringLiteral("Working... | Abort | default | locked | Results | ''"));
+    QCOMPARE(seen, QStringLiteral("Working... | Abort | default | locked | Results (searching...) | 0"));
     QCOMPARE(framesShown.size(), framesToSee);
     const QStringList lines = ResultLines(w());
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%1)").arg(lines.size()));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(lines.size()));
     QVERIFY(ByteOrdered(lines));  // sorted, and each word once
     QCOMPARE(lines.front(), QStringLiteral("0"));
     QCOMPARE(SelectedResult(w()), QStringLiteral("0"));
@@ -311,18 +310,19 @@ class BackgroundSearchTest : public ShellTest {
     }
   }
 
+  // The ordering the worker hands over claims one result more than it holds.
   void countMismatchIsReported() {
-    auto outcome = std::make_shared<SearchOutcome>(
-        SearchKind::kMatchPattern, CodePage::Windows1252(), SuggestionList::kDefaultMaxEntries);
-    outcome->list.AddSuggestion("beta", 0);
-    outcome->list.AddSuggestion("alpha", 1);
-    outcome->ordered = outcome->list.OrderSuggestions();
-    outcome->ordered.number_suggestions = 3;
+    w().runner().setOrdering([](const SuggestionList& list) {
+      OrderedSuggestions ordered = list.OrderSuggestions();
+      ++ordered.number_suggestions;
+      return ordered;
+    });
+    wordBox()->setText("cable");
     QString seen;
     const QString failure = RunWithModals(
         [&] {
-          w().lister().ShowSuggestions(outcome);
-          QVERIFY(QTest::qWaitFor([&] { return !w().lister().listing(); }, 30000));
+          RunSearch("match", "key");
+          QVERIFY(WaitForSearchEnd(w()));
         },
         {{"QMessageBox", [&](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -332,8 +332,8 @@ class BackgroundSearchTest : public ShellTest {
           }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(seen, QStringLiteral("Error - Please report | number_suggestions != inserted_count"));
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (3)"));
-    QCOMPARE(ResultLines(w()), (QStringList{"beta", "alpha"}));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (2)"));
+    QCOMPARE(ResultLines(w()), (QStringList{"cable"}));
   }
 };
 

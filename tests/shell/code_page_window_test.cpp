@@ -73,16 +73,52 @@ class CodePageWindowTest : public ShellTest {
     std::vector<std::string> bytes;
     for (const QString& word : words) bytes.push_back(page->FromUtf8(word.toStdString()));
     const QString file = WriteDictionary(FilesDir() + "/words.bin", bytes, *page);
-    QVERIFY(w().OpenDictionary(file));
+    QVERIFY(w().openDictionary(file));
     QVERIFY(ActivateMainWindow(w()));
     if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
     TypeText(typed);
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), exists ? QStringLiteral("This word exists")
-                                                 : QStringLiteral("This word does not exist"));
+    QCOMPARE(message()->text().section(u'\n', 0, 0),
+             exists ? QStringLiteral("This word exists") : QStringLiteral("This word does not exist"));
+    QCOMPARE(w().form()->existenceMark()->toolTip(), message()->text().section(u'\n', 0, 0));
     ClickToolButton(w(), actions().closeSpellings);
     QVERIFY(WaitForSearchEnd(w()));
     QCOMPARE(ResultLines(w()), close);
+  }
+
+  // Characters that the dictionary's code page lacks are named under the answer, once each,
+  // and under the results of a search.
+  void lettersTheCodePageLacksAreNamed_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");  // the second line of the answer; empty for none
+    QTest::newRow("one") << "łódж"
+                         << "ж is not in the dictionary's code page, WINDOWS-1250, so no word "
+                            "holds it.";
+    QTest::newRow("several, each once") << "жукж"
+                                        << "ж у к are not in the dictionary's code page, "
+                                           "WINDOWS-1250, so no word holds them.";
+    QTest::newRow("outside the BMP") << "ł😀"
+                                     << "😀 is not in the dictionary's code page, WINDOWS-1250, "
+                                        "so no word holds it.";
+    QTest::newRow("none") << "łódź" << "";
+  }
+
+  void lettersTheCodePageLacksAreNamed() {
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    const CodePage* page = CodePage::Named("WINDOWS-1250");
+    const QString file =
+        WriteDictionary(FilesDir() + "/polish.bin", {page->FromUtf8("łódź")}, *page);
+    QVERIFY(w().openDictionary(file));
+    QVERIFY(ActivateMainWindow(w()));
+    wordBox()->setText(typed);
+    PressKey(Qt::Key_Return);
+    const QString answer = line.isEmpty() ? QStringLiteral("This word exists")
+                                          : QStringLiteral("This word does not exist\n") + line;
+    QCOMPARE(message()->text(), answer);
+    ClickToolButton(w(), actions().matchPattern);
+    QVERIFY(WaitForSearchEnd(w()));
+    QCOMPARE(note()->text(), line);
   }
 };
 

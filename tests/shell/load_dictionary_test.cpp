@@ -70,7 +70,7 @@ class LoadDictionaryTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), tableFile);
     QCOMPARE(w().dictionaryPath(), tableFile);
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
  private slots:
@@ -178,9 +178,9 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(dictionaryLabel()->text(), zebraFile);
     CheckWord("zebu");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word does not exist"));
+    QCOMPARE(message()->text(), QStringLiteral("This word does not exist"));
     app.reset();
     QCOMPARE(RememberedDictionary(), zebraFile);
     QVERIFY((app = StartShell()));
@@ -233,7 +233,7 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY(
         RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
     QFile changed(file);
     QVERIFY(changed.open(QIODevice::Append));
     changed.write("more");
@@ -241,19 +241,18 @@ class LoadDictionaryTest : public ShellTest {
     const QString kChanged =
         QStringLiteral("The dictionary file has changed since it was loaded. Load it again.");
     for (QAction* action : {actions().check, actions().closeSpellings, actions().matchPattern}) {
-      resultsBox()->setPlainText("before");
       QString seen;
       const QString failure = RunWithModals([this, action] { ClickToolButton(w(), action); },
                                             {ExpectError(file, &seen)});
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
       QCOMPARE(seen, "Error | " + kChanged + " | critical | owned | names the file");
-      QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("before"));
+      QCOMPARE(message()->text(), QStringLiteral("This word exists"));  // the answer before
       QVERIFY(wordBox()->isEnabled());
     }
     QVERIFY(
         RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
   // After another dictionary is loaded, nothing of the old one's results stays.
@@ -265,7 +264,7 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY(RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(zebraFile)})
                 .isEmpty());
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
-    QCOMPARE(resultsBox()->toPlainText(), QString());
+    QCOMPARE(ResultLines(w()), QStringList());
   }
 };
 

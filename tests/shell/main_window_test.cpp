@@ -41,6 +41,20 @@ class MainWindowTest : public ShellTest {
  private:
   QString dictionaryFile;
 
+  // Lists the matches of pattern in the list.
+  void ListMatches(const QString& pattern) {
+    wordBox()->setText(pattern);
+    ClickToolButton(w(), actions().matchPattern);
+    QVERIFY(WaitForSearchEnd(w()));
+    QVERIFY(ActivateMainWindow(w()));  // offscreen, the busy dialog keeps the focus
+  }
+
+  static QStringList BundledNames() {
+    QStringList names;
+    for (const BundledDictionary& bundled : BundledDictionaries()) names << bundled.name;
+    return names;
+  }
+
  private slots:
   void initTestCase() {
     dictionaryFile = WriteDictionary(
@@ -68,22 +82,22 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), dictionaryFile);
     QVERIFY(groups[0]->isAncestorOf(dictionaryLabel()));
     QVERIFY(groups[1]->isAncestorOf(wordBox()));
-    QVERIFY(groups[2]->isAncestorOf(resultsBox()));
+    QVERIFY(groups[2]->isAncestorOf(resultsList()));
     QCOMPARE(QApplication::focusWidget(), wordBox());
-    QVERIFY(!resultsBox()->isReadOnly());
+    QCOMPARE(resultsList()->editTriggers(), QAbstractItemView::NoEditTriggers);
   }
 
   void wordBoxTakesAtMost255Characters() {
     TypeText(QString(300, 'a'));
     QCOMPARE(wordBox()->text(), QString(255, 'a'));
-    QCOMPARE(w().ReadWord(), std::string(255, 'a'));
+    QCOMPARE(w().readWord(), std::string(255, 'a'));
   }
 
-  void resultsBoxTakesTheExtraRoom() {
+  void resultsListTakesTheExtraRoom() {
     const int wordBoxHeight = wordBox()->height();
-    const int resultsHeight = resultsBox()->height();
+    const int resultsHeight = resultsList()->height();
     w().resize(w().width(), w().height() + 200);
-    QTRY_COMPARE(resultsBox()->height(), resultsHeight + 200);
+    QTRY_COMPARE(resultsList()->height(), resultsHeight + 200);
     QCOMPARE(wordBox()->height(), wordBoxHeight);
   }
 
@@ -94,10 +108,10 @@ class MainWindowTest : public ShellTest {
         entries << "|";
         continue;
       }
-      entries << action->text();
+      entries << action->text().remove(u'&');
       const QString keys = action->shortcut().toString(QKeySequence::NativeText);
       QVERIFY2(!keys.isEmpty(), qPrintable(action->text()));
-      QCOMPARE(action->toolTip(), action->text() + " (" + keys + ")");
+      QCOMPARE(action->toolTip(), entries.back() + " (" + keys + ")");
       QVERIFY2(!action->icon().pixmap(16).isNull(), qPrintable(action->text()));
       QVERIFY2(w().toolBar()->widgetForAction(action)->isVisible(), qPrintable(action->text()));
     }
@@ -150,7 +164,7 @@ class MainWindowTest : public ShellTest {
     if (key == "Return") PressKey(Qt::Key_Return);
     if (key == "Ctrl+1") PressKey(Qt::Key_1, Qt::ControlModifier);
     if (key == "button") ClickToolButton(w(), actions().check);
-    QCOMPARE(resultsBox()->toPlainText(), expected);
+    QCOMPARE(message()->text(), expected);
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
     QVERIFY(wordBox()->isEnabled());
     QCOMPARE(QApplication::focusWidget(), wordBox());
@@ -166,26 +180,70 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(w().caseMode(), CaseMode::kExactCase);
     TypeText("TABLE");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word does not exist"));
+    QCOMPARE(message()->text(), QStringLiteral("This word does not exist"));
     ClickToolButton(w(), actions().caseSwitch);
     QVERIFY(button->isChecked());
     QCOMPARE(w().caseMode(), CaseMode::kEitherCase);
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
+  // Copy takes the selected words, one per line, in list order: the first as listed, rows
+  // picked with the keys, every row after Ctrl+A; nothing when none is selected.
   void copyTakesTheResultsSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
+    ListMatches("?able");
+    QCOMPARE(ResultLines(w()), (QStringList{"Table", "cable", "table"}));
+    ClickToolButton(w(), actions().copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("Table"));
+    resultsList()->setFocus();
+    PressKey(Qt::Key_Down, Qt::ShiftModifier);
+    PressKey(Qt::Key_Down, Qt::ShiftModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("Table\ncable\ntable\n"));
+    PressKey(Qt::Key_Up);
+    ClickToolButton(w(), actions().copy);
+    QCOMPARE(clipboard->text(), QStringLiteral("cable"));
+    resultsList()->clearSelection();
     clipboard->setText("before");
-    resultsBox()->setPlainText("alpha\nbeta\n");
     ClickToolButton(w(), actions().copy);
-    QCOMPARE(clipboard->text(), QStringLiteral("before"));  // nothing selected
-    QTextCursor cursor = resultsBox()->textCursor();
-    cursor.setPosition(6);
-    cursor.setPosition(10, QTextCursor::KeepAnchor);
-    resultsBox()->setTextCursor(cursor);
-    ClickToolButton(w(), actions().copy);
-    QCOMPARE(clipboard->text(), QStringLiteral("beta"));
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+  }
+
+  // The list is no edit target: Ctrl+V and the Paste command with the focus in the list
+  // paste into the word box, and the list keeps its rows.
+  void pasteOverTheListGoesToTheWordBox() {
+    ListMatches("?able");
+    QGuiApplication::clipboard()->setText("stable");
+    wordBox()->clear();
+    resultsList()->setFocus();
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(wordBox()->text(), QStringLiteral("stable"));
+    QCOMPARE(ResultLines(w()), (QStringList{"Table", "cable", "table"}));
+    resultsList()->setFocus();
+    wordBox()->clear();
+    ClickToolButton(w(), actions().paste);
+    QCOMPARE(wordBox()->text(), QStringLiteral("stable"));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (3)"));
+  }
+
+  // Return on a row, or a double click, puts its word in the word box and checks it; the
+  // list stays for the next choice.
+  void choosingAResultChecksIt() {
+    ListMatches("?able");
+    resultsList()->setFocus();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Return);
+    QCOMPARE(wordBox()->text(), QStringLiteral("cable"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
+    QCOMPARE(ResultLines(w()), (QStringList{"Table", "cable", "table"}));
+    const QModelIndex third = resultsList()->model()->index(2, ResultsModel::kWordColumn);
+    QWidget* rows = resultsList()->viewport();
+    const QPoint at = resultsList()->visualRect(third).center();
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(wordBox()->text(), QStringLiteral("table"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
   }
 
   void pasteReplacesTheWordBoxSelection_data() {
@@ -231,16 +289,15 @@ class MainWindowTest : public ShellTest {
   }
 
   void tabMovesBetweenTheBoxes() {
-    resultsBox()->setPlainText("able\n");
+    ListMatches("?able");
     PressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), resultsBox());
+    QCOMPARE(QApplication::focusWidget(), resultsList());
     PressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), wordBox());
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), resultsBox());
+    QCOMPARE(QApplication::focusWidget(), resultsList());
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), wordBox());
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("able\n"));
   }
 
   // Help needs no browser: the page opens in the program's own window, by the tool bar, F1
@@ -323,6 +380,10 @@ class MainWindowTest : public ShellTest {
 
   // The menu bar carries the tool bar's own actions, with their keys.
   void menuBarHoldsTheCommands() {
+    app.reset();
+    const QString bundled = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries";
+    SetSystemDefaultDictionary(bundled + "/english.bin");
+    QVERIFY((app = StartShell()));
     QStringList menus;
     for (QAction* menu : w().menuBar()->actions()) {
       QStringList entries;
@@ -331,11 +392,19 @@ class MainWindowTest : public ShellTest {
       }
       menus << menu->text() + ": " + entries.join(", ");
     }
-    QCOMPARE(menus, (QStringList{"&File: Load dictionary, Recent dictionaries, |, Quit",
-                                 "&Edit: Copy to clipboard, Paste from clipboard",
-                                 "&Search: Check existence, Close spellings, Match pattern, |, "
-                                 "Switch case sensitivity",
-                                 "&Help: Help, About Velk"}));
+    QCOMPARE(menus, (QStringList{"&File: &Load dictionary, &Recent dictionaries, |, &Quit",
+                                 "&Edit: &Copy to clipboard, &Paste from clipboard",
+                                 "&Search: Check &existence, &Close spellings, &Match pattern, "
+                                 "|, &Switch case sensitivity",
+                                 "&Dictionaries: " + BundledNames().join(", "),
+                                 "&Help: &Help, &About Velk"}));
+    QVERIFY(BundledNames().contains("English"));
+    for (QAction* entry : actions().dictionaries->actions()) {
+      if (entry->text() != "English") continue;
+      entry->trigger();
+      QCOMPARE(w().dictionaryPath(), bundled + "/english.bin");
+    }
+    for (QAction* action : actions().locked()) QVERIFY(!action->toolTip().contains(u'&'));
     PressKey(Qt::Key_4, Qt::ControlModifier);  // the case switch's key
     QCOMPARE(w().caseMode(), CaseMode::kExactCase);
     PressKey(Qt::Key_4, Qt::ControlModifier);
@@ -353,27 +422,32 @@ class MainWindowTest : public ShellTest {
     TypeText("table");
     ClickToolButton(w(), actions().closeSpellings);
     QVERIFY(WaitForSearchEnd(w()));
+    QVERIFY(ActivateMainWindow(w()));
     QCOMPARE(ResultLines(w()), (QStringList{"table", "able", "cable"}));
-    QVERIFY(resultsBox()->showsDistances());
-    QCOMPARE(resultsBox()->distanceOf(0), 0);
-    QCOMPARE(resultsBox()->distanceOf(1), 1);
-    QCOMPARE(resultsBox()->distanceOf(2), 1);
-    resultsBox()->selectAll();
+    QVERIFY(resultsList()->showsDistances());
+    const QAbstractItemModel* model = resultsList()->model();
+    QStringList distances;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      distances << model->index(row, ResultsModel::kDistanceColumn).data().toString();
+    }
+    QCOMPARE(distances, (QStringList{"0", "1", "1"}));
+    resultsList()->setFocus();
+    PressKey(Qt::Key_A, Qt::ControlModifier);
     ClickToolButton(w(), actions().copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("table\nable\ncable\n"));
     ClickToolButton(w(), actions().matchPattern);  // "table" as a pattern: no distances
     QVERIFY(WaitForSearchEnd(w()));
-    QVERIFY(!resultsBox()->showsDistances());
-    resultsBox()->setPlainText(word + "\nable\n");
-    QCOMPARE(resultsBox()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(resultsBox()->document()->firstBlock().layout()->lineCount(), 1);
+    QVERIFY(!resultsList()->showsDistances());
+    ListMatches("x*");
+    QCOMPARE(ResultLines(w()), QStringList{word});
+    QVERIFY(!resultsList()->wordWrap());
   }
 
   // A dictionary dropped on the window, or on either box, is opened, not pasted as text.
   void droppedFileOpens_data() {
     QTest::addColumn<QString>("target");
     QTest::newRow("word box") << "word box";
-    QTest::newRow("results box") << "results box";
+    QTest::newRow("results list") << "results list";
     QTest::newRow("window") << "window";
   }
 
@@ -381,7 +455,7 @@ class MainWindowTest : public ShellTest {
     QFETCH(QString, target);
     const QString zebra = WriteDictionary(FilesDir() + "/dropped/zebra.bin", {"zebra"});
     QWidget* widget = target == "word box"      ? static_cast<QWidget*>(wordBox())
-                      : target == "results box" ? resultsBox()->viewport()
+                      : target == "results list" ? resultsList()->viewport()
                                                 : static_cast<QWidget*>(&w());
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(zebra)});
@@ -394,10 +468,83 @@ class MainWindowTest : public ShellTest {
     QApplication::sendEvent(widget, &drop);
     QCOMPARE(dictionaryLabel()->text(), zebra);
     QCOMPARE(wordBox()->text(), QString());
-    QCOMPARE(resultsBox()->toPlainText(), QString());
+    QCOMPARE(ResultLines(w()), QStringList());
     wordBox()->setText("zebra");
     ClickToolButton(w(), actions().check);
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
+  }
+
+  // The state of the case switch, and whether the typed word exists, in words beside the
+  // word box, as the user types and switches.
+  void stateIsSaidInWords() {
+    QCOMPARE(w().form()->caseLabel()->text(), QStringLiteral("Letters match either case"));
+    QLabel* mark = w().form()->existenceMark();
+    QCOMPARE(mark->text(), QString());
+    TypeText("TABL");
+    QCOMPARE(mark->toolTip(), QStringLiteral("This word does not exist"));
+    TypeText("E");
+    QCOMPARE(mark->toolTip(), QStringLiteral("This word exists"));
+    const QString exists = mark->text();
+    PressKey(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(w().form()->caseLabel()->text(), QStringLiteral("Case must match"));
+    QCOMPARE(mark->toolTip(), QStringLiteral("This word does not exist"));
+    QVERIFY(mark->text() != exists);
+    PressKey(Qt::Key_Return);  // the check agrees with the mark
+    QCOMPARE(message()->text(), QStringLiteral("This word does not exist"));
+    wordBox()->clear();
+    QCOMPARE(mark->text(), QString());
+  }
+
+  // Several files dropped: the first opens and the window says the rest were left; text
+  // dropped anywhere but the word box goes into the word box.
+  void dropsOfSeveralFilesAndOfText() {
+    const QString zebra = WriteDictionary(FilesDir() + "/dropped/zebra.bin", {"zebra"});
+    const QString other = WriteDictionary(FilesDir() + "/dropped/other.bin", {"other"});
+    const auto drop = [](QWidget* widget, QMimeData* data) {
+      const QPoint at = widget->rect().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &enter);
+      QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &dropped);
+      return enter.isAccepted() && dropped.isAccepted();
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(zebra), QUrl::fromLocalFile(other)});
+    QVERIFY(drop(&w(), &files));
+    QCOMPARE(dictionaryLabel()->text(), zebra);
+    QCOMPARE(message()->text(),
+             QStringLiteral("2 files were dropped: only the first, zebra.bin, was loaded."));
+    QMimeData text;
+    text.setText("zeb*\nsecond line");
+    QVERIFY(drop(resultsList()->viewport(), &text));
+    QCOMPARE(wordBox()->text(), QStringLiteral("zeb*"));
+    QCOMPARE(ResultLines(w()), QStringList());
+  }
+
+  // The path and the language the file records side by side; the Dictionaries menu names
+  // the bundled dictionaries by their languages, or by their files where they record none.
+  void dictionariesGoByTheirLanguages() {
+    const QString bundled = FilesDir() + "/bundled";
+    const CodePage& greekPage = *CodePage::Named("WINDOWS-1253");
+    const QString greek = WriteDictionary(bundled + "/greek.bin", {greekPage.FromUtf8("σοφία")},
+                                          greekPage, {"el", "Greek"});
+    WriteDictionary(bundled + "/english.bin", {"table"}, CodePage::Windows1252(),
+                    {"en", "English"});
+    WriteDictionary(bundled + "/english-huge.bin", {"table"}, CodePage::Windows1252(),
+                    {"en", "English"});
+    WriteDictionary(bundled + "/norwegian-bokmaal.bin", {"bok"});
+    app.reset();
+    SetSystemDefaultDictionary(bundled + "/english.bin");
+    QVERIFY((app = StartShell()));
+    QStringList names;
+    for (QAction* entry : actions().dictionaries->actions()) names << entry->text();
+    QCOMPARE(names, (QStringList{"English (english)", "English (english-huge)", "Greek",
+                                 "Norwegian bokmaal"}));
+    actions().dictionaries->actions().at(2)->trigger();
+    QCOMPARE(dictionaryLabel()->text(), greek);
+    QCOMPARE(w().form()->languageLabel()->text(), QStringLiteral("Greek"));
+    QVERIFY(w().openDictionary(dictionaryFile));
+    QCOMPARE(w().form()->languageLabel()->text(), QString());
   }
 
   // The window opens at a size that shows a screenful of results, and comes back where the
@@ -423,7 +570,7 @@ class MainWindowTest : public ShellTest {
     QVERIFY(dictionaryLabel()->toolTip().startsWith(FilesDir() + "/missing.bin: "));
     TypeText("table");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(message()->text(), QStringLiteral("No loaded dictionary"));
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Results"));
   }
 

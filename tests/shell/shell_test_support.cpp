@@ -75,11 +75,11 @@ QString RememberedDictionary() {
 }
 
 QString WriteDictionary(const QString& path, const std::vector<std::string>& words,
-                        const CodePage& codePage) {
+                        const CodePage& codePage, const DictionaryLanguage& language) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
   Error error;
-  if (!BuildDictionaryImage(words, &image, &stats, &error, codePage)) {
+  if (!BuildDictionaryImage(words, &image, &stats, &error, codePage, language)) {
     qFatal("cannot build a test dictionary: %s", error.message.c_str());
   }
   return WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
@@ -133,18 +133,17 @@ bool WaitForSearchEnd(MainWindow& window, int timeoutMs) {
 
 void LiftCeilings(MainWindow& window) {
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-  window.runner().setCeilings(kNone, kNone);
+  window.runner().setFixedCeiling(kNone, kNone);
 }
 
 QStringList ResultLines(MainWindow& window) {
-  QStringList lines = window.form()->resultsBox()->toPlainText().split('\n');
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  const ResultsModel* model = window.form()->resultsList()->resultsModel();
+  QStringList lines;
+  for (int row = 0; row < model->rowCount(); ++row) lines << model->word(row);
   return lines;
 }
 
-QString SelectedResult(MainWindow& window) {
-  return window.form()->resultsBox()->textCursor().selectedText();
-}
+QString SelectedResult(MainWindow& window) { return window.form()->resultsList()->selectedText(); }
 
 QByteArray LoopingDictionary() {
   std::vector<std::uint32_t> words = {kDictionaryMagic, 'z' + 1, 0};

@@ -13,6 +13,7 @@
 
 #include "shell/main_window.h"
 #include "shell/velk_app.h"
+#include "builder/dictionary_builder.h"
 #include "velk/code_page.h"
 
 namespace velk::test {
@@ -45,7 +46,8 @@ QString RememberedDictionary();
 // Writes a dictionary of these words (bytes of codePage) to path (made with its folders);
 // returns it.
 QString WriteDictionary(const QString& path, const std::vector<std::string>& words,
-                        const CodePage& codePage = CodePage::Windows1252());
+                        const CodePage& codePage = CodePage::Windows1252(),
+                        const DictionaryLanguage& language = {});
 // Writes bytes to path (made with its folders); returns it.
 QString WriteFile(const QString& path, const QByteArray& bytes);
 
@@ -71,7 +73,7 @@ bool WaitForSearchEnd(MainWindow& window, int timeoutMs = 300000);
 // No ceiling on the window's next searches: an endless one runs until it is aborted.
 void LiftCeilings(MainWindow& window);
 
-// The results box's lines (the trailing empty line dropped) and its selected text.
+// The results list's words, and its selected words (one per line).
 QStringList ResultLines(MainWindow& window);
 QString SelectedResult(MainWindow& window);
 
@@ -92,7 +94,8 @@ class ShellTest : public QObject {
   MainWindow& w() { return app->window(); }
   const CommandActions& actions() { return w().commands(); }
   QLineEdit* wordBox() { return w().form()->wordBox(); }
-  ResultsBox* resultsBox() { return w().form()->resultsBox(); }
+  ResultsView* resultsList() { return w().form()->resultsList(); }
+  QLabel* message() { return w().form()->message(); }
   QGroupBox* resultsGroup() { return w().form()->resultsGroup(); }
   PathLabel* dictionaryLabel() { return w().form()->dictionaryLabel(); }
   QLabel* note() { return w().form()->note(); }

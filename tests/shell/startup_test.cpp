@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "tests/shell/modal_script.h"
 #include "tests/shell/shell_test_support.h"
 #include "velk/search.h"
+#include "velk/version.h"
 
 using namespace velk;
 using namespace velk::test;
@@ -75,6 +77,8 @@ class StartupTest : public ShellTest {
 
   void init() { ForgetSettings(); }
 
+  void cleanup() { app.reset(); }
+
   void rememberedDictionaryComesBack_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("short path") << FilesDir() + "/short.bin";
@@ -111,8 +115,141 @@ class StartupTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
     QCOMPARE(w().dictionary(), nullptr);
     QVERIFY(dictionaryLabel()->toolTip().startsWith(gone + ": "));
+    // The reason is in the window itself, not only in a tooltip.
+    QVERIFY2(message()->isVisible() && message()->text().startsWith("No loaded dictionary (" + gone + ": "),
+             qPrintable(message()->text()));
     app.reset();
     QCOMPARE(RememberedDictionary(), gone);
+  }
+
+  // Settings that could only come from damage are not trusted: a place that gives no whole
+  // window on a screen, a size below the window's minimum, a dictionary path that is no
+  // string. The window opens at its default place, and that is what is saved.
+  void damagedSettingsAreNotTrusted_data() {
+    QTest::addColumn<QVariant>("geometry");
+    QTest::addColumn<QVariant>("dictionary");
+    QWidget probe;
+    probe.setGeometry(5000, 4000, 500, 500);
+    QTest::newRow("a place off every screen") << QVariant(probe.saveGeometry()) << QVariant();
+    probe.setGeometry(0, 0, 112, 317);
+    QTest::newRow("a window too small for its tool bar")
+        << QVariant(probe.saveGeometry()) << QVariant();
+    QTest::newRow("no geometry at all") << QVariant(QByteArray("\x01\xd9\xd0\xcbgarbage"))
+                                        << QVariant();
+    QTest::newRow("geometry of the wrong type") << QVariant(QStringLiteral("112x317")) << QVariant();
+    QTest::newRow("a list for the dictionary")
+        << QVariant() << QVariant(QStringList{"a.bin", "b.bin"});
+    QTest::newRow("a number for the dictionary") << QVariant() << QVariant(42);
+  }
+
+  void damagedSettingsAreNotTrusted() {
+    QFETCH(QVariant, geometry);
+    QFETCH(QVariant, dictionary);
+    {
+      QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+      settings.setValue("dicname", dictionary.isValid() ? dictionary : QVariant(zebraFile));
+      if (geometry.isValid()) settings.setValue("geometry", geometry);
+    }
+    QVERIFY((app = StartShell()));
+    const QRect shown = w().screen()->availableGeometry().intersected(w().geometry());
+    QVERIFY2(shown.width() >= w().toolBar()->sizeHint().width() && shown.height() >= 320,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    if (dictionary.isValid()) {
+      QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
+    } else {
+      QCOMPARE(dictionaryLabel()->text(), zebraFile);
+    }
+    const QByteArray saved = w().saveGeometry();
+    app.reset();
+    const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("geometry").toByteArray(), saved);
+  }
+
+  // The dictionary opened at start-up enters Recent dictionaries; one that fails to load
+  // leaves it.
+  void recentDictionariesHoldWhatOpens() {
+    const QString gone = FilesDir() + "/gone.bin";
+    {
+      QSettings settings(UserSettingsFile(), QSettings::IniFormat);
+      settings.setValue("dicname", zebraFile);
+      settings.setValue("recent", QStringList{gone});
+    }
+    QVERIFY((app = StartShell()));
+    const auto entries = [this] {
+      QStringList texts;
+      for (QAction* action : actions().recent->actions()) texts << action->text();
+      return texts;
+    };
+    QCOMPARE(entries(), (QStringList{zebraFile, gone}));
+    QString seen;
+    const QString failure =
+        RunWithModals([&] { actions().recent->actions().at(1)->trigger(); },
+                      {{"QMessageBox", [&](QWidget* box) {
+                          seen = qobject_cast<QMessageBox*>(box)->informativeText();
+                          qobject_cast<QMessageBox*>(box)->accept();
+                        }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(seen.startsWith(gone + ": "), qPrintable(seen));
+    QCOMPARE(entries(), QStringList{zebraFile});
+    app.reset();
+    QCOMPARE(QSettings(UserSettingsFile(), QSettings::IniFormat).value("recent").toStringList(),
+             QStringList{zebraFile});
+  }
+
+  // Two bad files handed over at once give one error box, not a stack of them.
+  void badFilesGiveOneBoxAtATime() {
+    RememberDictionary(zebraFile);
+    QVERIFY((app = StartShell()));
+    const QString bad = WriteFile(FilesDir() + "/bad.bin", "not a dictionary");
+    int boxes = 0;
+    const QString failure = RunWithModals(
+        [&] { w().raiseWindow(bad); },
+        {{"QMessageBox", [&](QWidget* box) {
+            ++boxes;
+            w().raiseWindow(bad);  // a second start hands the same file over meanwhile
+            QTest::qWait(50);
+            qobject_cast<QMessageBox*>(box)->accept();
+          }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(boxes, 1);
+    QCOMPARE(dictionaryLabel()->text(), zebraFile);
+  }
+
+  // --help and --version answer with no display at all, before any window system is asked;
+  // an unknown option is a usage error.
+  void helpAndVersionNeedNoDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    const auto run = [&](const QStringList& arguments, int* code, QByteArray* err) {
+      QProcess velk;
+      velk.setProcessEnvironment(environment);
+      velk.start(VELK_PROGRAM, arguments);
+      if (!velk.waitForFinished(60000)) return QByteArray("did not finish");
+      *code = velk.exitStatus() == QProcess::NormalExit ? velk.exitCode() : -1;
+      *err = velk.readAllStandardError();
+      return velk.readAllStandardOutput();
+    };
+    int code = -1;
+    QByteArray err;
+    const QByteArray help = run({"--help"}, &code, &err);
+    QCOMPARE(code, 0);
+    QVERIFY2(help.startsWith("Usage: velk [OPTION]... [FILE]\n"), help.constData());
+    QVERIFY(help.contains("--version"));
+    QCOMPARE(err, QByteArray());
+    for (const char* option : {"--version", "-v"}) {
+      QCOMPARE(run({option}, &code, &err), QByteArray("velk (Velk) ") + kVersionString + "\n");
+      QCOMPARE(code, 0);
+    }
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    run({"--bogus"}, &code, &err);
+    QCOMPARE(code, 2);
+    QVERIFY2(err.endsWith("Try 'velk --help' for more information.\n"), err.constData());
   }
 
   void firstStartWithoutSettingsSavesAnEmptyPath() {
@@ -143,7 +280,7 @@ class StartupTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), buildDir + "/dictionaries/english.bin");
     TypeText("dictionary");
     PressKey(Qt::Key_Return);
-    QCOMPARE(resultsBox()->toPlainText(), QStringLiteral("This word exists"));
+    QCOMPARE(message()->text(), QStringLiteral("This word exists"));
     QCOMPARE(HelpFilePath(), buildDir + "/dictionaries/Velk.htm");
     QVERIFY(QFile::exists(HelpFilePath()));
     app.reset();
@@ -233,6 +370,8 @@ class StartupTest : public ShellTest {
                                            << "owned by user";
     QTest::newRow("the lock held") << "lock held"
                                    << "held by another start";
+    QTest::newRow("TMPDIR names a missing folder") << "missing"
+                                                   << "names no folder";
   }
 
   void singleInstanceFolderMustBeTheUsersOwn() {
@@ -242,7 +381,11 @@ class StartupTest : public ShellTest {
     const QString tmp = FilesDir() + "/tmp-" + QTest::currentDataTag();
     QDir().mkpath(tmp);
     const QString folder = tmp + "/velk-" + QString::number(::getuid());
-    if (state == "link") {
+    const QString inRoot = "/velk-" + QString::number(::getuid());
+    const bool wasInRoot = QFileInfo::exists(inRoot);
+    if (state == "missing") {
+      QDir(tmp).removeRecursively();
+    } else if (state == "link") {
       QVERIFY(QFile::link(tmp, folder));
     } else {
       QVERIFY(QDir().mkdir(folder));
@@ -257,7 +400,7 @@ class StartupTest : public ShellTest {
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("XDG_RUNTIME_DIR");
-    environment.insert("TMPDIR", tmp);
+    environment.insert("TMPDIR", state == "missing" ? tmp + "/gone" : tmp);
     QProcess velk;
     velk.setProcessEnvironment(environment);
     QElapsedTimer clock;
@@ -275,6 +418,7 @@ class StartupTest : public ShellTest {
     QCOMPARE(velk.state(), QProcess::Running);  // it started, and did not hang or leave
     velk.kill();
     velk.waitForFinished(60000);
+    if (!wasInRoot) QVERIFY2(!QFileInfo::exists(inRoot), "a folder was made in the root folder");
   }
 
   void socketLeftByACrashIsReplaced() {

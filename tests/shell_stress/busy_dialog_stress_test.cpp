@@ -37,7 +37,7 @@ class BusyDialogStressTest : public ShellTest {
   // in byte order (close spellings come by distance first, which the box does not show).
   bool ListedWhole(bool byteOrder) {
     const QStringList lines = ResultLines(w());
-    if (resultsGroup()->title() != QStringLiteral("Results (%1)").arg(lines.size())) return false;
+    if (resultsGroup()->title() != QStringLiteral("Results (%L1)").arg(lines.size())) return false;
     if (QSet<QString>(lines.begin(), lines.end()).size() != lines.size()) return false;
     for (qsizetype i = 1; byteOrder && i < lines.size(); ++i) {
       if (lines[i - 1].toLatin1() >= lines[i].toLatin1()) return false;
@@ -111,8 +111,7 @@ class BusyDialogStressTest : public ShellTest {
       QVERIFY2(ListedWhole(search.action == actions().matchPattern),
                qPrintable(at + ": " + resultsGroup()->title()));
       QVERIFY2(CommandsEnabled(), qPrintable(at));
-      QVERIFY2(!w().runner().running() && !w().lister().listing(),
-               qPrintable(at + ": the search or its listing still runs"));
+      QVERIFY2(!w().runner().running(), qPrintable(at + ": the search still runs"));
       QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(at));
     }
     QVERIFY(aborted > kCycles / 5);

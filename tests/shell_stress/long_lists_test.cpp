@@ -1,13 +1,16 @@
-// Long lists through the real window: the event loop keeps answering while a million lines
-// go in, the ceiling on results stops a runaway search by itself, the largest bundled
-// dictionary lists whole, and running out of memory, or the file changing, during a search
-// is said in the window while what was found stays listed.
+// Long lists through the real window: millions of rows show, scroll and resize while the
+// event loop keeps answering, a sound dictionary lists whole, the ceiling of a file whose
+// words cannot be counted stops a runaway search by itself, Abort gives the window back at
+// once, and running out of memory, or the file changing, during a search is said in the
+// window while what was found stays listed.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <new>
 
 #include "tests/shell/modal_script.h"
@@ -18,36 +21,59 @@ using namespace velk::test;
 
 namespace {
 
-// The longest time between two ticks of a 20 ms timer while the guarded work runs.
+qint64 ThreadCpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
+}
+
+// The most processor time the user-interface thread spent between two ticks of a 20 ms
+// timer while the guarded work ran: what the window makes its user wait, whatever else the
+// machine runs (time the thread waits for a core is not counted, so a loaded 2-core machine
+// measures what a quiet one does).
 class GapMeter {
  public:
   GapMeter() {
     timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout,
-                     [this] { longest_ = std::max(longest_, clock_.restart()); });
-    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = ThreadCpuMicroseconds();
+      longest_ = std::max(longest_, now - last_);
+      last_ = now;
+    });
+    last_ = ThreadCpuMicroseconds();
     timer_.start();
   }
-  qint64 longest() const { return longest_; }
+  qint64 longestMs() const { return longest_ / 1000; }
 
  private:
   QTimer timer_;
-  QElapsedTimer clock_;
+  qint64 last_ = 0;
   qint64 longest_ = 0;
 };
 
-// Generous beside the 200 ms a user tolerates: a loaded 2-core machine, a sanitizer.
-constexpr qint64 kLongestGapMs = 200;
+constexpr qint64 kLongestGapMs = 100;
 
-// AddressSanitizer's allocator copies a buffer at every growth, and the results box's text
-// grows in one piece inside Qt: with a million lines of up to 255 letters (half a gigabyte of
-// text) one such copy is a single step of 100 to 300 ms that is the sanitizer's, not ours.
-// There the gap is measured and reported; everywhere else it is held to the bound.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kBufferGrowthIsCheap = false;
-#else
-constexpr bool kBufferGrowthIsCheap = true;
-#endif
+// An outcome of count words in byte order ("w0000000", "w0000001", ...), as a search leaves it.
+std::shared_ptr<SearchOutcome> ManyWords(int count) {
+  auto outcome = std::make_shared<SearchOutcome>(
+      SearchKind::kMatchPattern, CodePage::Windows1252(),
+      ListCeiling{static_cast<std::size_t>(count), std::size_t{1} << 30,
+                  ListCeiling::Reason::kWordCount});
+  char word[16];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(word, sizeof word, "w%07d", i);
+    outcome->list.AddSuggestion(word, 0);
+  }
+  outcome->ordered = outcome->list.OrderSuggestions();
+  return outcome;
+}
+
+QString LoopNote(int count) {
+  return QStringLiteral(
+             "The search stopped after %L1 results, the most a list holds for this dictionary: "
+             "its paths loop back, as only a damaged file's do.")
+      .arg(count);
+}
 
 }  // namespace
 
@@ -64,7 +90,7 @@ class LongListsTest : public ShellTest {
   }
 
   // Runs Match pattern on the word box's text; returns the time until it is listed.
-  qint64 MatchAndWait(GapMeter* meter = nullptr) {
+  qint64 MatchAndWait() {
     QElapsedTimer clock;
     clock.start();
     QString failure = RunWithModals([this] {
@@ -72,9 +98,10 @@ class LongListsTest : public ShellTest {
       if (!WaitForSearchEnd(w())) qWarning("the search did not end");
     });
     if (!failure.isEmpty()) qWarning("%s", qPrintable(failure));
-    if (meter) qInfo("longest gap of the event loop: %lld ms", meter->longest());
     return clock.elapsed();
   }
+
+  int Rows() { return resultsList()->model()->rowCount(); }
 
  private slots:
   void initTestCase() { loopingFile = WriteFile(FilesDir() + "/looping.bin", LoopingDictionary()); }
@@ -83,29 +110,53 @@ class LongListsTest : public ShellTest {
 
   void cleanup() { app.reset(); }
 
-  // A runaway search stops by itself at the ceiling, lists what it found and says so; the
-  // event loop answers throughout, and Ctrl+A then Copy takes every line.
-  void aMillionResultsLeaveTheWindowAnswering() {
+  // Four million rows: shown, scrolled to the end and back, paged, resized and selected
+  // whole, with the event loop never held up.
+  void fourMillionRowsStayImmediate() {
+    Start(loopingFile);
+    constexpr int kRows = 4'000'000;
+    const std::shared_ptr<SearchOutcome> outcome = ManyWords(kRows);
+    GapMeter meter;
+    resultsList()->showOutcome(outcome);
+    QTest::qWait(50);
+    QCOMPARE(Rows(), kRows);
+    QScrollBar* bar = resultsList()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QTest::qWait(50);
+    QCOMPARE(resultsList()->rowAt(resultsList()->viewport()->height() - 2), kRows - 1);
+    bar->setValue(bar->maximum() / 2);
+    QTest::qWait(50);
+    resultsList()->setFocus();
+    for (int i = 0; i < 20; ++i) PressKey(Qt::Key_PageDown);
+    for (int size = 0; size < 5; ++size) {
+      w().resize(w().width() + 40, w().height() + 30);
+      QTest::qWait(30);
+    }
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(50);
+    bar->setValue(0);
+    QTest::qWait(50);
+    qInfo("longest processor time between two ticks: %lld ms", meter.longestMs());
+    QVERIFY2(meter.longestMs() < kLongestGapMs, qPrintable(QString::number(meter.longestMs())));
+    QCOMPARE(resultsList()->selectionModel()->selection().size(), 1);  // one range, not rows
+  }
+
+  // A runaway search on a file whose paths loop stops by itself at the fixed ceiling, lists
+  // what it found and says why; Ctrl+A then Copy takes every line.
+  void aRunawaySearchStopsAtTheCeiling() {
     Start(loopingFile);
     constexpr int kCeiling = 1'000'000;
-    w().runner().setCeilings(kCeiling, SearchRunner::kDefaultMaxBytes * 16);
+    w().runner().setFixedCeiling(kCeiling, ListCeiling::kFixedBytes * 16);
     wordBox()->setText("*");
-    GapMeter meter;
-    const qint64 took = MatchAndWait(&meter);
-    qInfo("a million results listed in %lld ms", took);
-    if (kBufferGrowthIsCheap) {
-      QVERIFY2(meter.longest() < kLongestGapMs, qPrintable(QString::number(meter.longest())));
-    } else if (meter.longest() >= kLongestGapMs) {
-      qWarning("longest gap %lld ms, under AddressSanitizer", meter.longest());
-    }
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (1000000)"));
-    QCOMPARE(resultsBox()->blockCount(), kCeiling + 1);  // each line ends with a break
-    QCOMPARE(note()->text(), QStringLiteral("The search stopped after 1000000 results."));
+    qInfo("a million results listed in %lld ms", MatchAndWait());
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(1000000));
+    QCOMPARE(Rows(), kCeiling);
+    QCOMPARE(note()->text(), LoopNote(kCeiling));
     QVERIFY(note()->isVisible());
     QCOMPARE(SelectedResult(w()), QStringLiteral("a"));
     QVERIFY(ActivateMainWindow(w()));
-    resultsBox()->setFocus();
-    QCOMPARE(QApplication::focusWidget(), resultsBox());
+    resultsList()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), resultsList());
     PressKey(Qt::Key_A, Qt::ControlModifier);
     ClickToolButton(w(), actions().copy);
     const QString copied = QGuiApplication::clipboard()->text();
@@ -116,67 +167,83 @@ class LongListsTest : public ShellTest {
   // The byte ceiling: long words reach the memory limits long before their number does.
   void longWordsStopAtTheByteCeiling() {
     Start(loopingFile);
-    w().runner().setCeilings(SuggestionList::kDefaultMaxEntries, 1 << 20);
+    w().runner().setFixedCeiling(SuggestionList::kDefaultMaxEntries, 1 << 20);
     wordBox()->setText("*");
     MatchAndWait();
-    const int listed = resultsBox()->blockCount() - 1;
+    const int listed = Rows();
     QVERIFY2(listed > 1000 && listed < 10000, qPrintable(QString::number(listed)));
-    QCOMPARE(note()->text(), QStringLiteral("The search stopped after %1 results.").arg(listed));
+    QCOMPARE(note()->text(), LoopNote(listed));
   }
 
-  // The largest bundled dictionary is far below the ceilings: "*" lists it whole.
-  void everyWordOfEnglishHugeIsListed() {
-    const QString huge = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english-huge.bin";
-    if (!QFile::exists(huge)) QSKIP("english-huge.bin is not built (package wamerican-huge)");
-    Start(huge);
+  // Sound dictionaries list whole, bounded by their own count of words: the Polish one holds
+  // more words than the fixed ceiling.
+  void everyWordOfALargeDictionaryIsListed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("words");
+    QTest::newRow("english-huge") << "english-huge" << 348454;
+    QTest::newRow("polish") << "polish" << 4327699;
+  }
+
+  void everyWordOfALargeDictionaryIsListed() {
+    QFETCH(QString, name);
+    QFETCH(int, words);
+    const QString file = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/" + name + ".bin";
+    if (!QFile::exists(file)) QSKIP("the dictionary is not built (its word-list package)");
+    Start(file);
     wordBox()->setText("*");
     GapMeter meter;
-    qInfo("english-huge's '*' listed in %lld ms", MatchAndWait(&meter));
-    QVERIFY2(meter.longest() < kLongestGapMs, qPrintable(QString::number(meter.longest())));
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (348454)"));
-    QCOMPARE(resultsBox()->blockCount(), 348454 + 1);
+    qInfo("'*' listed in %lld ms", MatchAndWait());
+    QVERIFY2(meter.longestMs() < kLongestGapMs, qPrintable(QString::number(meter.longestMs())));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(words));
+    QCOMPARE(Rows(), words);
     QVERIFY(note()->text().isEmpty());
   }
 
-  // Whatever runs out of memory, the program goes on, lists what it can, and says so.
-  void runningOutOfMemoryIsSaid_data() {
-    QTest::addColumn<QString>("where");
-    QTest::addColumn<int>("listed");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("ordering") << "ordering" << 0
-                              << "Out of memory: the 20000 results found could not be listed.";
-    QTest::newRow("the first piece of text")
-        << "first piece" << 0 << "Out of memory: only the first 0 results are listed.";
-    QTest::newRow("a later piece of text")
-        << "later piece" << -1 << "Out of memory: only the first %1 results are listed.";
+  // Abort on the Polish "*" after a second: the word box and the commands work again as soon
+  // as the worker has stopped, with what was found listed; the window's own share of that is
+  // only the model's reset.
+  void abortGivesTheWindowBackAtOnce() {
+    const QString file = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/polish.bin";
+    if (!QFile::exists(file)) QSKIP("polish.bin is not built (package wpolish)");
+    Start(file);
+    wordBox()->setText("*");
+    QElapsedTimer sinceAbort;
+    qint64 cpuAtAbort = 0;
+    const QString failure = RunWithModals(
+        [this] {
+          ClickToolButton(w(), actions().matchPattern);
+          QVERIFY(WaitForSearchEnd(w()));
+        },
+        {{"busyDialog", [&](QWidget* dialog) {
+            QTest::qWait(1000);
+            cpuAtAbort = ThreadCpuMicroseconds();
+            sinceAbort.start();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
+          }}});
+    const qint64 cpuMs = (ThreadCpuMicroseconds() - cpuAtAbort) / 1000;
+    qInfo("word box back %lld ms after Abort (the window's own processor time: %lld ms)",
+          sinceAbort.elapsed(), cpuMs);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(wordBox()->isEnabled());
+    QVERIFY(actions().matchPattern->isEnabled());
+    QVERIFY(Rows() > 0);
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(Rows()));
+    QVERIFY2(cpuMs < kLongestGapMs, qPrintable(QString::number(cpuMs)));
   }
 
+  // Out of memory while the list is ordered: the program goes on and says so.
   void runningOutOfMemoryIsSaid() {
-    QFETCH(QString, where);
-    QFETCH(int, listed);
-    QFETCH(QString, said);
     Start(loopingFile);
-    w().runner().setCeilings(20000, SearchRunner::kDefaultMaxBytes);
-    if (where == "ordering") {
-      w().runner().setOrdering(
-          [](const SuggestionList&) -> OrderedSuggestions { throw std::bad_alloc(); });
-    } else {
-      const bool first = where == "first piece";
-      w().lister().setPieceHook([first](std::size_t done) {
-        if (first || done > 0) throw std::bad_alloc();
-      });
-    }
+    w().runner().setFixedCeiling(20000, ListCeiling::kFixedBytes);
+    w().runner().setOrdering(
+        [](const SuggestionList&) -> OrderedSuggestions { throw std::bad_alloc(); });
     wordBox()->setText("*");
     MatchAndWait();
-    const int lines = std::max(resultsBox()->blockCount() - 1, 0);
-    if (listed >= 0) QCOMPARE(lines, listed);
-    if (listed < 0) QVERIFY(lines > 0 && lines < 20000);
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (20000)"));
-    const QString expected =
-        "The search stopped after 20000 results.\n" + (listed < 0 ? said.arg(lines) : said);
-    QCOMPARE(note()->text(), expected);
+    QCOMPARE(Rows(), 0);
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(20000));
+    QCOMPARE(note()->text(),
+             LoopNote(20000) + QStringLiteral("\nOut of memory: the %L1 results found could not be listed.").arg(20000));
     QVERIFY(actions().matchPattern->isEnabled());
-    QVERIFY(!resultsBox()->isReadOnly());
   }
 
   // The file changes while the search runs: what was found stays, with a plain warning.
