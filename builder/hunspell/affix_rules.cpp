@@ -200,6 +200,14 @@ bool AffixRules::DecodeWord(std::string_view field, std::u32string* word) const 
   return true;
 }
 
+std::string_view NextLine(std::string_view* text, bool first) {
+  const std::size_t newline = text->find('\n');
+  std::string_view line = text->substr(0, newline);
+  *text = newline == std::string_view::npos ? std::string_view() : text->substr(newline + 1);
+  if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  return line;
+}
+
 bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* rules,
                     std::string* error) {
   *rules = AffixRules();
@@ -217,11 +225,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   std::size_t aliasesLeft = 0;
 
   while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    std::string_view line = text.substr(0, newline);
-    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
-    ++lineNumber;
-    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    const std::string_view line = NextLine(&text, ++lineNumber == 1);
     const std::vector<std::string_view> f = Fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
     const std::string_view key = f[0];

@@ -85,6 +85,10 @@ struct AffixRules {
   bool DecodeWord(std::string_view field, std::u32string* word) const;
 };
 
+// The first line of *text, without its '\n' and a byte order mark before the first line;
+// *text moves past it.
+std::string_view NextLine(std::string_view* text, bool first);
+
 // Reads the .aff text called name. Returns false with "NAME:LINE: REASON" in *error.
 bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* rules,
                     std::string* error);

@@ -83,11 +83,7 @@ bool HunspellDictionary::Load(std::string_view affText, const std::string& affNa
   std::string word, reason;
   bool counted = false;  // the first line, the number of stems, is read
   while (!dicText.empty()) {
-    const std::size_t newline = dicText.find('\n');
-    std::string_view line = dicText.substr(0, newline);
-    dicText = newline == std::string_view::npos ? std::string_view() : dicText.substr(newline + 1);
-    ++lineNumber;
-    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    std::string_view line = NextLine(&dicText, ++lineNumber == 1);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     if (line.empty()) continue;
     if (!counted) {
