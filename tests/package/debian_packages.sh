@@ -122,6 +122,19 @@ for dictionary in "${dictionaries[@]}"; do
   fi
 done
 
+# Each dictionary package's dictionaries carry its language: velk-dictionary-pt-br holds
+# pt-BR, velk-dictionary-en holds en, en-GB and en-US.
+for file in "$folder"/velk-dictionary-*_all.deb; do
+  package=$(dpkg-deb -f "$file" Package)
+  code=${package#velk-dictionary-}
+  for dictionary in $(dpkg-deb -c "$file" | awk '$6 ~ /\.bin$/ {print $6}'); do
+    tag=$("$velk_cli" info "$root/$dictionary" | sed -n 's/^language: .*(\(.*\))$/\1/p')
+    tag=${tag,,}
+    [ "$tag" = "$code" ] || [ "${tag%%-*}" = "$code" ] ||
+      fail "$package holds $(basename "$dictionary") of language '${tag:-none}'"
+  done
+done
+
 english=$root/usr/share/velk/english.bin
 [ "$("$velk_cli" close -d "$english" tabel | head -n 5 | tr '\n' ' ')" = \
   "Abel Babel Mabel babel label " ] || fail "velk-cli close gives other spellings of tabel"
