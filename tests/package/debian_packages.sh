@@ -172,7 +172,8 @@ update-mime-database "$work/mime" >/dev/null 2>&1 ||
   fail "the example does not build against libvelk-dev"
 
 # dpkg installs them all into a root of its own, removes them and leaves only the conffile,
-# then purges that too (only the packages with a conffile are still there to purge). The root has no system libraries, so dependencies are not checked.
+# then purges that too (only the packages with a conffile are still there to purge). The root
+# has no system libraries, so dependencies are not checked.
 droot=$work/dpkg-root
 mkdir -p "$droot"/var/lib/dpkg/{info,updates,triggers}
 touch "$droot"/var/lib/dpkg/{status,available}
