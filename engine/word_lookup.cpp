@@ -95,9 +95,9 @@ class WordLookup {
 
   const DictionaryImage& image_;
   const CodePage& codePage_;  // the dictionary's, for the other case of each byte
-  std::string_view word_;  // the word looked up
-  bool exactCase_;         // whether letters must match in case
-  long visitsLeft_;        // the depth-first walk's budget
+  std::string_view word_;     // the word looked up
+  bool exactCase_;            // whether letters must match in case
+  long visitsLeft_;           // the depth-first walk's budget
   // The nodes that the word's first p bytes lead to, each once, and those of the next byte.
   std::vector<std::uint32_t> reached_;
   std::vector<std::uint32_t> next_;
