@@ -85,7 +85,7 @@ TEST(CodePage, EveryByteConvertsToUnicodeAndBack) {
   }
 }
 
-TEST(CodePage, KnownCodePoints) {
+TEST(CodePage, EachByteIsItsKnownCharacter) {
   const struct {
     const char* page;
     unsigned char byte;
