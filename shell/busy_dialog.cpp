@@ -27,7 +27,7 @@ QString FoundText(int found) { return BusyDialog::tr("Words found: %L1").arg(fou
 // minimise or maximise button, since the dialog holds the whole program while it is up.
 BusyDialog::BusyDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      frames_(qApp->devicePixelRatio()),
+      frames_(qApp->devicePixelRatio(), palette()),
       animation_(new QLabel(this)),
       count_(new QLabel(this)),
       timer_(new QTimer(this)),
@@ -77,6 +77,11 @@ void BusyDialog::Finish() {
   found_ = nullptr;
   // Not every platform moves the focus on when its window goes (offscreen does not).
   PassFocusOn();
+}
+
+void BusyDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) frames_ = BusyFrames(qApp->devicePixelRatio(), palette());
 }
 
 void BusyDialog::reject() {

@@ -35,6 +35,8 @@ class BusyDialog : public QDialog {
 
  protected:
   void reject() override;
+  // The animation follows the palette.
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowNextFrame();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPalette>
 #include <QToolBar>
 
 namespace velk {
@@ -19,6 +20,9 @@ struct CommandActions {
   // File, Edit, Search, Dictionaries and Help in the window's menu bar, each with its
   // access key, as their items.
   void FillMenuBar(QMainWindow* window) const;
+
+  // Draws our own icons in the palette's ink (the theme's icons, where it has them, stay).
+  void followPalette(const QPalette& palette) const;
 
   // Every command that could disturb a running search: all but help, about and quit.
   QList<QAction*> locked() const;

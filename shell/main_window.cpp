@@ -279,7 +279,7 @@ void MainWindow::runSearch(SearchKind kind) {
 
 void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outcome) {
   busyDialog_->Finish();
-  const int found = outcome ? outcome->list.number_suggestions() : 0;
+  const int found = outcome ? outcome->found : 0;
   if (!outcome || outcome->outOfMemory) {
     notes_ << QStringLiteral("Out of memory: only the results found until then are listed.");
   }
@@ -304,14 +304,14 @@ void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outc
   }
   // The count and the entries listed come from the list by two roads; they must agree.
   if (outcome && !outcome->orderingFailed &&
-      static_cast<int>(outcome->ordered.entries.size()) != outcome->ordered.number_suggestions) {
+      static_cast<int>(outcome->rows.size()) != outcome->counted) {
     ReportInternalError(QStringLiteral("number_suggestions != inserted_count"));
   }
   ResultsView* list = form_->resultsList();
   list->showOutcome(outcome && !outcome->orderingFailed ? outcome : nullptr);
   const int rows = list->resultsModel()->rowCount();
   form_->resultsGroup()->setTitle(
-      ResultsHeading(outcome && !outcome->orderingFailed ? outcome->ordered.number_suggestions
+      ResultsHeading(outcome && !outcome->orderingFailed ? outcome->counted
                                                          : found));
   form_->setMessage(rows == 0 ? QStringLiteral("No words found") : QString());
   form_->setNote(notes_.join(u'\n'));
@@ -431,6 +431,11 @@ void MainWindow::takeDrop(const QMimeData* data) {
   form_->setMessage(QStringLiteral("%L1 files were dropped: only the first, %2, was loaded.")
                         .arg(files.size())
                         .arg(QFileInfo(files.front()).fileName()));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) commands_.followPalette(palette());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow {
   void searchEnded();
 
  protected:
+  // The icons follow the palette.
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -114,13 +114,18 @@ void SearchRunner::search(std::stop_token abort, SearchOutcome& outcome,
 }
 
 void SearchRunner::order(SearchOutcome& outcome) const {
-  // Ordering millions of entries takes a while: here, not on the user-interface thread.
+  outcome.found = outcome.list.number_suggestions();
+  // Ordering and packing millions of entries takes a while: here, not on the user-interface
+  // thread. The list goes once its words are packed.
   try {
-    outcome.ordered = ordering_(outcome.list);
+    const OrderedSuggestions ordered = ordering_(outcome.list);
+    outcome.rows = ResultRows(ordered.entries);
+    outcome.counted = ordered.number_suggestions;
   } catch (const std::bad_alloc&) {
-    outcome.ordered = {};
+    outcome.rows = {};
     outcome.orderingFailed = true;
   }
+  outcome.list.ClearSuggestions();
 }
 
 }  // namespace velk

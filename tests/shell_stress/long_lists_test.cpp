@@ -64,7 +64,9 @@ std::shared_ptr<SearchOutcome> ManyWords(int count) {
     std::snprintf(word, sizeof word, "w%07d", i);
     outcome->list.AddSuggestion(word, 0);
   }
-  outcome->ordered = outcome->list.OrderSuggestions();
+  outcome->rows = ResultRows(outcome->list.OrderSuggestions().entries);
+  outcome->counted = count;
+  outcome->list.ClearSuggestions();
   return outcome;
 }
 
