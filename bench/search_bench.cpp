@@ -1,10 +1,12 @@
 // In-process benchmarks of the two searches on the English dictionaries: the twenty common
-// misspellings (distance 1 below 7 bytes, 2 from 7) and the patterns users reach for.
+// misspellings (distance 1 below 7 bytes, 2 from 7) and the patterns users reach for; and the
+// ranked corrections of the same misspellings, as spell --suggest finds them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/bench_support.h"
+#include "velk/corrections.h"
 #include "velk/search.h"
 
 namespace velk::bench {
@@ -24,11 +26,28 @@ void BM_Search(benchmark::State& state, const std::string& name, SearchFunction 
   SearchEach(state, *dictionary, search, {query});
 }
 
+void BM_Corrections(benchmark::State& state, const std::string& name, const std::string& word) {
+  const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+  if (!dictionary) return;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const std::vector<std::string> corrections = FindCorrections(*dictionary, word);
+    found = corrections.size();
+    benchmark::DoNotOptimize(corrections.data());
+  }
+  state.counters["results"] = static_cast<double>(found);
+}
+
 int RegisterSearches() {
   for (const std::string name : {"english", "english-huge"}) {
     for (const std::string query : kMisspellings) {
       benchmark::RegisterBenchmark(("BM_Close/" + name + "/" + query).c_str(), BM_Search, name,
                                    FindCloseSpellings, query)
+          ->Unit(benchmark::kMicrosecond);
+    }
+    for (const std::string word : kMisspellings) {
+      benchmark::RegisterBenchmark(("BM_Corrections/" + name + "/" + word).c_str(), BM_Corrections,
+                                   name, word)
           ->Unit(benchmark::kMicrosecond);
     }
     for (const std::string pattern : kPatterns) {

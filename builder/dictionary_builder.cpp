@@ -46,7 +46,14 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
     }
   }
   const std::vector<std::string_view> distinct = SortedDistinctWords(words);
-  const WordGraph graph = BuildWordGraph(distinct);
+  return PackDictionaryImage(BuildWordGraph(distinct), distinct.size(), image, stats, error,
+                             codePage, language);
+}
+
+bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
+                         std::vector<std::uint32_t>* image, BuildStats* stats, Error* error,
+                         const CodePage& codePage, const DictionaryLanguage& language) {
+  if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   PackedCells packed;
   std::string unpacked;
   if (!PackCells(graph, &packed, &unpacked)) return Fail(ErrorCode::kTooLarge, unpacked, error);
@@ -62,7 +69,7 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
                         image);
   }
 
-  stats->words = distinct.size();
+  stats->words = words;
   stats->nodes = graph.NodeCount() - 1;
   stats->transitions = graph.transitions.size();
   stats->cells = packed.cells.size();

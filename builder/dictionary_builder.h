@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/word_graph.h"
 #include "velk/code_page.h"
 #include "velk/dictionary.h"
 #include "velk/error.h"
@@ -39,5 +40,11 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
                           BuildStats* stats, Error* error,
                           const CodePage& codePage = CodePage::Windows1252(),
                           const DictionaryLanguage& language = {});
+
+// The file image of a word graph that WordGraphBuilder made of words (bytes of codePage, as
+// BuildDictionaryImage takes them), as BuildDictionaryImage writes it.
+bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
+                         std::vector<std::uint32_t>* image, BuildStats* stats, Error* error,
+                         const CodePage& codePage, const DictionaryLanguage& language);
 
 }  // namespace velk

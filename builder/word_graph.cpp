@@ -8,12 +8,11 @@
 #include <cstddef>
 
 namespace velk {
-namespace {
 
 // The nodes of the graph, found by their transitions. Open addressing; each slot holds a
 // node id and the high half of its hash, which also picks the slot: most probes, and growing
 // the table, never touch the nodes themselves.
-class NodeRegister {
+class WordGraphBuilder::NodeRegister {
  public:
   // expectedNodes sizes the table; more nodes only make it grow.
   NodeRegister(WordGraph* graph, std::size_t expectedNodes)
@@ -81,6 +80,8 @@ class NodeRegister {
   std::size_t registered_ = 0;
 };
 
+namespace {
+
 std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
   const std::size_t limit = std::min(a.size(), b.size());
   std::size_t n = 0;
@@ -90,42 +91,46 @@ std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-WordGraph BuildWordGraph(const std::vector<std::string_view>& words) {
-  WordGraph graph;
-  graph.firstTransition = {0, 0};  // node 0, without transitions
+WordGraphBuilder::WordGraphBuilder(std::size_t expectedWords) {
+  graph_.firstTransition = {0, 0};  // node 0, without transitions
   // Word lists have about one node for every three words.
-  NodeRegister nodes(&graph, words.size() / 2);
+  nodes_ = std::make_unique<NodeRegister>(&graph_, expectedWords / 2);
+}
 
-  // The open nodes, root first, are the nodes on the last word's path. Their transitions lie
-  // one after the other in `open`; only a deeper node's closing makes room for more.
-  std::vector<GraphTransition> open;
-  std::vector<std::uint32_t> openStart = {0};  // where each open node's transitions begin
+WordGraphBuilder::~WordGraphBuilder() = default;
 
-  // Closes the open nodes deeper than depth; each one's parent then points at its id.
-  const auto closeBelow = [&](std::size_t depth) {
-    while (openStart.size() > depth + 1) {
-      const std::uint32_t start = openStart.back();
-      const std::uint32_t id = nodes.Intern(open.data() + start, open.size() - start);
-      open.resize(start);
-      openStart.pop_back();
-      open.back().child = id;
-    }
-  };
-
-  std::string_view previous;
-  for (const std::string_view word : words) {
-    const std::size_t shared = CommonPrefixLength(previous, word);
-    closeBelow(shared);
-    for (std::size_t depth = shared; depth < word.size(); ++depth) {
-      open.push_back({static_cast<unsigned char>(word[depth]), false, 0});
-      openStart.push_back(static_cast<std::uint32_t>(open.size()));
-    }
-    open.back().endsWord = true;
-    previous = word;
+// Closes the open nodes deeper than depth; each one's parent then points at its id.
+void WordGraphBuilder::CloseBelow(std::size_t depth) {
+  while (openStart_.size() > depth + 1) {
+    const std::uint32_t start = openStart_.back();
+    const std::uint32_t id = nodes_->Intern(open_.data() + start, open_.size() - start);
+    open_.resize(start);
+    openStart_.pop_back();
+    open_.back().child = id;
   }
-  closeBelow(0);
-  graph.root = nodes.Intern(open.data(), open.size());
-  return graph;
+}
+
+void WordGraphBuilder::Add(std::string_view word) {
+  const std::size_t shared = CommonPrefixLength(previous_, word);
+  CloseBelow(shared);
+  for (std::size_t depth = shared; depth < word.size(); ++depth) {
+    open_.push_back({static_cast<unsigned char>(word[depth]), false, 0});
+    openStart_.push_back(static_cast<std::uint32_t>(open_.size()));
+  }
+  open_.back().endsWord = true;
+  previous_.assign(word);
+}
+
+WordGraph WordGraphBuilder::Finish() {
+  CloseBelow(0);
+  graph_.root = nodes_->Intern(open_.data(), open_.size());
+  return std::move(graph_);
+}
+
+WordGraph BuildWordGraph(const std::vector<std::string_view>& words) {
+  WordGraphBuilder builder(words.size());
+  for (const std::string_view word : words) builder.Add(word);
+  return builder.Finish();
 }
 
 }  // namespace velk

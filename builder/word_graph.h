@@ -1,7 +1,10 @@
 // The minimal acyclic word graph: one node for every set of equal suffixes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,36 @@ struct WordGraph {
   std::uint32_t TransitionCount(std::uint32_t node) const {
     return firstTransition[node + 1] - firstTransition[node];
   }
+};
+
+// Builds the minimal graph a word at a time, so that words can come from a stream: memory
+// grows with the graph, not with the words.
+class WordGraphBuilder {
+ public:
+  // expectedWords sizes the register of nodes; more words only make it grow.
+  explicit WordGraphBuilder(std::size_t expectedWords = 0);
+  ~WordGraphBuilder();
+  WordGraphBuilder(const WordGraphBuilder&) = delete;
+  WordGraphBuilder& operator=(const WordGraphBuilder&) = delete;
+
+  // REQUIRES: word non-empty and after the last word added, in byte order.
+  void Add(std::string_view word);
+  // The graph of the words added; the builder is spent.
+  WordGraph Finish();
+
+  std::size_t NodeCount() const { return graph_.NodeCount(); }
+
+ private:
+  class NodeRegister;
+  void CloseBelow(std::size_t depth);
+
+  WordGraph graph_;
+  std::unique_ptr<NodeRegister> nodes_;
+  // The open nodes, root first, are the nodes on the last word's path. Their transitions lie
+  // one after the other in `open_`; only a deeper node's closing makes room for more.
+  std::vector<GraphTransition> open_;
+  std::vector<std::uint32_t> openStart_ = {0};  // where each open node's transitions begin
+  std::string previous_;
 };
 
 // The minimal graph of words. REQUIRES: words distinct, non-empty and in ascending byte order.

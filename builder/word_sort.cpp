@@ -43,13 +43,17 @@ void RadixSort(View* begin, View* end, std::size_t depth, View* scratch) {
 
 }  // namespace
 
+void SortDistinct(std::vector<std::string_view>* words) {
+  if (!std::is_sorted(words->begin(), words->end())) {
+    std::vector<View> scratch(words->size());
+    RadixSort(words->data(), words->data() + words->size(), 0, scratch.data());
+  }
+  words->erase(std::unique(words->begin(), words->end()), words->end());
+}
+
 std::vector<std::string_view> SortedDistinctWords(const std::vector<std::string>& words) {
   std::vector<View> sorted(words.begin(), words.end());
-  if (!std::is_sorted(sorted.begin(), sorted.end())) {
-    std::vector<View> scratch(sorted.size());
-    RadixSort(sorted.data(), sorted.data() + sorted.size(), 0, scratch.data());
-  }
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  SortDistinct(&sorted);
   return sorted;
 }
 

@@ -11,4 +11,7 @@ namespace velk {
 // each distinct word once. The views point into words, which must outlive them.
 std::vector<std::string_view> SortedDistinctWords(const std::vector<std::string>& words);
 
+// Puts views of words in ascending byte order and drops the repeats.
+void SortDistinct(std::vector<std::string_view>* words);
+
 }  // namespace velk

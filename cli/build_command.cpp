@@ -14,6 +14,7 @@
 #include "builder/word_list.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/hunspell_input.h"
 #include "cli/line_reader.h"
 #include "platform/file_write.h"
 
@@ -28,17 +29,31 @@ constexpr OptionSpec kEncodingOption = {0, "input-encoding", "NAME",
 constexpr OptionSpec kCodePageOption = {
     0, "code-page", "NAME",
     "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
-    "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257 or\n"
-    "ISO-8859-3 (or another iconv name of one); default the\n"
-    "first of these that holds every word"};
+    "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257,\n"
+    "ISO-8859-3 or ISO-8859-16 (or another iconv name of one);\n"
+    "default the first of these that holds every word"};
 constexpr OptionSpec kLanguageOption = {
     0, "language", "TAG",
     "record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"
     "with its English name"};
 constexpr OptionSpec kSkipInvalidOption = {
     0, "skip-invalid", "", "skip the words the dictionary cannot hold, and count them"};
-constexpr OptionSpec kOptions[] = {kOutputOption, kEncodingOption, kCodePageOption, kLanguageOption,
-                                   kSkipInvalidOption};
+constexpr OptionSpec kHunspellOption = {
+    0, "hunspell", "PATH.dic",
+    "compile the word forms of a hunspell dictionary: its\n"
+    "stems with their prefixes and suffixes (compound words only\n"
+    "where the .dic lists them), instead of word lists"};
+constexpr OptionSpec kAffOption = {0, "aff", "PATH",
+                                   "the hunspell dictionary's affix file (default: the\n"
+                                   ".aff beside the .dic)"};
+constexpr OptionSpec kFormsOption = {0, "forms", "WHICH",
+                                     "which forms of a hunspell dictionary: all (default),\n"
+                                     "suffixed (no prefixes), or one-suffix (no prefixes and\n"
+                                     "no suffix on a suffix), for a language whose forms are\n"
+                                     "too many"};
+constexpr OptionSpec kOptions[] = {kOutputOption,   kEncodingOption,    kCodePageOption,
+                                   kLanguageOption, kSkipInvalidOption, kHunspellOption,
+                                   kAffOption,      kFormsOption};
 
 constexpr const char* kStandardOutputName = "(standard output)";
 
@@ -151,6 +166,46 @@ std::string SupportedCodePages() {
   return names;
 }
 
+// build --hunspell: the forms of a hunspell dictionary instead of word lists.
+int BuildFromHunspell(const Invocation& invocation, const std::string& out,
+                      const WordListOptions& listOptions, const DictionaryLanguage& language,
+                      std::chrono::steady_clock::time_point start) {
+  const ParsedOptions& options = invocation.options;
+  if (!options.operands.empty()) {
+    return UsageError(invocation.command.name, "--hunspell takes no word lists");
+  }
+  if (options.Has(kEncodingOption)) {
+    return UsageError(invocation.command.name,
+                      "--input-encoding is for word lists; the .aff names its own encoding");
+  }
+  hunspell::CompileOptions compile;
+  compile.codePage = listOptions.codePage;
+  compile.skipInvalid = listOptions.skipInvalid;
+  compile.language = language;
+  if (options.Has(kFormsOption)) {
+    const std::string forms = options.Value(kFormsOption);
+    if (forms == "suffixed") {
+      compile.scope.prefixes = false;
+    } else if (forms == "one-suffix") {
+      compile.scope.prefixes = compile.scope.secondSuffixes = false;
+    } else if (forms != "all") {
+      return UsageError(invocation.command.name,
+                        "unknown --forms '" + forms + "' (all, suffixed or one-suffix)");
+    }
+  }
+  const std::string dic = options.Value(kHunspellOption);
+  const std::string aff =
+      options.Has(kAffOption) ? options.Value(kAffOption) : AffixFileBeside(dic);
+  std::vector<std::uint32_t> image;
+  hunspell::CompileResult result;
+  if (!CompileHunspellFiles(dic, aff, compile, &image, &result)) return kExitTrouble;
+  if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  PrintSummary(out == "-" ? kStandardOutputName : out, result.stats, *result.codePage, language,
+               image.size() * sizeof image[0], result.skipped, elapsed.count());
+  return kExitFound;
+}
+
 int RunBuild(const Invocation& invocation) {
   const auto start = std::chrono::steady_clock::now();
   const ParsedOptions& options = invocation.options;
@@ -187,6 +242,12 @@ int RunBuild(const Invocation& invocation) {
     language = std::move(*tagged);
   }
 
+  if (options.Has(kHunspellOption)) {
+    return BuildFromHunspell(invocation, out, listOptions, language, start);
+  }
+  if (options.Has(kAffOption) || options.Has(kFormsOption)) {
+    return UsageError(invocation.command.name, "--aff and --forms go with --hunspell");
+  }
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
   ListedWords listed;

@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include <errno.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,5 +27,17 @@ int Trouble(const std::string& message) {
 }
 
 std::string Reason(int error) { return std::strerror(error); }
+
+int RunProgram(int argc, char** argv,
+               int (*run)(const std::vector<std::string>& args, Output& out)) {
+  Output out(STDOUT_FILENO);
+  const int status = run(std::vector<std::string>(argv + 1, argv + argc), out);
+  if (!out.Flush()) {
+    // Ctrl-C with the output blocked: the user asked to stop, and nobody reads.
+    if (out.error() == Output::kGivenUp) return kExitInterrupted;
+    return Trouble("cannot write output: " + Reason(out.error()));
+  }
+  return status;
+}
 
 }  // namespace velk::cli

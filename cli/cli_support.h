@@ -3,6 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "cli/output.h"
 
 namespace velk::cli {
 
@@ -25,5 +28,11 @@ int Trouble(const std::string& message);
 
 // The reason of errno value error ("No space left on device").
 std::string Reason(int error);
+
+// What main does for velk-cli and velk-ispell: runs run on the arguments of argv (without
+// the program's name) and standard output, then writes out what is left; returns the exit
+// status, 2 when the output could not be written.
+int RunProgram(int argc, char** argv,
+               int (*run)(const std::vector<std::string>& args, Output& out));
 
 }  // namespace velk::cli

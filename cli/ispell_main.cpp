@@ -1,6 +1,5 @@
 // velk-ispell: Velk's dictionaries through the ispell pipe (ispell -a), which Emacs, Vim and
 // many other editors speak to aspell and hunspell, and ispell -l's list of unknown words.
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -181,9 +180,4 @@ int Run(const std::vector<std::string>& args, Output& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Output out(STDOUT_FILENO);
-  const int status = Run(std::vector<std::string>(argv + 1, argv + argc), out);
-  if (!out.Flush()) return Trouble("cannot write output: " + Reason(out.error()));
-  return status;
-}
+int main(int argc, char** argv) { return velk::cli::RunProgram(argc, argv, Run); }

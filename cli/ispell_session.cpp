@@ -39,12 +39,13 @@ IspellSession::IspellSession(const Speller& speller, PersonalWords& personal,
       personal_(personal),
       personalPath_(std::move(personalPath)),
       corrections_(corrections),
-      out_(out) {}
+      out_(out),
+      words_(true) {}
 
 void IspellSession::Pipe(LineReader& input) {
-  out_.SetLineBuffered(true);
   out_.Append(IspellBanner());
   out_.EndLine();
+  out_.Flush();
   std::string_view piece;
   bool startsLine = false, checking = false;
   while (!InterruptStop::Interrupted() && out_.error() == 0 &&
@@ -63,7 +64,10 @@ void IspellSession::Pipe(LineReader& input) {
       continue;
     }
     Answer(piece, false);
-    if (!input.lineGoesOn()) out_.EndLine();  // the blank line that ends the answer
+    if (input.lineGoesOn()) continue;
+    out_.EndLine();  // the blank line that ends the answer
+    // The client waits for the answer before it sends more, unless it has sent more already.
+    if (!input.lineReady()) out_.Flush();
   }
   out_.Flush();
 }

@@ -43,6 +43,8 @@ class LineReader {
   bool NextPiece(std::string_view* piece, bool* startsLine);
   // Whether the line of the last piece goes on in the next one.
   bool lineGoesOn() const { return inLine_; }
+  // Whether the next line is here already whole, so that reading it waits for nothing.
+  bool lineReady() const { return buffer_.find('\n', start_) != std::string::npos; }
   // Whether the input looks like a binary file, as grep decides: a NUL byte in its first
   // 32 KiB (of what has come so far, for a pipe, without waiting for more). Reads the first
   // block when nothing has been read yet.

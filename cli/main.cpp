@@ -1,6 +1,4 @@
 // velk-cli: the dictionary engine for terminals and scripts, and the dictionary compiler.
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -24,13 +22,4 @@ int Run(const std::vector<std::string>& args, Output& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Output out(STDOUT_FILENO);
-  const int status = Run(std::vector<std::string>(argv + 1, argv + argc), out);
-  if (!out.Flush()) {
-    // Ctrl-C with the output blocked: the user asked to stop, and nobody reads.
-    if (out.error() == Output::kGivenUp) return kExitInterrupted;
-    return Trouble("cannot write output: " + Reason(out.error()));
-  }
-  return status;
-}
+int main(int argc, char** argv) { return velk::cli::RunProgram(argc, argv, Run); }

@@ -56,6 +56,7 @@ class SpellChecker {
       : speller_(speller),
         out_(out),
         corrections_(chosen.dictionary, suggestions, std::move(stop)),
+        words_(options.Has(kLineNumberOption)),
         everyPlace_(options.Has(kLineNumberOption)),
         suggest_(suggestions != 0) {}
 

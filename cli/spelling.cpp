@@ -84,7 +84,8 @@ void PersonalWords::Rebuild() const {
     for (const std::string& word : *list) {
       bool lossless = true;
       std::string bytes = page_.FromUtf8(word, &lossless);
-      if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) || bytes.find('\0') != std::string::npos) {
+      if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) ||
+          bytes.find('\0') != std::string::npos) {
         outsidePage_.insert(word);
       } else {
         words.push_back(std::move(bytes));
@@ -110,7 +111,11 @@ bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
 }
 
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)
-    : dictionary_(dictionary), rule_(rule), personal_(personal) {}
+    : dictionary_(dictionary), rule_(rule), personal_(personal) {
+  for (unsigned char c = 0; c < 0x80; ++c) {
+    asciiAsIs_ = asciiAsIs_ && dictionary.codePage().ToUnicode(c) == c;
+  }
+}
 
 bool Speller::KnownAsIs(std::string_view utf8) const {
   return WordExists(dictionary_, dictionary_.codePage().FromUtf8(utf8), rule_) ||
@@ -118,7 +123,11 @@ bool Speller::KnownAsIs(std::string_view utf8) const {
 }
 
 bool Speller::Known(std::string_view utf8) const {
-  if (IsAscii(utf8)) return KnownAsIs(utf8);
+  if (IsAscii(utf8)) {
+    // Most words of most text: their UTF-8 is their code-page bytes, with nothing to convert.
+    if (asciiAsIs_ && WordExists(dictionary_, utf8, rule_)) return true;
+    return KnownAsIs(utf8);
+  }
   std::string word = NormalizedNfc(utf8);
   if (KnownAsIs(word)) return true;
   // Typographic apostrophes as the plain one that word lists use.

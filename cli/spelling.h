@@ -63,6 +63,7 @@ class Speller {
   const Dictionary& dictionary_;
   CaseMode rule_;
   const PersonalWords& personal_;
+  bool asciiAsIs_ = true;  // the code page's bytes 0-0x7F are ASCII
 };
 
 // Text in Unicode's normal form C (composed: e and U+0301 become é).

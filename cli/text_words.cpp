@@ -1,5 +1,6 @@
 #include "cli/text_words.h"
 
+#include <string.h>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
@@ -31,12 +32,21 @@ struct Span {
   std::size_t begin, end;
 };
 
+// Where needle first stands in text from from on; npos when nowhere. glibc's memmem, which
+// skips ahead, unlike a search that stops at each occurrence of the needle's first letter.
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
+  if (from > text.size()) return std::string_view::npos;
+  const void* at = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+  return at == nullptr ? std::string_view::npos
+                       : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+}
+
 // The URLs (scheme://..., www....) and e-mail addresses of text, in order, possibly
 // overlapping.
 std::vector<Span> AddressSpans(std::string_view text) {
   std::vector<Span> spans;
-  for (std::size_t at = text.find("://"); at != std::string_view::npos;
-       at = text.find("://", at + 3)) {
+  for (std::size_t at = Find(text, "://", 0); at != std::string_view::npos;
+       at = Find(text, "://", at + 3)) {
     std::size_t begin = at;
     while (begin > 0 && (IsAsciiAlnum(text[begin - 1]) || text[begin - 1] == '+' ||
                          text[begin - 1] == '-' || text[begin - 1] == '.')) {
@@ -44,8 +54,8 @@ std::vector<Span> AddressSpans(std::string_view text) {
     }
     if (begin < at) spans.push_back({begin, AddressEnd(text, at)});
   }
-  for (std::size_t at = text.find("www."); at != std::string_view::npos;
-       at = text.find("www.", at + 4)) {
+  for (std::size_t at = Find(text, "www.", 0); at != std::string_view::npos;
+       at = Find(text, "www.", at + 4)) {
     if (at == 0 || !IsAsciiAlnum(text[at - 1])) spans.push_back({at, AddressEnd(text, at)});
   }
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
@@ -73,23 +83,33 @@ std::vector<Span> AddressSpans(std::string_view text) {
 // Such a token is no word, and its parts are none either.
 bool IsDottedName(std::string_view text) {
   const std::size_t lastDot = text.rfind('.');
+  if (lastDot == std::string_view::npos) return false;
   if (lastDot == std::string_view::npos || text.size() - lastDot - 1 < 2) return false;
   return std::all_of(text.begin(), text.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
   });
 }
 
-// The characters that end a word in the middle of a token: full stops, which Unicode's
-// boundaries keep between letters (e.g, ls.c).
-bool IsFullStopAt(std::string_view text, std::size_t i, std::size_t* length) {
-  static constexpr std::string_view kStops[] = {".", "\u2024", "\uFE52", "\uFF0E"};
-  for (std::string_view stop : kStops) {
-    if (text.substr(i, stop.size()) == stop) {
-      *length = stop.size();
-      return true;
+// Where the next full stop of text is at or after i, and its length in *length: the
+// characters that end a word in the middle of a token, which Unicode's boundaries keep
+// between letters (e.g, ls.c). npos when there is none.
+std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* length) {
+  static constexpr std::string_view kStops[] = {"\u2024", "\uFE52", "\uFF0E"};
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      *length = 1;
+      return i;
+    }
+    if (c != '\xE2' && c != '\xEF') continue;
+    for (std::string_view stop : kStops) {
+      if (text.substr(i, stop.size()) == stop) {
+        *length = stop.size();
+        return i;
+      }
     }
   }
-  return false;
+  return std::string_view::npos;
 }
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
@@ -144,7 +164,7 @@ struct TextWords::Iterator {
   ~Iterator() { utext_close(text); }
 };
 
-TextWords::TextWords() : iterator_(std::make_unique<Iterator>()) {
+TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {
   UErrorCode status = U_ZERO_ERROR;
   iterator_->words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
   // ICU's data is part of libicudata: without it nothing here could work at all.
@@ -168,7 +188,7 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     for (std::size_t i = nextAddress; i < addresses.size() && addresses[i].begin < end; ++i) {
       if (addresses[i].end > begin) return;  // part of a URL or an address
     }
-    cursor.MoveTo(piece, begin);
+    if (places_) cursor.MoveTo(piece, begin);
     words->push_back({piece.substr(begin, end - begin), cursor.offset, cursor.column});
   };
   // A word of tokens joined by hyphens, from begin to end; skipped whole when a token of
@@ -184,13 +204,10 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     open = false;
     const std::string_view text = piece.substr(begin, end - begin);
     if (IsDottedName(text)) return;
-    std::size_t start = 0, stop = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (IsFullStopAt(text, i, &stop)) {
-        if (i > start) emit(begin + start, begin + i);
-        start = i + stop;
-        i = start - 1;
-      }
+    std::size_t start = 0, length = 0;
+    for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
+         start = stop + length) {
+      if (stop > start) emit(begin + start, begin + stop);
     }
     if (start < text.size()) emit(begin + start, end);
   };
@@ -206,7 +223,7 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     const std::string_view token = piece.substr(from, to - from);
     if (rule >= UBRK_WORD_NUMBER) {
       const bool name =
-          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_") != std::string_view::npos;
+          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_@") != std::string_view::npos;
       if (open && afterHyphen && hyphenEnd == static_cast<std::size_t>(from)) {
         end = to;
         holdsName = holdsName || name;
@@ -227,7 +244,7 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     }
   }
   flush();
-  cursor.MoveTo(piece, piece.size());
+  if (places_) cursor.MoveTo(piece, piece.size());
   offset_ = cursor.offset;
   column_ = cursor.column;
 }

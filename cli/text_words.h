@@ -30,7 +30,9 @@ std::size_t CharacterCount(std::string_view text);
 
 class TextWords {
  public:
-  TextWords();
+  // places: whether the words' offsets and columns are wanted (they take a look at every
+  // character); without, they are those of the line's start.
+  explicit TextWords(bool places);
   ~TextWords();
   TextWords(const TextWords&) = delete;
   TextWords& operator=(const TextWords&) = delete;
@@ -45,6 +47,7 @@ class TextWords {
  private:
   struct Iterator;
   std::unique_ptr<Iterator> iterator_;
+  bool places_;
   // Where the previous pieces of the line left the count.
   std::size_t offset_ = 0;
   std::size_t column_ = 1;

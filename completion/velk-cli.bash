@@ -7,7 +7,7 @@
 
 _velk_cli_commands="check close match spell info dump build"
 _velk_cli_code_pages="windows-1250 windows-1251 windows-1252 windows-1253 windows-1254
-windows-1257 iso-8859-3"
+windows-1257 iso-8859-3 iso-8859-16"
 
 # The options of command $1; "" for those before the command.
 _velk_cli_options() {
@@ -19,7 +19,7 @@ _velk_cli_options() {
     match) echo "$dict $case $std" ;;
     spell) echo "$dict $case -i --ignore-case -n --line-number --suggest -p --personal --line-buffered $std" ;;
     info | dump) echo "$dict $std" ;;
-    build) echo "-o --output --code-page --input-encoding --language --skip-invalid $std" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms $std" ;;
   esac
 }
 

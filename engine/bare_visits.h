@@ -12,7 +12,7 @@
 
 namespace velk {
 
-// A cache, one visit a slot (a collision only forgets), for one search. Only the bits that
+// A cache, one visit per slot (a collision only forgets), for one search. Only the bits that
 // say which slots are filled start cleared, not the 64 KB of slots: a short search touches
 // few of them, and clearing them all would cost more than the search.
 template <int kWords>

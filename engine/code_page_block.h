@@ -1,5 +1,5 @@
 // The code-page block: how a dictionary file says which code page its words are in, and which
-// language they are. A file of header and cells only, as every file was before, is in
+// language they are. A file of header and cells only (the original format) is in
 // Windows-1252 and says no language; any other file carries this block right after its cells,
 // where a reader that reads the header and the cells it announces never looks.
 //

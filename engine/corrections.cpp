@@ -96,6 +96,7 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
   const CorrectionCost cost(page);
   std::vector<Ranked> ranked;
   for (const Suggestion& entry : candidates.OrderSuggestions().entries) {
+    if (stop.stop_requested()) break;
     const std::string_view candidate = entry.word;
     if (std::optional<std::string> shown = InForm(page, candidate, form)) {
       ranked.push_back({cost.Between(word, candidate), entry.distance, std::move(*shown)});

@@ -36,8 +36,8 @@ class Delivery {
   // Hands word to the sink unless the search must stop. Returns false once it must.
   bool Deliver(std::string_view word, int distance) {
     if (ended_) return false;
-    // Delivering, from the first word to the end of the search: one fence a search, not one
-    // a word (a fence costs as much as handing over a short word). With the fence in
+    // Delivering, from the first word to the end of the search: one fence per search, not one
+    // per word (a fence costs as much as handing over a short word). With the fence in
     // WaitForWord, either the stop is seen below or the stopping thread waits until it is.
     if (!delivering_.load(std::memory_order_relaxed)) {
       delivering_.store(true, std::memory_order_relaxed);

@@ -1,5 +1,5 @@
-// Fuzz target: arbitrary bytes attached as a dictionary image, then the word lookup and both
-// searches run on it with a fuzzed query and case setting.
+// Fuzz target: arbitrary bytes attached as a dictionary image, then the word lookup, both
+// searches and the corrections of running text run on it with a fuzzed query and case setting.
 //
 // Input: byte 0 the settings (bit 0: letter case matters; bit 1: write a sound header over
 // the image's first 8 bytes, magic and the number of cells it holds, so that most inputs load
@@ -23,6 +23,7 @@
 #include "engine/cell.h"
 #include "fuzz/fuzz_require.h"
 #include "fuzz/search_watchdog.h"
+#include "velk/corrections.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
@@ -124,6 +125,24 @@ void CheckPattern(const Dictionary& dictionary, const std::string& pattern, Case
   }
 }
 
+// Corrections on any image: at most as many as asked for, each a word of 1 to 255 bytes,
+// offered once, never the word itself.
+void CheckCorrections(const Dictionary& dictionary, const std::string& query) {
+  std::vector<std::string> corrections;
+  {
+    const SearchWatchdog watchdog(kSearchBudget);
+    corrections = FindCorrections(dictionary, query, kDefaultCorrectionCount, watchdog.token());
+  }
+  Require(corrections.size() <= kDefaultCorrectionCount, "at most the corrections asked for");
+  std::set<std::string> seen;
+  for (const std::string& correction : corrections) {
+    Require(!correction.empty() && correction.size() <= kMaxWordBytes,
+            "a correction has 1 to 255 bytes");
+    Require(correction != query, "a word is not its own correction");
+    Require(seen.insert(correction).second, "no correction is offered twice");
+  }
+}
+
 // The image's bytes in a block of their own, so that a read past them leaves the block.
 struct ImageCopy {
   ImageCopy(const std::uint8_t* data, std::size_t size, bool soundHeader)
@@ -166,5 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool exists = WordExists(*dictionary, query, mode);
   fuzz::CheckCloseSpellings(*dictionary, query, mode, exists);
   fuzz::CheckPattern(*dictionary, query, mode, exists);
+  fuzz::CheckCorrections(*dictionary, query);
   return 0;
 }

@@ -46,19 +46,19 @@ GuardedMapping* MappingHolding(std::uintptr_t address) {
 }
 
 // Hands a SIGBUS that is not ours to the action that was there before the guard, which stays
-// installed. Only async-signal-safe calls: sigprocmask, sigaction, raise.
+// installed. Only async-signal-safe calls: pthread_sigmask, sigaction, raise.
 void PassOn(int signal, siginfo_t* info, void* context) {
   const struct sigaction& previous = previousBusAction;
   const bool takesInfo = (previous.sa_flags & SA_SIGINFO) != 0;
   if (takesInfo || (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN)) {
     sigset_t blocked;
-    ::sigprocmask(SIG_BLOCK, &previous.sa_mask, &blocked);  // as if it ran by itself
+    ::pthread_sigmask(SIG_BLOCK, &previous.sa_mask, &blocked);  // as if it ran by itself
     if (takesInfo) {
       previous.sa_sigaction(signal, info, context);
     } else {
       previous.sa_handler(signal);
     }
-    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &blocked, nullptr);
     return;
   }
   // A sent signal that was ignored stays ignored. A real fault cannot be ignored (the read

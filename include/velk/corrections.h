@@ -27,7 +27,7 @@ inline constexpr std::size_t kDefaultCorrectionCount = 10;
 //   keyboard, letters that sound alike (c and k, c and s, s and z, i and y, g and j); an edit
 //   of the first letter costs more;
 // - among equal costs, fewer edits, then byte order.
-// Returns early, with what it ranked, once stop is requested.
+// Returns early, with what it ranked by then, once stop is requested.
 std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
                                          std::size_t maxCount = kDefaultCorrectionCount,
                                          std::stop_token stop = {});

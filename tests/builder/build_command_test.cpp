@@ -214,7 +214,7 @@ TEST_F(BuildCommandTest, UsageErrorsSayWhatIsWrong) {
        "velk-cli: unrecognized option '--skip-all'\n"},
       {{"build", "-o", Path("x.bin"), "--code-page", "latin1"},
        "velk-cli: unknown code page 'latin1' (a dictionary can be in WINDOWS-1252, WINDOWS-1250, "
-       "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3)\n"},
+       "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, ISO-8859-16)\n"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");

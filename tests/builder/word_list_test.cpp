@@ -162,7 +162,7 @@ TEST(WordListTest, SkipInvalidCountsTheLinesItLeavesOut) {
   }
 }
 
-TEST(WordListTest, KnownInputEncodings) {
+TEST(WordListTest, KnowsTheEncodingsIconvKnowsByAnyOfTheirNames) {
   for (const char* name :
        {"UTF-8", "utf8", "cp1252", "WINDOWS-1251", "latin1", "ISO-8859-15", "utf-16", "koi8-r"}) {
     EXPECT_TRUE(KnownInputEncoding(name)) << name;

@@ -110,7 +110,8 @@ TEST_F(CodePageCliTest, WordsNoCodePageHoldsStopTheBuild) {
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.err.starts_with(
       "velk-cli: unknown code page 'KOI8-R' (a dictionary can be in WINDOWS-1252, "
-      "WINDOWS-1250, WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3)\n"))
+      "WINDOWS-1250, WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, "
+      "ISO-8859-16)\n"))
       << unknown.err;
 }
 

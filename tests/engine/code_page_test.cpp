@@ -63,7 +63,7 @@ TEST(CodePage, SupportedInOrderOfPreference) {
   for (const CodePage& page : CodePage::Supported()) names.push_back(page.name());
   EXPECT_EQ(names, (std::vector<std::string_view>{"WINDOWS-1252", "WINDOWS-1250", "WINDOWS-1251",
                                                   "WINDOWS-1253", "WINDOWS-1254", "WINDOWS-1257",
-                                                  "ISO-8859-3"}));
+                                                  "ISO-8859-3", "ISO-8859-16"}));
   EXPECT_EQ(&CodePage::Supported()[0], &CodePage::Windows1252());
 }
 
@@ -85,7 +85,7 @@ TEST(CodePage, EveryByteConvertsToUnicodeAndBack) {
   }
 }
 
-TEST(CodePage, KnownCodePoints) {
+TEST(CodePage, EachByteIsItsKnownCharacter) {
   const struct {
     const char* page;
     unsigned char byte;

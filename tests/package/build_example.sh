@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the library into a temporary prefix and builds the example against it, once through
-# find_package(Velk) and once through pkg-config, then runs both builds on a dictionary. The
-# README shows the example: its copy there must be the file built here.
-# Usage: build_example.sh SOURCE_DIR BUILD_DIR CXX DICTIONARY [FLAGS]
+# Builds the example against an installed library, once through find_package(Velk) and once
+# through pkg-config, then runs both builds on a dictionary. LIBRARY is a build folder, whose
+# Development component is installed into a temporary prefix first, or a prefix that already
+# holds the library (a root where libvelk-dev is unpacked: its usr). The README shows the
+# example: its copy there must be the file built here.
+# Usage: build_example.sh SOURCE_DIR LIBRARY CXX DICTIONARY [FLAGS]
 set -euo pipefail
-source_dir=$1 build_dir=$2 cxx=$3 dictionary=$4 flags=${5:-}
+source_dir=$1 library=$2 cxx=$3 dictionary=$4 flags=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,19 +18,23 @@ if [ "$readme_copy" != "$(cat "$example")" ]; then
   exit 1
 fi
 
-cmake --install "$build_dir" --prefix "$work/prefix" --component Development >/dev/null
+prefix=$library
+if [ -f "$library/CMakeCache.txt" ]; then
+  prefix=$work/prefix
+  cmake --install "$library" --prefix "$prefix" --component Development >/dev/null
+fi
 # The interface shows what a user needs and nothing of the trie's insides.
-if grep -rniE 'cell|base|label' "$work/prefix/include/velk"; then
+if grep -rniE 'cell|base|label' "$prefix/include/velk"; then
   echo "the installed headers name the engine's cells, bases or labels" >&2
   exit 1
 fi
 
 cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$work/by-cmake" >/dev/null
 
-libdir=$(find "$work/prefix" -name velk.pc -printf '%h\n')
-# shellcheck disable=SC2086 # the flags are words
+libdir=$(find "$prefix" -name velk.pc -printf '%h\n')
+# shellcheck disable=SC2086,SC2046 # the flags are words
 PKG_CONFIG_PATH=$libdir "$cxx" -std=c++20 $flags -o "$work/by-pkg-config" "$example" \
   $(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs velk)
 

@@ -37,6 +37,19 @@ class CodePageWindowTest : public ShellTest {
                                << true << QStringList{"їжак"};
     QTest::newRow("Greek") << "WINDOWS-1253" << QStringList{"σοφία"} << "ΣΟΦΊΑ" << false << true
                            << QStringList{"σοφία"};
+    QTest::newRow("Greek final sigma has no capital")
+        << "WINDOWS-1253" << QStringList{"λόγος"} << "ΛΌΓΟΣ" << false << false
+        << QStringList{"λόγος"};
+    QTest::newRow("Russian") << "WINDOWS-1251" << QStringList{"ёж"} << "ЁЖ" << false << true
+                             << QStringList{"ёж"};
+    QTest::newRow("Lithuanian") << "WINDOWS-1257" << QStringList{"ąžuolas"} << "ĄŽUOLAS" << false
+                                << true << QStringList{"ąžuolas"};
+    QTest::newRow("Latvian") << "WINDOWS-1257" << QStringList{"ābols"} << "ĀBOLS" << false << true
+                             << QStringList{"ābols"};
+    QTest::newRow("Romanian") << "ISO-8859-16" << QStringList{"șarpe", "țară"} << "ȘARPE" << false
+                              << true << QStringList{"șarpe"};
+    QTest::newRow("Romanian, case matters") << "ISO-8859-16" << QStringList{"șarpe", "țară"}
+                                            << "ȚARĂ" << true << false << QStringList{};
     QTest::newRow("Esperanto") << "ISO-8859-3" << QStringList{"ĉefo", "ŝafo"} << "ĈEFO" << false
                                << true << QStringList{"ĉefo"};
     const QStringList turkish = {"İstanbul", "ırmak"};

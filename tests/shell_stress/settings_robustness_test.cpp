@@ -1,5 +1,6 @@
 // The settings in every bad state a user's machine can leave them in: start-up goes on
 // silently, shutdown too, and no dictionary file is ever written.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -113,6 +114,8 @@ class SettingsRobustnessTest : public ShellTest {
     QTest::newRow("a folder in its place (unreadable, unwritable)") << "folder" << QByteArray();
     QTest::newRow("a file in place of its folder (unwritable)")
         << "file in folder's place" << QByteArray();
+    // QSettings would wait for a writer for ever; the program neither reads nor saves it.
+    QTest::newRow("a FIFO in its place") << "fifo" << QByteArray();
     QTest::newRow("no permission to read or write") << "no permission"
                                                     << "[General]\ndicname=" + own + "\n";
   }
@@ -125,11 +128,19 @@ class SettingsRobustnessTest : public ShellTest {
       QVERIFY(QDir().mkpath(UserSettingsFile()));
     } else if (state == "file in folder's place") {
       WriteFile(UserSettingsFolder(), "not a folder");
+    } else if (state == "fifo") {
+      QVERIFY(QDir().mkpath(UserSettingsFolder()));
+      QCOMPARE(::mkfifo(QFile::encodeName(UserSettingsFile()).constData(), 0600), 0);
     } else {
       WriteFile(UserSettingsFile(), contents);
       if (state == "no permission") QFile::setPermissions(UserSettingsFile(), {});
     }
     StartAndStopTwice();
+    if (state == "fifo") {
+      struct stat st;
+      QVERIFY(::lstat(QFile::encodeName(UserSettingsFile()).constData(), &st) == 0 &&
+              S_ISFIFO(st.st_mode));
+    }
   }
 };
 

@@ -1,0 +1,336 @@
+#include "builder/hunspell/affix_rules.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/text_conversion.h"
+#include "velk/code_page.h"
+
+namespace velk::hunspell {
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return (x >= 'a' && x <= 'z' ? x - 0x20 : x) == (y >= 'a' && y <= 'z' ? y - 0x20 : y);
+  });
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
+  }
+  return fields;
+}
+
+// 'text', for messages.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '\'');
+  return quoted.append(text).append(1, '\'');
+}
+
+bool ParseNumber(std::string_view text, std::uint32_t* value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The flags written in syntax, in the order written.
+bool ParseFlagList(std::string_view text, FlagSyntax syntax, std::vector<Flag>* flags,
+                   std::string* error) {
+  switch (syntax) {
+    case FlagSyntax::kByte:
+      for (const char c : text) flags->push_back(static_cast<unsigned char>(c));
+      return true;
+    case FlagSyntax::kLong:
+      if (text.size() % 2 != 0) {
+        *error = "long flags come in pairs of characters: '" + std::string(text) + "'";
+        return false;
+      }
+      for (std::size_t i = 0; i < text.size(); i += 2) {
+        flags->push_back(static_cast<unsigned char>(text[i]) << 8 |
+                         static_cast<unsigned char>(text[i + 1]));
+      }
+      return true;
+    case FlagSyntax::kNumber:
+      while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        Flag flag = 0;
+        if (!ParseNumber(text.substr(0, comma), &flag)) {
+          *error = "a number flag is not a number: '" + std::string(text.substr(0, comma)) + "'";
+          return false;
+        }
+        flags->push_back(flag);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+      }
+      return true;
+    case FlagSyntax::kUtf8:
+      for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = DecodeUtf8(text, i);
+        if (c == kMalformedUtf8) {
+          *error = "a UTF-8 flag is not valid UTF-8";
+          return false;
+        }
+        flags->push_back(c);
+      }
+      return true;
+  }
+  return false;
+}
+
+// A flag standing alone, as a class or a special meaning names it.
+bool ParseOneFlag(std::string_view text, FlagSyntax syntax, Flag* flag, std::string* error) {
+  std::vector<Flag> flags;
+  if (syntax == FlagSyntax::kByte || syntax == FlagSyntax::kLong) {
+    // hunspell reads the first flag and ignores the rest
+    text = text.substr(0, syntax == FlagSyntax::kLong ? 2 : 1);
+  }
+  if (!ParseFlagList(text, syntax, &flags, error)) return false;
+  if (flags.size() != 1) {
+    *error = Quoted(text) + " is not one flag";
+    return false;
+  }
+  *flag = flags.front();
+  return true;
+}
+
+FlagSet Normalized(std::vector<Flag> flags) {
+  std::ranges::sort(flags);
+  flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
+  return flags;
+}
+
+// Derives what each entry's continuation allows, once every class is known.
+void ResolveContinuations(AffixRules* rules) {
+  for (auto* side : {&rules->prefixes, &rules->suffixes}) {
+    for (AffixClass& affixClass : *side) {
+      for (AffixEntry& entry : affixClass.entries) {
+        entry.needsAffix = HasFlag(entry.continuation, rules->needAffix);
+        entry.onlyInCompound = HasFlag(entry.continuation, rules->onlyInCompound);
+        entry.circumfix = HasFlag(entry.continuation, rules->circumfix);
+        for (const Flag flag : entry.continuation) {
+          if (auto it = rules->prefixByFlag.find(flag); it != rules->prefixByFlag.end()) {
+            entry.prefixClasses.push_back(it->second);
+          }
+          if (auto it = rules->suffixByFlag.find(flag); it != rules->suffixByFlag.end()) {
+            entry.suffixClasses.push_back(it->second);
+          }
+        }
+      }
+    }
+  }
+}
+
+// hunspell's names for encodings that iconv spells otherwise.
+std::string IconvName(const std::string& name) {
+  if (SameLetters(name.substr(0, 10), "microsoft-")) return name.substr(10);
+  if (SameLetters(name, "TIS620-2533")) return "TIS-620";
+  return name;
+}
+
+}  // namespace
+
+std::optional<TextDecoder> TextDecoder::ForEncoding(const std::string& name) {
+  TextDecoder decoder;
+  if (SameLetters(name, "UTF-8") || SameLetters(name, "UTF8")) return decoder;
+  std::optional<TextConversion> conversion = TextConversion::Open(IconvName(name), "UTF-32LE");
+  if (!conversion) return std::nullopt;
+  decoder.utf8_ = false;
+  for (int b = 1; b < 256; ++b) {
+    const char in = static_cast<char>(b);
+    std::string out;
+    std::size_t converted = 0;
+    if (conversion->Convert({&in, 1}, &out, &converted) != TextConversion::Result::kDone ||
+        out.size() != 4) {
+      continue;
+    }
+    char32_t u = 0;
+    for (int k = 3; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(out[k]);
+    decoder.letters_[b] = u;
+  }
+  if (decoder.letters_['a'] != U'a') return std::nullopt;  // not an 8-bit superset of ASCII
+  return decoder;
+}
+
+bool TextDecoder::Decode(std::string_view text, std::u32string* letters) const {
+  if (utf8_) {
+    for (std::size_t i = 0; i < text.size();) {
+      const char32_t c = DecodeUtf8(text, i);
+      if (c == kMalformedUtf8) return false;
+      letters->push_back(c);
+    }
+    return true;
+  }
+  for (const char c : text) {
+    const char32_t u = letters_[static_cast<unsigned char>(c)];
+    if (u == 0) return false;
+    letters->push_back(u);
+  }
+  return true;
+}
+
+bool AffixRules::ParseFlags(std::string_view field, FlagSet* flags, std::string* error) const {
+  flags->clear();
+  if (field.empty()) return true;
+  if (!flagAliases.empty()) {
+    std::uint32_t alias = 0;
+    if (!ParseNumber(field, &alias) || alias == 0 || alias > flagAliases.size()) {
+      *error = Quoted(field) + " is not the number of a flag alias (AF 1 to " +
+               std::to_string(flagAliases.size()) + ")";
+      return false;
+    }
+    *flags = flagAliases[alias - 1];
+    return true;
+  }
+  std::vector<Flag> list;
+  if (!ParseFlagList(field, flagSyntax, &list, error)) return false;
+  *flags = Normalized(std::move(list));
+  return true;
+}
+
+bool AffixRules::DecodeWord(std::string_view field, std::u32string* word) const {
+  word->clear();
+  if (!decoder.Decode(field, word)) return false;
+  if (!ignored.empty()) {
+    std::erase_if(*word, [this](char32_t c) { return ignored.find(c) != std::u32string::npos; });
+  }
+  return true;
+}
+
+std::string_view NextLine(std::string_view* text, bool first) {
+  const std::size_t newline = text->find('\n');
+  std::string_view line = text->substr(0, newline);
+  *text = newline == std::string_view::npos ? std::string_view() : text->substr(newline + 1);
+  if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  return line;
+}
+
+bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* rules,
+                    std::string* error) {
+  *rules = AffixRules();
+  rules->decoder = *TextDecoder::ForEncoding(rules->encoding);
+  std::size_t lineNumber = 0;
+  const auto fail = [&](const std::string& why) {
+    *error = name + ":" + std::to_string(lineNumber) + ": " + why;
+    return false;
+  };
+  // The class whose entries come next, and how many are still to come.
+  AffixClass* open = nullptr;
+  std::string_view openKind;
+  std::uint32_t openLeft = 0;
+  std::string reason;
+  std::size_t aliasesLeft = 0;
+
+  while (!text.empty()) {
+    const std::string_view line = NextLine(&text, ++lineNumber == 1);
+    const std::vector<std::string_view> f = Fields(line);
+    if (f.empty() || f[0].starts_with('#')) continue;
+    const std::string_view key = f[0];
+    const auto special = [&](std::optional<Flag>* flag) {
+      if (f.size() < 2) return fail(std::string(key) + " needs a flag");
+      Flag value = 0;
+      if (!ParseOneFlag(f[1], rules->flagSyntax, &value, &reason)) return fail(reason);
+      *flag = value;
+      return true;
+    };
+
+    if (key == "SET" && f.size() >= 2) {
+      auto decoder = TextDecoder::ForEncoding(std::string(f[1]));
+      if (!decoder) return fail("the encoding " + std::string(f[1]) + " is unknown");
+      rules->encoding = f[1];
+      rules->decoder = *decoder;
+    } else if (key == "FLAG" && f.size() >= 2) {
+      if (f[1] == "long") {
+        rules->flagSyntax = FlagSyntax::kLong;
+      } else if (f[1] == "num") {
+        rules->flagSyntax = FlagSyntax::kNumber;
+      } else if (SameLetters(f[1], "UTF-8")) {
+        rules->flagSyntax = FlagSyntax::kUtf8;
+      } else {
+        return fail("unknown flag syntax " + std::string(f[1]));
+      }
+    } else if (key == "AF" && f.size() >= 2) {
+      std::uint32_t count = 0;
+      if (rules->flagAliases.empty() && aliasesLeft == 0 && ParseNumber(f[1], &count)) {
+        aliasesLeft = count;
+        rules->flagAliases.reserve(count);
+        continue;
+      }
+      if (aliasesLeft == 0) return fail("more flag aliases than the AF line announced");
+      std::vector<Flag> list;
+      if (!ParseFlagList(f[1], rules->flagSyntax, &list, &reason)) return fail(reason);
+      rules->flagAliases.push_back(Normalized(std::move(list)));
+      --aliasesLeft;
+    } else if (key == "NEEDAFFIX" || key == "PSEUDOROOT") {
+      if (!special(&rules->needAffix)) return false;
+    } else if (key == "FORBIDDENWORD") {
+      if (!special(&rules->forbiddenWord)) return false;
+    } else if (key == "ONLYINCOMPOUND") {
+      if (!special(&rules->onlyInCompound)) return false;
+    } else if (key == "CIRCUMFIX") {
+      if (!special(&rules->circumfix)) return false;
+    } else if (key == "KEEPCASE") {
+      if (!special(&rules->keepCase)) return false;
+    } else if (key == "FULLSTRIP") {
+      rules->fullStrip = true;
+    } else if (key == "IGNORE" && f.size() >= 2) {
+      if (!rules->decoder.Decode(f[1], &rules->ignored)) return fail("IGNORE is not text");
+    } else if (key == "ICONV" && f.size() >= 3) {
+      std::pair<std::u32string, std::u32string> conversion;
+      if (!rules->decoder.Decode(f[1], &conversion.first) ||
+          !rules->decoder.Decode(f[2], &conversion.second)) {
+        return fail("ICONV is not text");
+      }
+      if (conversion.first.empty()) return fail("ICONV converts nothing");
+      rules->inputConversions.push_back(std::move(conversion));
+    } else if (key == "COMPOUNDFLAG" || key == "COMPOUNDBEGIN" || key == "COMPOUNDRULE" ||
+               key == "COMPOUNDMIDDLE" || key == "COMPOUNDEND") {
+      rules->compounds = true;
+    } else if (key == "PFX" || key == "SFX") {
+      if (f.size() < 4) return fail(std::string(key) + " needs a flag and three more fields");
+      Flag flag = 0;
+      if (!ParseOneFlag(f[1], rules->flagSyntax, &flag, &reason)) return fail(reason);
+      const bool prefix = key == "PFX";
+      if (open != nullptr && openLeft > 0 && openKind == key && open->flag == flag) {
+        AffixEntry entry;
+        std::string_view strip = f[2], add = f[3];
+        std::string_view continuation;
+        if (const std::size_t slash = add.find('/'); slash != std::string_view::npos) {
+          continuation = add.substr(slash + 1);
+          add = add.substr(0, slash);
+        }
+        if (strip == "0") strip = {};
+        if (add == "0") add = {};
+        std::u32string condition;
+        if (!rules->DecodeWord(strip, &entry.strip) || !rules->DecodeWord(add, &entry.add) ||
+            !rules->decoder.Decode(f.size() > 4 ? f[4] : ".", &condition)) {
+          return fail("an affix is not text of the encoding " + rules->encoding);
+        }
+        if (!AffixCondition::Parse(condition, &entry.condition)) {
+          return fail("the condition " + std::string(f[4]) + " has an unclosed [");
+        }
+        if (!rules->ParseFlags(continuation, &entry.continuation, &reason)) return fail(reason);
+        open->entries.push_back(std::move(entry));
+        --openLeft;
+        continue;
+      }
+      std::uint32_t count = 0;
+      if (!ParseNumber(f[3], &count)) return fail("the count of entries is not a number");
+      auto& classes = prefix ? rules->prefixes : rules->suffixes;
+      auto& byFlag = prefix ? rules->prefixByFlag : rules->suffixByFlag;
+      const auto [it, added] = byFlag.try_emplace(flag, static_cast<std::uint32_t>(classes.size()));
+      if (added) classes.push_back({flag, f[2] == "Y", {}});
+      open = &classes[it->second];
+      openKind = key;
+      openLeft = count;
+    }
+  }
+  if (openLeft > 0) return fail("the file ends before the last affix class's entries");
+  ResolveContinuations(rules);
+  return true;
+}
+
+}  // namespace velk::hunspell

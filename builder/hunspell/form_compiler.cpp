@@ -1,0 +1,310 @@
+#include "builder/hunspell/form_compiler.h"
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+#include "builder/word_graph.h"
+#include "builder/word_sort.h"
+
+namespace velk::hunspell {
+namespace {
+
+std::string Utf8(std::u32string_view letters) {
+  std::string text;
+  for (const char32_t c : letters) AppendUtf8(c, text);
+  return text;
+}
+
+std::string Describe(char32_t u) {
+  char code[16];
+  std::snprintf(code, sizeof code, " (U+%04X)", static_cast<unsigned>(u));
+  return Utf8({&u, 1}) + code;
+}
+
+// The first expansion: which code pages hold each form, how long the forms are, and how many
+// begin with each pair of letters.
+class Survey : public FormSink {
+ public:
+  Survey() : pages_(CodePage::Supported()) {}
+
+  void Add(std::u32string_view form) override {
+    ++forms_;
+    std::uint32_t held = kAllPages;
+    for (const char32_t c : form) {
+      if (c == 0 || c == kSubstituteByte) {
+        held = 0;
+      } else if (c >= 0x80) {
+        held &= PagesHolding(c);
+      }
+    }
+    if (held != kAllPages) {
+      ++formsByPages_[held];
+      for (std::size_t p = 0; p < pages_.size(); ++p) {
+        if ((held >> p & 1) == 0 && firstNotHeld_[p].empty()) {
+          firstNotHeld_[p] = form;
+          for (const char32_t c : form) {
+            if ((PagesHolding(c) >> p & 1) == 0) {
+              letterNotHeld_[p] = c;
+              break;
+            }
+          }
+        }
+      }
+    }
+    if (form.size() > kMaxWordBytes && tooLong_.empty()) tooLong_ = form;
+  }
+
+  // The code page, or nullptr with the reason in *error.
+  const CodePage* Choose(const CompileOptions& options, std::size_t* skipped,
+                         std::string* error) const {
+    if (!tooLong_.empty()) {
+      *error = "the form " + Utf8(tooLong_) + " is longer than 255 letters";
+      return nullptr;
+    }
+    std::size_t chosen = pages_.size();
+    if (options.codePage != nullptr) {
+      for (std::size_t p = 0; p < pages_.size(); ++p) {
+        if (&pages_[p] == options.codePage) chosen = p;
+      }
+    } else {
+      for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
+        if (firstNotHeld_[p].empty()) chosen = p;
+      }
+      if (chosen == pages_.size() && options.skipInvalid) {
+        std::size_t fewest = forms_ + 1;
+        for (std::size_t p = 0; p < pages_.size(); ++p) {
+          if (NotHeld(p) < fewest) chosen = p, fewest = NotHeld(p);
+        }
+      }
+    }
+    if (chosen == pages_.size()) {
+      *error = "no code page holds every form";
+      for (std::size_t p = 0; p < pages_.size(); ++p) {
+        if (letterNotHeld_[p] == 0) continue;
+        *error += "; " + std::string(pages_[p].name()) + " lacks " + Describe(letterNotHeld_[p]) +
+                  " of " + Utf8(firstNotHeld_[p]);
+      }
+      return nullptr;
+    }
+    if (!firstNotHeld_[chosen].empty() && !options.skipInvalid) {
+      *error = "the form " + Utf8(firstNotHeld_[chosen]) + " holds " +
+               Describe(letterNotHeld_[chosen]) + ", which is not in the code page " +
+               std::string(pages_[chosen].name());
+      return nullptr;
+    }
+    *skipped = NotHeld(chosen);
+    return &pages_[chosen];
+  }
+
+  std::size_t forms() const { return forms_; }
+
+ private:
+  static constexpr std::uint32_t kAllPages = ~std::uint32_t{0};
+
+  std::uint32_t PagesHolding(char32_t c) {
+    const auto [it, added] = pagesHolding_.try_emplace(c, 0);
+    if (added) {
+      for (std::size_t p = 0; p < pages_.size(); ++p) {
+        if (c != 0 && c != kSubstituteByte && pages_[p].FromUnicode(c) != kSubstituteByte) {
+          it->second |= std::uint32_t{1} << p;
+        }
+      }
+      if (c < 0x80 && c != 0 && c != kSubstituteByte) it->second = kAllPages;
+    }
+    return it->second;
+  }
+
+  std::size_t NotHeld(std::size_t page) const {
+    std::size_t count = 0;
+    for (const auto& [held, forms] : formsByPages_) {
+      if ((held >> page & 1) == 0) count += forms;
+    }
+    return count;
+  }
+
+  std::span<const CodePage> pages_;
+  std::size_t forms_ = 0;
+  std::unordered_map<char32_t, std::uint32_t> pagesHolding_;
+  std::map<std::uint32_t, std::size_t> formsByPages_;  // of the forms some page lacks
+  std::array<std::u32string, 32> firstNotHeld_;
+  std::array<char32_t, 32> letterNotHeld_{};
+  std::u32string tooLong_;
+};
+
+// The second expansion: the forms as bytes of the code page, sorted and without repeats a
+// run of formsPerRun at a time. A full run goes to a temporary file (which the system deletes
+// when it is closed, even by a crash); the last one stays in memory.
+class RunCollector : public FormSink {
+ public:
+  RunCollector(const CodePage& codePage, std::size_t formsPerRun)
+      : codePage_(codePage), formsPerRun_(formsPerRun) {}
+  ~RunCollector() override {
+    for (std::FILE* file : runs_) std::fclose(file);
+  }
+
+  void Add(std::u32string_view form) override {
+    if (!error_.empty()) return;
+    const std::size_t start = bytes_.size();
+    for (const char32_t c : form) {
+      const unsigned char b =
+          c < 0x80 && asciiIsAscii_ ? static_cast<unsigned char>(c) : codePage_.FromUnicode(c);
+      if (b == kSubstituteByte) {
+        bytes_.resize(start);
+        return;
+      }
+      bytes_.push_back(static_cast<char>(b));
+    }
+    ends_.push_back(bytes_.size());
+    if (ends_.size() >= formsPerRun_) WriteRun();
+  }
+
+  // Adds the forms of every run, merged in byte order and each once, to graph; returns their
+  // number, or false with the reason in *error.
+  bool Merge(WordGraphBuilder* graph, std::size_t* words, std::string* error) {
+    std::vector<std::string_view> last = SortedRun();
+    if (!error_.empty()) return *error = error_, false;
+    std::vector<RunReader> readers;
+    for (std::FILE* file : runs_) {
+      std::rewind(file);
+      readers.emplace_back(file);
+    }
+    std::size_t lastAt = 0;
+    std::string previous;
+    *words = 0;
+    for (;;) {
+      // The least of the runs' next forms; few runs, so a scan.
+      std::string_view leastForm;
+      int from = -2;
+      if (lastAt < last.size()) leastForm = last[lastAt], from = -1;
+      for (std::size_t r = 0; r < readers.size(); ++r) {
+        if (readers[r].done()) continue;
+        if (from == -2 || readers[r].form() < leastForm) {
+          leastForm = readers[r].form(), from = static_cast<int>(r);
+        }
+      }
+      if (from == -2) break;
+      if (*words == 0 || leastForm != previous) {
+        graph->Add(leastForm);
+        previous.assign(leastForm);
+        ++*words;
+      }
+      if (from == -1) {
+        ++lastAt;
+      } else if (!readers[from].Next()) {
+        *error = "cannot read back a temporary file of sorted forms";
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::size_t runs() const { return runs_.size() + 1; }
+
+ private:
+  // Reads a run back: each form is its length in one byte, then its bytes.
+  class RunReader {
+   public:
+    explicit RunReader(std::FILE* file) : file_(file) { Next(); }
+    bool done() const { return done_; }
+    const std::string& form() const { return form_; }
+    // Moves to the next form; false on a read error.
+    bool Next() {
+      const int length = std::getc(file_);
+      if (length == EOF) {
+        done_ = true;
+        return !std::ferror(file_);
+      }
+      form_.resize(static_cast<std::size_t>(length));
+      return std::fread(form_.data(), 1, form_.size(), file_) == form_.size();
+    }
+
+   private:
+    std::FILE* file_;
+    std::string form_;
+    bool done_ = false;
+  };
+
+  std::vector<std::string_view> SortedRun() {
+    std::vector<std::string_view> views;
+    views.reserve(ends_.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends_) {
+      views.emplace_back(bytes_.data() + start, end - start);
+      start = end;
+    }
+    SortDistinct(&views);
+    return views;
+  }
+
+  void WriteRun() {
+    const std::vector<std::string_view> sorted = SortedRun();
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) {
+      error_ = "cannot make a temporary file for sorted forms";
+      return;
+    }
+    runs_.push_back(file);
+    for (const std::string_view form : sorted) {
+      std::putc(static_cast<int>(form.size()), file);
+      std::fwrite(form.data(), 1, form.size(), file);
+    }
+    if (std::fflush(file) != 0) error_ = "cannot write a temporary file of sorted forms";
+    bytes_.clear();
+    ends_.clear();
+  }
+
+  const CodePage& codePage_;
+  const bool asciiIsAscii_ = [this] {
+    for (unsigned char c = 0; c < 0x80; ++c) {
+      if (codePage_.ToUnicode(c) != c) return false;
+    }
+    return true;
+  }();
+  std::size_t formsPerRun_;
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+  std::vector<std::FILE*> runs_;
+  std::string error_;
+};
+
+}  // namespace
+
+bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOptions& options,
+                       std::vector<std::uint32_t>* image, CompileResult* result,
+                       std::string* error) {
+  *result = CompileResult();
+  CompileProgress progress;
+  progress.stems = dictionary.stems().size();
+  const auto report = [&](std::size_t stemsDone) {
+    progress.stemsDone = stemsDone;
+    if (options.progress) options.progress(progress);
+  };
+
+  Survey survey;
+  dictionary.ExpandAll(survey, options.scope, report);
+  result->forms = survey.forms();
+  result->codePage = survey.Choose(options, &result->skipped, error);
+  if (result->codePage == nullptr) return false;
+  const CodePage& codePage = *result->codePage;
+
+  progress.pass = 1;
+  RunCollector collector(codePage, options.formsPerRun);
+  dictionary.ExpandAll(collector, options.scope, report);
+  WordGraphBuilder graph(std::min(result->forms, options.formsPerRun));
+  std::size_t words = 0;
+  if (!collector.Merge(&graph, &words, error)) return false;
+  result->runs = static_cast<int>(collector.runs());
+  Error packing;
+  if (PackDictionaryImage(graph.Finish(), words, image, &result->stats, &packing, codePage,
+                          options.language)) {
+    return true;
+  }
+  *error = packing.message;
+  return false;
+}
+
+}  // namespace velk::hunspell

@@ -1,0 +1,49 @@
+// Compiling the word forms of a hunspell dictionary into a Velk dictionary. The forms are
+// never all held at once: a first expansion finds the code page; the second sorts them a run
+// of a few million at a time, each full run going to a temporary file, and the runs are
+// merged into the word graph. Memory follows the graph and the run, not the number of forms.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "builder/dictionary_builder.h"
+#include "builder/hunspell/hunspell_dictionary.h"
+#include "velk/code_page.h"
+
+namespace velk::hunspell {
+
+struct CompileProgress {
+  int pass = 0;  // 0 while the code page is found, 1 while the forms are sorted
+  std::size_t stemsDone = 0, stems = 0;
+};
+
+struct CompileOptions {
+  const CodePage* codePage = nullptr;  // nullptr: the first supported one that holds every form
+  bool skipInvalid = false;            // leave out the forms the code page cannot hold
+  DictionaryLanguage language;
+  ExpansionScope scope;
+  std::size_t formsPerRun = std::size_t{1} << 22;
+  std::function<void(const CompileProgress&)> progress;
+};
+
+struct CompileResult {
+  BuildStats stats;
+  const CodePage* codePage = nullptr;
+  std::size_t forms = 0;    // forms made, repeats counted
+  std::size_t skipped = 0;  // of them, left out as the code page cannot hold them
+  int runs = 0;             // of sorted forms, merged
+};
+
+// Builds the file image of the dictionary's forms, as BuildDictionaryImage does for a word
+// list. Returns false with a reason when a form is too long or (without skipInvalid) has a
+// letter the code page lacks, when no code page holds every form, or when the graph does not
+// fit the format.
+bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOptions& options,
+                       std::vector<std::uint32_t>* image, CompileResult* result,
+                       std::string* error);
+
+}  // namespace velk::hunspell

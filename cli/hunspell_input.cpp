@@ -1,0 +1,67 @@
+#include "cli/hunspell_input.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "cli/cli_support.h"
+#include "cli/line_reader.h"
+
+namespace velk::cli {
+namespace {
+
+bool ReadWhole(const std::string& path, std::string* text) {
+  LineReader reader = LineReader::Open(path);
+  if (reader.ReadAll(text)) return true;
+  Trouble(reader.error());
+  return false;
+}
+
+}  // namespace
+
+std::string AffixFileBeside(const std::string& dicPath) {
+  const std::string suffix = ".dic";
+  if (dicPath.size() > suffix.size() && dicPath.ends_with(suffix)) {
+    return dicPath.substr(0, dicPath.size() - suffix.size()) + ".aff";
+  }
+  return dicPath + ".aff";
+}
+
+bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath,
+                          hunspell::CompileOptions options, std::vector<std::uint32_t>* image,
+                          hunspell::CompileResult* result) {
+  std::string affText, dicText, error;
+  if (!ReadWhole(dicPath, &dicText) || !ReadWhole(affPath, &affText)) return false;
+  hunspell::HunspellDictionary dictionary;
+  if (!hunspell::HunspellDictionary::Load(affText, affPath, dicText, dicPath, &dictionary,
+                                          &error)) {
+    return Trouble(error), false;
+  }
+  std::string().swap(dicText);
+  if (::isatty(STDERR_FILENO)) {
+    options.progress = [&dicPath, last = -1](const hunspell::CompileProgress& p) mutable {
+      const int percent = p.stems == 0 ? 100 : static_cast<int>(100 * p.stemsDone / p.stems);
+      const int shown = p.pass * 1000 + percent;
+      if (shown == last) return;
+      last = shown;
+      std::fprintf(stderr, "\rvelk-cli: %s: %s the forms: %3d%%", dicPath.c_str(),
+                   p.pass == 0 ? "counting" : "sorting", percent);
+      if (p.pass == 1 && percent == 100) std::fputs("\r\033[K", stderr);
+    };
+  }
+  if (!hunspell::CompileDictionary(dictionary, options, image, result, &error)) {
+    if (options.progress) std::fputs("\r\033[K", stderr);
+    return Trouble(dicPath + ": " + error), false;
+  }
+  // What the dictionary leaves out of what hunspell accepts.
+  std::string without;
+  if (!options.scope.prefixes) without += ", prefixes";
+  if (!options.scope.secondSuffixes) without += ", suffixes on suffixes";
+  if (dictionary.rules().compounds) without += ", compounds the .dic does not list";
+  if (!without.empty()) without = " (left out" + without.substr(1) + ")";
+  std::fprintf(stderr, "velk-cli: %s: %zu stems gave %zu forms%s\n", dicPath.c_str(),
+               dictionary.stems().size(), result->forms, without.c_str());
+  return true;
+}
+
+}  // namespace velk::cli

@@ -1,0 +1,231 @@
+// The affix expander on small hand-made dictionaries, one feature of hunspell's affix files
+// each, against the forms they should give and against libhunspell itself: it accepts every
+// form made, rejects the forms left out, and every candidate it accepts as a form of a stem
+// was made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "builder/dictionary_builder.h"
+#include "builder/hunspell/form_compiler.h"
+#include "builder/hunspell/hunspell_dictionary.h"
+#include "tests/support/hunspell_oracle.h"
+#include "tests/support/test_support.h"
+
+namespace velk {
+namespace {
+
+using hunspell::HunspellDictionary;
+using test::LettersOf;
+using test::Utf8Of;
+
+class FormSet : public hunspell::FormSink {
+ public:
+  void Add(std::u32string_view form) override { forms.insert(Utf8Of(form)); }
+  std::set<std::string> forms;
+};
+
+std::set<std::string> Split(const std::string& words) {
+  std::set<std::string> set;
+  std::size_t start = 0;
+  while (start < words.size()) {
+    const std::size_t end = std::min(words.find(' ', start), words.size());
+    if (end > start) set.insert(words.substr(start, end - start));
+    start = end + 1;
+  }
+  return set;
+}
+
+struct Fixture {
+  const char* feature;
+  std::string aff, dic;
+  std::string forms;     // what the dictionary should hold, separated by spaces
+  std::string notForms;  // what hunspell rejects and the expander must not make
+};
+
+const Fixture kFixtures[] = {
+    {"suffixes strip, add and test their condition",
+     "SET UTF-8\nSFX A Y 3\nSFX A y ies [^aeiou]y\nSFX A 0 s [aeiou]y\nSFX A 0 s [^y]\n",
+     "3\nfly/A\nday/A\ncat/A\n", "fly flies day days cat cats", "flys dayies flyies"},
+    {"prefixes, and cross products only of classes marked Y",
+     "SET UTF-8\nPFX U Y 1\nPFX U 0 un .\nPFX R N 1\nPFX R 0 re .\n"
+     "SFX D Y 1\nSFX D 0 ed .\nSFX G N 1\nSFX G 0 ing .\n",
+     "1\nlock/URDG\n", "lock unlock relock locked locking unlocked", "relocked unlocking"},
+    {"a suffix on a suffix (continuation class)",
+     "SET UTF-8\nSFX A Y 1\nSFX A 0 able/B .\nSFX B Y 1\nSFX B 0 ness .\n", "1\nread/A\n",
+     "read readable readableness", "readness"},
+    {"NEEDAFFIX on a stem and on a suffix",
+     "SET UTF-8\nNEEDAFFIX X\nSFX A Y 1\nSFX A 0 s .\nSFX B Y 1\nSFX B 0 ful/XA .\n",
+     "2\nhelp/XA\ncare/B\n", "helps care carefuls", "help careful"},
+    {"FORBIDDENWORD takes a form away", "SET UTF-8\nFORBIDDENWORD !\nSFX S Y 1\nSFX S 0 s .\n",
+     "2\nfoot/S\nfoots/!\n", "foot", "foots"},
+    {"ONLYINCOMPOUND stems and suffixes are no words alone",
+     "SET UTF-8\nONLYINCOMPOUND c\nSFX S Y 2\nSFX S 0 s .\nSFX S 0 e/c .\n", "2\nfoo/cS\nbar/S\n",
+     "bar bars", "foo foos bare"},
+    {"CIRCUMFIX: the prefix only with the suffix",
+     "SET UTF-8\nCIRCUMFIX X\nPFX A Y 1\nPFX A 0 leg/X .\nPFX B Y 1\nPFX B 0 legesleg/X .\n"
+     "SFX C Y 3\nSFX C 0 obb .\nSFX C 0 obb/AX .\nSFX C 0 obb/BX .\n",
+     "1\nnagy/C\n", "nagy nagyobb legnagyobb legeslegnagyobb", "legnagy legeslegnagy"},
+    {"FLAG long", "SET UTF-8\nFLAG long\nSFX Aa Y 1\nSFX Aa 0 s .\nSFX Bb Y 1\nSFX Bb 0 er .\n",
+     "2\ntree/Aa\nwalk/AaBb\n", "tree trees walk walks walker", "treeer"},
+    {"FLAG num, as Turkish writes its flags",
+     "SET UTF-8\nFLAG num\nSFX 1 Y 1\nSFX 1 0 ler .\nSFX 21 Y 1\nSFX 21 0 da .\n",
+     "2\nev/1,21\nkitap/21\n", "ev evler evda kitap kitapda", "kitapler"},
+    {"FLAG UTF-8", "SET UTF-8\nFLAG UTF-8\nSFX Ő Y 1\nSFX Ő 0 k .\n", "1\nalma/Ő\n", "alma almak",
+     ""},
+    {"AF flag aliases",
+     "SET UTF-8\nAF 2\nAF AB # 1\nAF B # 2\nSFX A Y 1\nSFX A 0 s .\n"
+     "SFX B Y 1\nSFX B 0 ed .\n",
+     "2\njump/1\nwalk/2\n", "jump jumps jumped walk walked", "walks"},
+    {"an 8-bit SET", "SET ISO8859-2\nSFX A Y 1\nSFX A 0 \xB9 .\n", "1\nko\xE8ka/A\n",
+     "kočka kočkaš", ""},
+    {"IGNORE leaves letters out", "SET UTF-8\nIGNORE -\nSFX S Y 1\nSFX S 0 -s .\n", "1\nco-op/S\n",
+     "coop coops", ""},
+    {"ICONV: a stored form holding what input conversion changes is no word",
+     "SET UTF-8\nICONV 1\nICONV \xE2\x80\x99 '\n", "2\ncan\xE2\x80\x99t\nwon't\n", "won't",
+     "can't"},
+    {"FULLSTRIP lets a suffix replace the whole stem",
+     "SET UTF-8\nFULLSTRIP\nSFX A Y 1\nSFX A be am be\n", "1\nbe/A\n", "be am", ""},
+    {"slashes in words, morphology after the word", "SET UTF-8\nSFX A Y 1\nSFX A 0 s .\n",
+     "2\nand\\/or\nbook/A po:noun\n", "and/or book books", ""},
+    {"a suffix enables a prefix (lv's jā...t)",
+     "SET UTF-8\nPFX P Y 1\nPFX P 0 ja .\nSFX S Y 1\nSFX S t s/P t\n", "1\nlast/S\n",
+     "last lass jalass", "jalast"},
+};
+
+TEST(HunspellExpander, EachFeatureGivesTheFormsHunspellAccepts) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.feature);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(
+        HunspellDictionary::Load(fixture.aff, "t.aff", fixture.dic, "t.dic", &dictionary, &error))
+        << error;
+    FormSet made;
+    dictionary.ExpandAll(made);
+    EXPECT_EQ(made.forms, Split(fixture.forms));
+
+    test::TempDir dir;
+    test::HunspellOracle oracle(fixture.aff, fixture.dic, dir.path(), dictionary.rules().encoding);
+    for (const std::string& form : made.forms) {
+      EXPECT_TRUE(oracle.Accepts(LettersOf(form))) << "hunspell rejects " << form;
+    }
+    for (const std::string& form : Split(fixture.notForms)) {
+      EXPECT_FALSE(oracle.Accepts(LettersOf(form))) << "hunspell accepts " << form;
+      EXPECT_EQ(made.forms.count(form), 0u) << form;
+    }
+    for (const hunspell::Stem& stem : dictionary.stems()) {
+      for (const std::u32string& candidate : test::CandidateForms(dictionary.rules(), stem.word)) {
+        if (oracle.IsFormOf(candidate, stem.word)) {
+          EXPECT_EQ(made.forms.count(Utf8Of(candidate)), 1u) << "not made: " << Utf8Of(candidate);
+        }
+      }
+    }
+  }
+}
+
+TEST(HunspellExpander, ScopeLeavesOutPrefixesAndSuffixesOnSuffixes) {
+  const std::string aff =
+      "SET UTF-8\nPFX U Y 1\nPFX U 0 un .\nSFX A Y 1\nSFX A 0 able/B .\n"
+      "SFX B Y 1\nSFX B 0 ness .\n";
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", "1\nread/UA\n", "t.dic", &dictionary, &error));
+  const struct {
+    hunspell::ExpansionScope scope;
+    std::string forms;
+  } cases[] = {
+      {{true, true}, "read readable readableness unread unreadable unreadableness"},
+      {{false, true}, "read readable readableness"},
+      {{false, false}, "read readable"},
+  };
+  for (const auto& c : cases) {
+    FormSet made;
+    dictionary.ExpandAll(made, c.scope);
+    EXPECT_EQ(made.forms, Split(c.forms));
+  }
+}
+
+TEST(HunspellExpander, MalformedFilesAreRefusedWithTheirLine) {
+  const struct {
+    std::string aff, dic, error;
+  } cases[] = {
+      {"SET KLINGON-8\n", "0\n", "t.aff:1: the encoding KLINGON-8 is unknown"},
+      {"SET UTF-8\nFLAG num\nSFX x Y 1\n", "0\n", "t.aff:3: a number flag is not a number: 'x'"},
+      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n", "0\n",
+       "t.aff:3: the file ends before the last affix class's entries"},
+      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s [ab\n", "0\n",
+       "t.aff:3: the condition [ab has an unclosed ["},
+      {"SET UTF-8\nFLAG long\n", "1\nword/ABC\n",
+       "t.dic:2: long flags come in pairs of characters: 'ABC'"},
+      {"SET UTF-8\nAF 1\nAF A\n", "1\nword/2\n",
+       "t.dic:2: '2' is not the number of a flag alias (AF 1 to 1)"},
+      {"SET UTF-8\n", "1\nw\xFFrd\n", "t.dic:2: not text of the encoding UTF-8"},
+  };
+  for (const auto& c : cases) {
+    HunspellDictionary dictionary;
+    std::string error;
+    EXPECT_FALSE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// Forms sorted in runs of a few, merged, give the file a word list of the same forms gives.
+TEST(HunspellCompiler, RunsMergeIntoTheSameFileAsTheWordList) {
+  const std::string aff =
+      "SET UTF-8\nPFX U Y 2\nPFX U 0 un .\nPFX U 0 re .\nSFX S Y 3\nSFX S 0 s .\n"
+      "SFX S 0 ed .\nSFX S 0 ing .\n";
+  const std::string dic = "4\nlock/US\nload/US\npack/US\nlocks\n";
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", dic, "t.dic", &dictionary, &error));
+  FormSet made;
+  dictionary.ExpandAll(made);
+  std::vector<std::uint32_t> expected;
+  BuildStats stats;
+  Error built;
+  ASSERT_TRUE(BuildDictionaryImage({made.forms.begin(), made.forms.end()}, &expected, &stats,
+                                   &built, CodePage::Windows1252(), {"en", "English"}));
+  for (const std::size_t formsPerRun : {1, 3, 7, 1000}) {
+    SCOPED_TRACE(formsPerRun);
+    hunspell::CompileOptions options;
+    options.formsPerRun = formsPerRun;
+    options.language = {"en", "English"};
+    std::vector<std::uint32_t> image;
+    hunspell::CompileResult result;
+    ASSERT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
+    EXPECT_EQ(image, expected);
+    EXPECT_EQ(result.stats.words, made.forms.size());
+    EXPECT_EQ(result.runs > 1, formsPerRun < result.forms) << result.runs;
+  }
+}
+
+TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
+  const auto compile = [](const std::string& dic, bool skipInvalid, hunspell::CompileResult* result,
+                          std::string* error) {
+    HunspellDictionary dictionary;
+    EXPECT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 1\nSFX A 0 ă .\n", "t.aff", dic,
+                                         "t.dic", &dictionary, error));
+    hunspell::CompileOptions options;
+    options.skipInvalid = skipInvalid;
+    std::vector<std::uint32_t> image;
+    return hunspell::CompileDictionary(dictionary, options, &image, result, error);
+  };
+  hunspell::CompileResult result;
+  std::string error;
+  // ă comes from the suffix; ș only ISO-8859-16 holds.
+  ASSERT_TRUE(compile("1\nșarpe/A\n", false, &result, &error)) << error;
+  EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
+  ASSERT_TRUE(compile("1\nmama/A\n", false, &result, &error)) << error;
+  EXPECT_EQ(result.codePage->name(), "WINDOWS-1250");
+  EXPECT_FALSE(compile("2\nșarpe/A\nжук\n", false, &result, &error));
+  EXPECT_NE(error.find("no code page holds every form"), std::string::npos) << error;
+  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error)) << error;
+  EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
+  EXPECT_EQ(result.skipped, 1u);
+  EXPECT_EQ(result.stats.words, 4u);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,168 @@
+// The bundled dictionaries made from hunspell's, against libhunspell with the same .aff and
+// .dic: a sample of each dictionary's words is accepted by hunspell, and a sample of the forms
+// hunspell accepts of sampled stems is in the dictionary, each at least 99% (the figures are
+// printed). Then each language's letter cases through velk-cli.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+#include "builder/hunspell/hunspell_dictionary.h"
+#include "tests/support/hunspell_oracle.h"
+#include "tests/support/test_support.h"
+#include "velk/search.h"
+
+namespace velk {
+namespace {
+
+struct Bundled {
+  const char* name;  // of the .bin
+  const char* dic;   // under /usr/share/hunspell
+  const char* tag;
+  const char* codePage;
+  bool allForms;  // false: the stems and their single suffixes only
+};
+
+constexpr Bundled kBundled[] = {
+    {"russian", "ru_RU", "ru", "WINDOWS-1251", true},
+    {"czech", "cs_CZ", "cs", "WINDOWS-1250", true},
+    {"slovak", "sk_SK", "sk", "WINDOWS-1250", true},
+    {"slovenian", "sl_SI", "sl", "WINDOWS-1250", true},
+    {"croatian", "hr_HR", "hr", "WINDOWS-1250", true},
+    {"hungarian", "hu_HU", "hu", "WINDOWS-1250", false},
+    {"romanian", "ro_RO", "ro", "ISO-8859-16", true},
+    {"greek", "el_GR", "el", "WINDOWS-1253", true},
+    {"turkish", "tr_TR", "tr", "WINDOWS-1254", true},
+    {"lithuanian", "lt_LT", "lt", "WINDOWS-1257", true},
+    {"latvian", "lv_LV", "lv", "WINDOWS-1257", true},
+};
+
+// Test names and messages show the dictionary's name.
+void PrintTo(const Bundled& bundled, std::ostream* out) { *out << bundled.name; }
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string BinPath(const Bundled& b) { return std::string(VELK_DICT_DIR) + "/" + b.name + ".bin"; }
+
+class HunspellDictionaries : public ::testing::TestWithParam<Bundled> {};
+
+TEST_P(HunspellDictionaries, AgreeWithHunspell) {
+  const Bundled& b = GetParam();
+  if (!std::filesystem::exists(BinPath(b))) GTEST_SKIP() << BinPath(b) << " is not built";
+  const Dictionary dict = test::OpenFile(BinPath(b));
+  EXPECT_EQ(dict.codePage().name(), b.codePage);
+  EXPECT_EQ(dict.languageTag(), b.tag);
+
+  const std::string base = std::string("/usr/share/hunspell/") + b.dic;
+  const std::string aff = ReadFile(base + ".aff"), dic = ReadFile(base + ".dic");
+  hunspell::HunspellDictionary source;
+  std::string error;
+  ASSERT_TRUE(hunspell::HunspellDictionary::Load(aff, "aff", dic, "dic", &source, &error)) << error;
+  test::TempDir dir;
+  test::HunspellOracle oracle =
+      b.allForms ? test::HunspellOracle(aff, dic, dir.path(), source.rules().encoding)
+                 : test::HunspellOracle(aff, dic, dir.path(), source.rules());
+
+  // Every so many words of the dictionary, about 3000 in all.
+  std::size_t words = 0;
+  CallbackSink count([&words](std::string_view, int) { return ++words, true; });
+  ForEachWord(dict, count);
+  const std::size_t step = std::max<std::size_t>(1, words / 3000);
+  std::size_t sampled = 0, accepted = 0, seen = 0;
+  std::string rejected;
+  CallbackSink sample([&](std::string_view word, int) {
+    if (seen++ % step != 0) return true;
+    ++sampled;
+    const std::u32string letters = test::LettersOf(dict.codePage().ToUtf8(word));
+    if (oracle.Accepts(letters)) {
+      ++accepted;
+    } else if (rejected.size() < 200) {
+      rejected.append(" ").append(test::Utf8Of(letters));
+    }
+    return true;
+  });
+  ForEachWord(dict, sample);
+
+  // The forms hunspell takes for forms of sampled stems.
+  std::mt19937 random(19);
+  std::size_t hunspellForms = 0, present = 0;
+  std::string missing;
+  // Stems until 2000 such forms have come (Lithuanian's give hundreds each), at most 40.
+  std::size_t stems = 0;
+  for (; stems < 40 && hunspellForms < 2000; ++stems) {
+    const hunspell::Stem& stem = source.stems()[random() % source.stems().size()];
+    for (const std::u32string& form :
+         test::CandidateForms(source.rules(), stem.word, b.allForms, b.allForms)) {
+      if (form.ends_with(U'.') || !oracle.IsFormOf(form, stem.word)) continue;
+      ++hunspellForms;
+      bool lossless = false;
+      const std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(form), &lossless);
+      if (lossless && WordExists(dict, bytes, CaseMode::kExactCase)) {
+        ++present;
+      } else if (missing.size() < 200) {
+        missing.append(" ").append(test::Utf8Of(form));
+      }
+    }
+  }
+  std::printf(
+      "%s: %zu words; hunspell accepts %zu of %zu sampled words (%.2f%%); "
+      "%zu of %zu forms hunspell accepts of %zu sampled stems are in (%.2f%%)\n",
+      b.name, words, accepted, sampled, 100.0 * accepted / sampled, present, hunspellForms, stems,
+      100.0 * present / std::max<std::size_t>(1, hunspellForms));
+  EXPECT_GE(100 * accepted, 99 * sampled) << "rejected:" << rejected;
+  EXPECT_GE(100 * present, 99 * hunspellForms) << "missing:" << missing;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, HunspellDictionaries, ::testing::ValuesIn(kBundled),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each language's letters in both cases through velk-cli: a word of the dictionary typed in
+// another case is found while letters match either case, not while case matters; final ς has
+// no capital, and Turkish pairs İ with i and I with ı.
+TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
+  const struct {
+    const char* name;
+    const char* word;   // in the dictionary
+    const char* typed;  // another case of it
+    bool found;         // while letters match either case
+  } cases[] = {
+      {"russian", "ёж", "ЁЖ", true},
+      {"czech", "kůň", "KŮŇ", true},
+      {"slovak", "ťava", "ŤAVA", true},
+      {"slovenian", "čaj", "ČAJ", true},
+      {"croatian", "đak", "ĐAK", true},
+      {"hungarian", "erő", "ERŐ", true},
+      {"romanian", "șarpe", "ȘARPE", true},
+      {"romanian", "țară", "ȚARĂ", true},
+      {"greek", "σοφία", "ΣΟΦΊΑ", true},
+      {"greek", "λόγος", "ΛΌΓΟΣ", false},
+      {"turkish", "ırmak", "IRMAK", true},
+      {"turkish", "İstanbul", "istanbul", true},
+      {"turkish", "İstanbul", "ISTANBUL", false},
+      {"lithuanian", "ąžuolas", "ĄŽUOLAS", true},
+      {"latvian", "ābols", "ĀBOLS", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.typed);
+    const std::string dict = std::string(VELK_DICT_DIR) + "/" + c.name + ".bin";
+    if (!std::filesystem::exists(dict)) continue;
+    EXPECT_EQ(test::RunCli({"check", "-d", dict, "-s", c.word}).exitCode, 0);
+    EXPECT_EQ(test::RunCli({"check", "-d", dict, c.typed}).exitCode, c.found ? 0 : 1);
+    EXPECT_EQ(test::RunCli({"check", "-d", dict, "-s", c.typed}).exitCode, 1);
+    const auto match = test::RunCli({"match", "-d", dict, c.typed});
+    EXPECT_EQ(match.out.find(std::string(c.word) + "\n") != std::string::npos, c.found)
+        << match.out;
+  }
+}
+
+}  // namespace
+}  // namespace velk
