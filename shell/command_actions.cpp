@@ -13,13 +13,15 @@ namespace {
 constexpr char kOwnIcon[] = "velkOwnIcon";
 constexpr char kThemeIcon[] = "velkThemeIcon";
 
-// An action whose tooltip is its text (without the menus' access key) and its key. Ctrl+C and Ctrl+V reach the actions only
-// where no box takes them first: each box keeps its own copy and paste keys. The icon comes from
-// the desktop theme when a theme name is given and the theme has it, else from our resources.
+// An action whose tooltip is its text (without the menus' access key) and its key. Ctrl+C and
+// Ctrl+V reach the actions only where no box takes them first: each box keeps its own copy and
+// paste keys. The icon comes from the desktop theme when a theme name is given and the theme has
+// it, else from our resources.
 QAction* Command(QMainWindow* window, const char* text, const char* icon, const char* themeIcon,
                  const QKeySequence& keys) {
   auto* action = new QAction(QString::fromLatin1(text), window);
-  if (icon) action->setProperty(kOwnIcon, QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"));
+  if (icon)
+    action->setProperty(kOwnIcon, QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"));
   if (themeIcon) action->setProperty(kThemeIcon, QString::fromLatin1(themeIcon));
   action->setShortcut(keys);
   const QString plain = QString::fromLatin1(text).remove(u'&');
@@ -56,8 +58,8 @@ CommandActions::CommandActions(QMainWindow* window)
 }
 
 void CommandActions::followPalette(const QPalette& palette) const {
-  for (QAction* action : {load, check, closeSpellings, matchPattern, caseSwitch, copy, paste, help,
-                          about, quit}) {
+  for (QAction* action :
+       {load, check, closeSpellings, matchPattern, caseSwitch, copy, paste, help, about, quit}) {
     const QString own = action->property(kOwnIcon).toString();
     const QIcon ours = own.isEmpty() ? QIcon() : PaletteIcon(own, palette);
     const QString theme = action->property(kThemeIcon).toString();
@@ -65,7 +67,7 @@ void CommandActions::followPalette(const QPalette& palette) const {
   }
 }
 
-QToolBar* CommandActions::MakeToolBar(QMainWindow* window) const {
+QToolBar* CommandActions::makeToolBar(QMainWindow* window) const {
   auto* bar = new QToolBar(QStringLiteral("Commands"), window);
   bar->setObjectName(QStringLiteral("commandBar"));
   bar->setMovable(false);
@@ -81,7 +83,7 @@ QToolBar* CommandActions::MakeToolBar(QMainWindow* window) const {
   return bar;
 }
 
-void CommandActions::FillMenuBar(QMainWindow* window) const {
+void CommandActions::fillMenuBar(QMainWindow* window) const {
   QMenuBar* bar = window->menuBar();
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->addAction(load);
@@ -100,8 +102,15 @@ void CommandActions::FillMenuBar(QMainWindow* window) const {
 }
 
 QList<QAction*> CommandActions::locked() const {
-  return {copy,       paste, check, closeSpellings, matchPattern, load, caseSwitch,
-          recent->menuAction(), dictionaries->menuAction()};
+  return {copy,
+          paste,
+          check,
+          closeSpellings,
+          matchPattern,
+          load,
+          caseSwitch,
+          recent->menuAction(),
+          dictionaries->menuAction()};
 }
 
 }  // namespace velk

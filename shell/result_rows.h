@@ -30,7 +30,7 @@ class ResultRows {
 
  private:
   std::string bytes_;
-  std::vector<std::uint32_t> starts_;     // one a row, and the end of the last word
+  std::vector<std::uint32_t> starts_;    // one a row, and the end of the last word
   std::vector<std::uint8_t> distances_;  // empty when every distance is 0 (a pattern's)
 };
 

@@ -221,11 +221,11 @@ class BackgroundSearchTest : public ShellTest {
     } else {
       QVERIFY(ActivateMainWindow(w()));
       const std::atomic<int> found{0};
-      dialog->Start(found);
+      dialog->start(found);
       if (how == "left") {
         QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
       }
-      dialog->Finish();
+      dialog->finish();
     }
     QVERIFY(!dialog->isVisible());
     QTRY_VERIFY(QGuiApplication::focusWindow() != dialog->windowHandle());
@@ -276,7 +276,8 @@ class BackgroundSearchTest : public ShellTest {
             if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
           }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(seen, QStringLiteral("Working... | Abort | default | locked | Results (searching...) | 0"));
+    QCOMPARE(seen,
+             QStringLiteral("Working... | Abort | default | locked | Results (searching...) | 0"));
     QCOMPARE(framesShown.size(), framesToSee);
     const QStringList lines = ResultLines(w());
     QVERIFY(!lines.isEmpty());
