@@ -21,8 +21,8 @@ constexpr long kVisitsPerByte = 16;
 class WordLookup {
  public:
   WordLookup(const Dictionary& dictionary, std::string_view word, CaseMode mode)
-      : dictionary_(dictionary),
-        image_(ImageOf(dictionary)),
+      : image_(ImageOf(dictionary)),
+        codePage_(dictionary.codePage()),
         word_(word),
         exactCase_(mode == CaseMode::kExactCase),
         visitsLeft_(kVisitsPerByte * static_cast<long>(word.size())) {}
@@ -37,7 +37,7 @@ class WordLookup {
   // case. Returns how many.
   int BytesAt(std::size_t p, unsigned char tries[2]) const {
     tries[0] = static_cast<unsigned char>(word_[p]);
-    tries[1] = exactCase_ ? tries[0] : dictionary_.codePage().OtherCase(tries[0]);
+    tries[1] = exactCase_ ? tries[0] : codePage_.OtherCase(tries[0]);
     return tries[1] == tries[0] ? 1 : 2;
   }
 
@@ -93,11 +93,11 @@ class WordLookup {
     return false;
   }
 
-  const Dictionary& dictionary_;
   const DictionaryImage& image_;
-  std::string_view word_;  // the word looked up
-  bool exactCase_;         // whether letters must match in case
-  long visitsLeft_;        // the depth-first walk's budget
+  const CodePage& codePage_;  // the dictionary's, for the other case of each byte
+  std::string_view word_;     // the word looked up
+  bool exactCase_;            // whether letters must match in case
+  long visitsLeft_;           // the depth-first walk's budget
   // The nodes that the word's first p bytes lead to, each once, and those of the next byte.
   std::vector<std::uint32_t> reached_;
   std::vector<std::uint32_t> next_;

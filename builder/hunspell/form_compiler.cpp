@@ -1,7 +1,12 @@
 #include "builder/hunspell/form_compiler.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <span>
 #include <string_view>
@@ -34,6 +39,10 @@ class Survey : public FormSink {
   void Add(std::u32string_view form) override {
     ++forms_;
     std::uint32_t held = kAllPages;
+    if (form.size() > kMaxWordBytes) {
+      held = 0;  // no dictionary holds it
+      if (tooLong_.empty()) tooLong_ = form;
+    }
     for (const char32_t c : form) {
       if (c == 0 || c == kSubstituteByte) {
         held = 0;
@@ -55,13 +64,12 @@ class Survey : public FormSink {
         }
       }
     }
-    if (form.size() > kMaxWordBytes && tooLong_.empty()) tooLong_ = form;
   }
 
   // The code page, or nullptr with the reason in *error.
   const CodePage* Choose(const CompileOptions& options, std::size_t* skipped,
                          std::string* error) const {
-    if (!tooLong_.empty()) {
+    if (!tooLong_.empty() && !options.skipInvalid) {
       *error = "the form " + Utf8(tooLong_) + " is longer than 255 letters";
       return nullptr;
     }
@@ -147,7 +155,7 @@ class RunCollector : public FormSink {
   }
 
   void Add(std::u32string_view form) override {
-    if (!error_.empty()) return;
+    if (!error_.empty() || form.size() > kMaxWordBytes) return;
     const std::size_t start = bytes_.size();
     for (const char32_t c : form) {
       const unsigned char b =
@@ -205,21 +213,24 @@ class RunCollector : public FormSink {
   std::size_t runs() const { return runs_.size() + 1; }
 
  private:
-  // Reads a run back: each form is its length in one byte, then its bytes.
+  // Reads a run back. Each form is written as the number of its first bytes that it shares
+  // with the form before, the number of the others, then those: sorted forms share much.
   class RunReader {
    public:
     explicit RunReader(std::FILE* file) : file_(file) { Next(); }
     bool done() const { return done_; }
     const std::string& form() const { return form_; }
-    // Moves to the next form; false on a read error.
+    // Moves to the next form; false on a read error or a damaged run.
     bool Next() {
-      const int length = std::getc(file_);
-      if (length == EOF) {
+      const int shared = std::getc(file_);
+      if (shared == EOF) {
         done_ = true;
         return !std::ferror(file_);
       }
-      form_.resize(static_cast<std::size_t>(length));
-      return std::fread(form_.data(), 1, form_.size(), file_) == form_.size();
+      const int rest = std::getc(file_);
+      if (rest == EOF || static_cast<std::size_t>(shared) > form_.size()) return false;
+      form_.resize(static_cast<std::size_t>(shared + rest));
+      return std::fread(form_.data() + shared, 1, rest, file_) == static_cast<std::size_t>(rest);
     }
 
    private:
@@ -240,17 +251,38 @@ class RunCollector : public FormSink {
     return views;
   }
 
+  // A file in $TMPDIR (else /tmp) that no name leads to: it goes when it is closed.
+  static std::FILE* AnonymousFile() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string path =
+        std::string(folder != nullptr && *folder != 0 ? folder : "/tmp") + "/velk-forms-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return nullptr;
+    ::unlink(path.c_str());
+    std::FILE* file = ::fdopen(fd, "w+b");
+    if (file == nullptr) ::close(fd);
+    return file;
+  }
+
   void WriteRun() {
     const std::vector<std::string_view> sorted = SortedRun();
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = AnonymousFile();
     if (file == nullptr) {
-      error_ = "cannot make a temporary file for sorted forms";
+      error_ =
+          "cannot make a temporary file for sorted forms: " + std::string(std::strerror(errno));
       return;
     }
     runs_.push_back(file);
+    std::string_view previous;
     for (const std::string_view form : sorted) {
-      std::putc(static_cast<int>(form.size()), file);
-      std::fwrite(form.data(), 1, form.size(), file);
+      std::size_t shared = 0;
+      while (shared < previous.size() && shared < form.size() && previous[shared] == form[shared]) {
+        ++shared;
+      }
+      std::putc(static_cast<int>(shared), file);
+      std::putc(static_cast<int>(form.size() - shared), file);
+      std::fwrite(form.data() + shared, 1, form.size() - shared, file);
+      previous = form;
     }
     if (std::fflush(file) != 0) error_ = "cannot write a temporary file of sorted forms";
     bytes_.clear();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "builder/dictionary_builder.h"
@@ -198,6 +200,38 @@ TEST(HunspellCompiler, RunsMergeIntoTheSameFileAsTheWordList) {
     EXPECT_EQ(image, expected);
     EXPECT_EQ(result.stats.words, made.forms.size());
     EXPECT_EQ(result.runs > 1, formsPerRun < result.forms) << result.runs;
+  }
+}
+
+// The runs go to $TMPDIR and leave nothing there; a form longer than a dictionary holds stops
+// the build, or is skipped with the others a dictionary cannot hold.
+TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
+  const std::string longStem(250, 'a');
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 2\nSFX A 0 bbbbbb .\nSFX A 0 s .\n",
+                                       "t.aff", "2\n" + longStem + "/A\ncat/A\n", "t.dic",
+                                       &dictionary, &error));
+  test::TempDir temporary;
+  const char* saved = std::getenv("TMPDIR");
+  const std::string savedValue = saved != nullptr ? saved : "";
+  ::setenv("TMPDIR", temporary.path().c_str(), 1);
+  hunspell::CompileOptions options;
+  options.formsPerRun = 1;
+  std::vector<std::uint32_t> image;
+  hunspell::CompileResult result;
+  EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
+  EXPECT_EQ(error, "the form " + longStem + "bbbbbb is longer than 255 letters");
+  options.skipInvalid = true;
+  EXPECT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
+  EXPECT_EQ(result.skipped, 1u);
+  EXPECT_EQ(result.stats.words, 5u);  // the long stem and its s-form, cat, cats, catbbbbbb
+  EXPECT_GT(result.runs, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+  if (saved != nullptr) {
+    ::setenv("TMPDIR", savedValue.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
   }
 }
 
