@@ -85,39 +85,31 @@ shoot() {
   echo "wrote docs/$2"
 }
 
+# In the running velk: Close spellings of "recieve" shot as $1, the help window as $2; then quits.
+shoot_close_and_help() {
+  xdotool windowactivate --sync "$window" type --delay 30 recieve
+  xdotool key ctrl+2
+  sleep 1.5
+  shoot "$window" "$1"
+  xdotool windowactivate --sync "$window" key F1
+  help=$(window_named '^Velk Help$')
+  xdotool windowmove "$help" 520 30
+  sleep 1
+  shoot "$help" "$2"
+  xdotool windowactivate --sync "$help" key Escape
+  xdotool windowactivate --sync "$window" key ctrl+q
+  wait_velk
+}
+
 start_velk
 shoot "$window" velk-window.png
-
-xdotool windowactivate --sync "$window" type --delay 30 recieve
-xdotool key ctrl+2
-sleep 1.5
-shoot "$window" velk-close-distances.png
-
-xdotool windowactivate --sync "$window" key F1
-help=$(window_named '^Velk Help$')
-xdotool windowmove "$help" 520 30
-sleep 1
-shoot "$help" velk-help.png
-xdotool windowactivate --sync "$help" key Escape
-xdotool windowactivate --sync "$window" key ctrl+q
-wait_velk
+shoot_close_and_help velk-close-distances.png velk-help.png
 
 # The same under a dark palette.
 if [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ]]; then
   export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
   start_velk
-  xdotool windowactivate --sync "$window" type --delay 30 recieve
-  xdotool key ctrl+2
-  sleep 1.5
-  shoot "$window" velk-close-dark.png
-  xdotool windowactivate --sync "$window" key F1
-  help=$(window_named '^Velk Help$')
-  xdotool windowmove "$help" 520 30
-  sleep 1
-  shoot "$help" velk-help-dark.png
-  xdotool windowactivate --sync "$help" key Escape
-  xdotool windowactivate --sync "$window" key ctrl+q
-  wait_velk
+  shoot_close_and_help velk-close-dark.png velk-help-dark.png
   unset QT_QPA_PLATFORMTHEME GTK_THEME
 else
   echo "take-screenshots: qt6-gtk-platformtheme is not installed: no dark shots" >&2
