@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& form : made.forms) {
     bool lossless = false;
     std::string bytes = result.codePage->FromUtf8(form, &lossless);
-    if (lossless && bytes.size() <= kMaxWordBytes && bytes.find('\0') == std::string::npos) {
+    // As word lists: no NUL, and no U+001A, the byte of the letters a code page lacks.
+    if (lossless && bytes.size() <= kMaxWordBytes && bytes.find('\0') == std::string::npos &&
+        bytes.find(static_cast<char>(kSubstituteByte)) == std::string::npos) {
       words.push_back(std::move(bytes));
     }
   }
