@@ -72,6 +72,7 @@ std::optional<std::string> InForm(const CodePage& page, std::string_view entry, 
 struct Ranked {
   int cost;
   int edits;  // unweighted, swaps as one
+  bool name;  // the entry is not in lower case
   std::string shown;
 };
 
@@ -98,16 +99,19 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
   for (const Suggestion& entry : candidates.OrderSuggestions().entries) {
     if (stop.stop_requested()) break;
     const std::string_view candidate = entry.word;
+    const bool name = FormOf(page, candidate) != CaseForm::kLower;
     if (std::optional<std::string> shown = InForm(page, candidate, form)) {
-      ranked.push_back({cost.Between(word, candidate), entry.distance, std::move(*shown)});
+      ranked.push_back({cost.Between(word, candidate), entry.distance, name, std::move(*shown)});
     } else {
-      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, entry.distance,
+      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, entry.distance, name,
                         std::string(candidate)});
     }
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     if (a.cost != b.cost) return a.cost < b.cost;
     if (a.edits != b.edits) return a.edits < b.edits;
+    // A Capitalised word may start a sentence: the common words before the names.
+    if (a.name != b.name) return b.name;
     return a.shown < b.shown;
   });
   // Two entries may stand in one form ("Mobile" and "mobile" for "MOBILE"): the first counts.

@@ -26,7 +26,8 @@ inline constexpr std::size_t kDefaultCorrectionCount = 10;
 //   a vowel for a vowel, a vowel or an h left out or added, a key for its neighbour on a QWERTY
 //   keyboard, letters that sound alike (c and k, c and s, s and z, i and y, g and j); an edit
 //   of the first letter costs more;
-// - among equal costs, fewer edits, then byte order.
+// - among equal costs, fewer edits, then lower-case entries before the others (a Capitalised
+//   word may start a sentence), then byte order.
 // Returns early, with what it ranked by then, once stop is requested.
 std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
                                          std::size_t maxCount = kDefaultCorrectionCount,
