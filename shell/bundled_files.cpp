@@ -17,7 +17,7 @@
 namespace velk {
 
 QString BundledFolder() {
-  const QString defaultDictionary = Settings::SystemDefaultDictionary();
+  const QString defaultDictionary = Settings::systemDefaultDictionary();
   if (!defaultDictionary.isEmpty()) return QFileInfo(defaultDictionary).absolutePath();
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' +
                          QStringLiteral(VELK_DATA_FROM_BIN));
@@ -34,15 +34,16 @@ QList<BundledDictionary> BundledDictionaries() {
         Dictionary::Open(QFile::encodeName(file.absoluteFilePath()).toStdString(), &error);
     if (!dictionary) continue;
     const std::string_view language = dictionary->languageName();
-    found.append({language.empty() ? NameOfFile(file.filePath())
-                                   : QString::fromUtf8(language.data(),
-                                                       static_cast<qsizetype>(language.size())),
+    found.append({language.empty()
+                      ? NameOfFile(file.filePath())
+                      : QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
                   file.absoluteFilePath()});
   }
   QHash<QString, int> uses;
   for (const BundledDictionary& bundled : found) ++uses[bundled.name];
   for (BundledDictionary& bundled : found) {
-    if (uses[bundled.name] > 1) bundled.name += QStringLiteral(" (%1)").arg(QFileInfo(bundled.path).completeBaseName());
+    if (uses[bundled.name] > 1)
+      bundled.name += QStringLiteral(" (%1)").arg(QFileInfo(bundled.path).completeBaseName());
   }
   std::sort(found.begin(), found.end(), [](const BundledDictionary& a, const BundledDictionary& b) {
     return QString::localeAwareCompare(a.name, b.name) < 0;

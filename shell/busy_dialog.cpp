@@ -27,7 +27,7 @@ QString FoundText(int found) { return BusyDialog::tr("Words found: %L1").arg(fou
 // minimise or maximise button, since the dialog holds the whole program while it is up.
 BusyDialog::BusyDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      frames_(qApp->devicePixelRatio()),
+      frames_(qApp->devicePixelRatio(), palette()),
       animation_(new QLabel(this)),
       count_(new QLabel(this)),
       timer_(new QTimer(this)),
@@ -56,35 +56,41 @@ BusyDialog::BusyDialog(QWidget* owner)
   showTimer_->setInterval(kShowDelayMilliseconds);
   connect(showTimer_, &QTimer::timeout, this, &QWidget::show);
   timer_->setInterval(kFrameMilliseconds);
-  connect(timer_, &QTimer::timeout, this, &BusyDialog::ShowNextFrame);
+  connect(timer_, &QTimer::timeout, this, &BusyDialog::showNextFrame);
   // Queued: the native window may go, and Qt still uses it after announcing the change.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, &BusyDialog::PassFocusOn,
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &BusyDialog::passFocusOn,
           Qt::QueuedConnection);
 }
 
-void BusyDialog::Start(const std::atomic<int>& found) {
+void BusyDialog::start(const std::atomic<int>& found) {
   found_ = &found;
   frameIndex_ = 0;
-  ShowNextFrame();
+  showNextFrame();
   timer_->start();
   showTimer_->start();
 }
 
-void BusyDialog::Finish() {
+void BusyDialog::finish() {
   showTimer_->stop();
   timer_->stop();
   hide();
   found_ = nullptr;
   // Not every platform moves the focus on when its window goes (offscreen does not).
-  PassFocusOn();
+  passFocusOn();
+}
+
+void BusyDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange)
+    frames_ = BusyFrames(qApp->devicePixelRatio(), palette());
 }
 
 void BusyDialog::reject() {
-  Finish();
+  finish();
   emit abortRequested();
 }
 
-void BusyDialog::PassFocusOn() {
+void BusyDialog::passFocusOn() {
   const QWindow* focused = QGuiApplication::focusWindow();
   if (!focused || focused != windowHandle() || isVisible() || !parentWidget()) return;
   // The window system may think the owner has the focus already and say nothing more, so the
@@ -93,7 +99,7 @@ void BusyDialog::PassFocusOn() {
   parentWidget()->activateWindow();
 }
 
-void BusyDialog::ShowNextFrame() {
+void BusyDialog::showNextFrame() {
   animation_->setPixmap(frames_.frame(frameIndex_));
   frameIndex_ = (frameIndex_ + 1) % kBusyFrameCount;
   if (found_) count_->setText(FoundText(found_->load(std::memory_order_relaxed)));

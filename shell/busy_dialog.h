@@ -20,12 +20,12 @@ class BusyDialog : public QDialog {
   explicit BusyDialog(QWidget* owner);
 
   // Shows the dialog, modal, the animation at frame 1, and the count read from found on
-  // every frame, unless Finish comes first, within a quarter of a second. REQUIRES: found
+  // every frame, unless finish comes first, within a quarter of a second. REQUIRES: found
   // outlives the dialog's time on screen.
-  void Start(const std::atomic<int>& found);
+  void start(const std::atomic<int>& found);
 
   // Hides the dialog when it is up, without a signal: the search has ended.
-  void Finish();
+  void finish();
 
   const BusyFrames& frames() const { return frames_; }
 
@@ -35,15 +35,17 @@ class BusyDialog : public QDialog {
 
  protected:
   void reject() override;
+  // The animation follows the palette.
+  void changeEvent(QEvent* event) override;
 
  private:
-  void ShowNextFrame();
+  void showNextFrame();
   // A dialog hidden again before the window manager has mapped it can still be handed the
   // focus afterwards (openbox does so), and a platform may leave the focus on the dialog it
   // hides; Qt then takes the hidden dialog for the active window and every key is lost. The
   // focus is passed on to the owner, and the dialog's native window, which X11 would go on
   // sending the keys to, is let go.
-  void PassFocusOn();
+  void passFocusOn();
 
   BusyFrames frames_;
   QLabel* animation_;

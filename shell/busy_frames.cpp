@@ -9,6 +9,13 @@ namespace velk {
 namespace {
 
 constexpr QColor kLetterBlue{0, 51, 204};
+constexpr QColor kLetterBlueOnDark{110, 160, 255};
+
+// The colours of one palette's frames.
+struct Colours {
+  QColor letters;
+  QColor rim;  // of the lens
+};
 constexpr double kLensRadius = 9.5;
 constexpr double kMagnification = 1.6;
 
@@ -32,51 +39,54 @@ QFont LetterFont() {
   return font;
 }
 
-void DrawWord(QPainter& painter, const QRectF& area) {
-  painter.setPen(kLetterBlue);
+void DrawWord(QPainter& painter, const QRectF& area, const Colours& colours) {
+  painter.setPen(colours.letters);
   painter.drawText(area, Qt::AlignCenter, QStringLiteral("SEARCH"));
 }
 
-void DrawMagnifier(QPainter& painter, const QRectF& area, QPointF centre) {
+void DrawMagnifier(QPainter& painter, const QRectF& area, QPointF centre, const Colours& colours) {
   QPainterPath lens;
   lens.addEllipse(centre, kLensRadius, kLensRadius);
   painter.save();
   painter.setClipPath(lens);
-  painter.fillPath(lens, QColor(225, 238, 255));
+  painter.fillPath(lens, QColor(150, 190, 255, 60));  // glass: the background shows through
   painter.translate(centre);
   painter.scale(kMagnification, kMagnification);
   painter.translate(-centre);
-  DrawWord(painter, area);
+  DrawWord(painter, area, colours);
   painter.restore();
-  painter.setPen(QPen(QColor(60, 60, 60), 2));
+  painter.setPen(QPen(colours.rim, 2));
   painter.drawPath(lens);
   const QPointF direction(0.7071, 0.7071);
   painter.setPen(QPen(QColor(110, 70, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(centre + direction * (kLensRadius + 1), centre + direction * (kLensRadius + 9));
 }
 
-QPixmap DrawFrame(int index, qreal pixelRatio) {
+QPixmap DrawFrame(int index, qreal pixelRatio, const Colours& colours) {
   QPixmap frame(kBusyFrameSize * pixelRatio);
   frame.setDevicePixelRatio(pixelRatio);
-  frame.fill(Qt::white);
+  frame.fill(Qt::transparent);
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(LetterFont());
   const QRectF area(0, 0, kBusyFrameSize.width(), kBusyFrameSize.height() - 8);
-  DrawWord(painter, area);
+  DrawWord(painter, area, colours);
   const QRectF word = painter.boundingRect(area, Qt::AlignCenter, QStringLiteral("SEARCH"));
   const double first = word.left() + kLensRadius * 0.6;
   const double last = word.right() - kLensRadius * 0.6;
   const QPointF centre(last - SweepPosition(index) * (last - first), area.center().y());
-  DrawMagnifier(painter, area, centre);
+  DrawMagnifier(painter, area, centre, colours);
   return frame;
 }
 
 }  // namespace
 
-BusyFrames::BusyFrames(qreal pixelRatio) {
+BusyFrames::BusyFrames(qreal pixelRatio, const QPalette& palette) {
+  const bool dark = palette.color(QPalette::Window).lightness() < 128;
+  const Colours colours{dark ? kLetterBlueOnDark : kLetterBlue,
+                        palette.color(QPalette::WindowText)};
   for (int index = 0; index < kBusyFrameCount; ++index) {
-    frames_.push_back(DrawFrame(index, pixelRatio));
+    frames_.push_back(DrawFrame(index, pixelRatio, colours));
   }
 }
 

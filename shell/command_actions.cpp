@@ -3,19 +3,26 @@
 #include <QIcon>
 #include <QMenuBar>
 
+#include "shell/palette_icon.h"
+
 namespace velk {
 
 namespace {
 
-// An action whose tooltip is its text (without the menus' access key) and its key. Ctrl+C and Ctrl+V reach the actions only
-// where no box takes them first: each box keeps its own copy and paste keys. The icon comes from
-// the desktop theme when a theme name is given and the theme has it, else from our resources.
+// The properties that name an action's icons: our resource, and the desktop theme's name.
+constexpr char kOwnIcon[] = "velkOwnIcon";
+constexpr char kThemeIcon[] = "velkThemeIcon";
+
+// An action whose tooltip is its text (without the menus' access key) and its key. Ctrl+C and
+// Ctrl+V reach the actions only where no box takes them first: each box keeps its own copy and
+// paste keys. The icon comes from the desktop theme when a theme name is given and the theme has
+// it, else from our resources.
 QAction* Command(QMainWindow* window, const char* text, const char* icon, const char* themeIcon,
                  const QKeySequence& keys) {
-  QIcon ours;
-  if (icon) ours = QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"));
-  auto* action = new QAction(themeIcon ? QIcon::fromTheme(themeIcon, ours) : ours,
-                             QString::fromLatin1(text), window);
+  auto* action = new QAction(QString::fromLatin1(text), window);
+  if (icon)
+    action->setProperty(kOwnIcon, QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"));
+  if (themeIcon) action->setProperty(kThemeIcon, QString::fromLatin1(themeIcon));
   action->setShortcut(keys);
   const QString plain = QString::fromLatin1(text).remove(u'&');
   action->setToolTip(keys.isEmpty() ? plain
@@ -43,13 +50,24 @@ CommandActions::CommandActions(QMainWindow* window)
       quit(Command(window, "&Quit", nullptr, "application-exit", Qt::CTRL | Qt::Key_Q)),
       recent(new QMenu(QStringLiteral("&Recent dictionaries"), window)),
       dictionaries(new QMenu(QStringLiteral("&Dictionaries"), window)) {
+  followPalette(window->palette());
   caseSwitch->setCheckable(true);
   caseSwitch->setChecked(true);  // letters match either case, as at the start
   recent->setObjectName(QStringLiteral("recentMenu"));
   dictionaries->setObjectName(QStringLiteral("dictionariesMenu"));
 }
 
-QToolBar* CommandActions::MakeToolBar(QMainWindow* window) const {
+void CommandActions::followPalette(const QPalette& palette) const {
+  for (QAction* action :
+       {load, check, closeSpellings, matchPattern, caseSwitch, copy, paste, help, about, quit}) {
+    const QString own = action->property(kOwnIcon).toString();
+    const QIcon ours = own.isEmpty() ? QIcon() : PaletteIcon(own, palette);
+    const QString theme = action->property(kThemeIcon).toString();
+    action->setIcon(theme.isEmpty() ? ours : QIcon::fromTheme(theme, ours));
+  }
+}
+
+QToolBar* CommandActions::makeToolBar(QMainWindow* window) const {
   auto* bar = new QToolBar(QStringLiteral("Commands"), window);
   bar->setObjectName(QStringLiteral("commandBar"));
   bar->setMovable(false);
@@ -65,7 +83,7 @@ QToolBar* CommandActions::MakeToolBar(QMainWindow* window) const {
   return bar;
 }
 
-void CommandActions::FillMenuBar(QMainWindow* window) const {
+void CommandActions::fillMenuBar(QMainWindow* window) const {
   QMenuBar* bar = window->menuBar();
   QMenu* file = bar->addMenu(QStringLiteral("&File"));
   file->addAction(load);
@@ -84,8 +102,15 @@ void CommandActions::FillMenuBar(QMainWindow* window) const {
 }
 
 QList<QAction*> CommandActions::locked() const {
-  return {copy,       paste, check, closeSpellings, matchPattern, load, caseSwitch,
-          recent->menuAction(), dictionaries->menuAction()};
+  return {copy,
+          paste,
+          check,
+          closeSpellings,
+          matchPattern,
+          load,
+          caseSwitch,
+          recent->menuAction(),
+          dictionaries->menuAction()};
 }
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPalette>
 #include <QToolBar>
 
 namespace velk {
@@ -15,10 +16,13 @@ struct CommandActions {
   explicit CommandActions(QMainWindow* window);
 
   // The tool bar: the commands in their fixed order.
-  QToolBar* MakeToolBar(QMainWindow* window) const;
+  QToolBar* makeToolBar(QMainWindow* window) const;
   // File, Edit, Search, Dictionaries and Help in the window's menu bar, each with its
   // access key, as their items.
-  void FillMenuBar(QMainWindow* window) const;
+  void fillMenuBar(QMainWindow* window) const;
+
+  // Draws our own icons in the palette's ink (the theme's icons, where it has them, stay).
+  void followPalette(const QPalette& palette) const;
 
   // Every command that could disturb a running search: all but help, about and quit.
   QList<QAction*> locked() const;
@@ -32,7 +36,7 @@ struct CommandActions {
   QAction* paste;           // the word box's Ctrl+V
   QAction* help;            // F1
   QAction* about;
-  QAction* quit;  // Ctrl+Q; not on the tool bar
+  QAction* quit;        // Ctrl+Q; not on the tool bar
   QMenu* recent;        // the dictionaries loaded lately, in the File menu
   QMenu* dictionaries;  // the bundled dictionaries by name, in the menu bar
 };

@@ -27,7 +27,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrows
   resize(kDefaultSize);
 }
 
-void HelpWindow::ShowFile(const QString& file) {
+void HelpWindow::showFile(const QString& file) {
   if (QFileInfo(file).isReadable()) {
     browser_->setSource(QUrl::fromLocalFile(file));
   } else {
@@ -37,12 +37,12 @@ void HelpWindow::ShowFile(const QString& file) {
   }
   const bool opening = !isVisible();
   show();
-  if (opening) FitToPage();
+  if (opening) fitToPage();
   raise();
   activateWindow();
 }
 
-void HelpWindow::FitToPage() {
+void HelpWindow::fitToPage() {
   // The page is laid out at the browser's width; a line that cannot wrap sticks out beyond it.
   const QTextDocument* page = browser_->document();
   const int overflow = static_cast<int>(std::ceil(page->size().width() - page->textWidth()));

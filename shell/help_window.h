@@ -15,12 +15,12 @@ class HelpWindow : public QDialog {
   // Shows file, or why it cannot be read, and brings the window to the front. A window
   // that opens is widened, within its screen, until the page's widest line that cannot
   // wrap (the examples) fits without a horizontal scroll bar.
-  void ShowFile(const QString& file);
+  void showFile(const QString& file);
 
   QTextBrowser* browser() const { return browser_; }
 
  private:
-  void FitToPage();
+  void fitToPage();
 
   QTextBrowser* browser_;
 };

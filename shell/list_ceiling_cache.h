@@ -12,7 +12,7 @@ namespace velk {
 class ListCeilingCache {
  public:
   // REQUIRES: always the same dictionary. Safe from any thread.
-  const ListCeiling& Get(const Dictionary& dictionary) {
+  const ListCeiling& get(const Dictionary& dictionary) {
     std::call_once(once_, [&] { ceiling_ = CeilingOf(CountWords(dictionary)); });
     return ceiling_;
   }

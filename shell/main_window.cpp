@@ -60,13 +60,13 @@ MainWindow::MainWindow(Settings settings)
     : settings_(std::move(settings)),
       commands_(this),
       form_(new SearchForm(this)),
-      toolBar_(commands_.MakeToolBar(this)),
+      toolBar_(commands_.makeToolBar(this)),
       busyDialog_(new BusyDialog(this)),
       helpWindow_(new HelpWindow(this)) {
   setWindowTitle(ProductName());
   setCentralWidget(form_);
   addToolBar(toolBar_);
-  commands_.FillMenuBar(this);
+  commands_.fillMenuBar(this);
   setAcceptDrops(true);
   form_->wordBox()->installEventFilter(this);
   FollowFocus(form_->wordBox());
@@ -117,8 +117,8 @@ void MainWindow::placeWindow(const QByteArray& geometry) {
   }
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, width, kMaxDefaultHeight);
-  const QSize size(width, std::min(kMaxDefaultHeight,
-                                   static_cast<int>(room.height() * kDefaultScreenShare)));
+  const QSize size(
+      width, std::min(kMaxDefaultHeight, static_cast<int>(room.height() * kDefaultScreenShare)));
   setGeometry(QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
@@ -274,12 +274,12 @@ void MainWindow::runSearch(SearchKind kind) {
     enableCommands(true);
     return;
   }
-  busyDialog_->Start(runner_.found());
+  busyDialog_->start(runner_.found());
 }
 
 void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outcome) {
-  busyDialog_->Finish();
-  const int found = outcome ? outcome->list.number_suggestions() : 0;
+  busyDialog_->finish();
+  const int found = outcome ? outcome->found : 0;
   if (!outcome || outcome->outOfMemory) {
     notes_ << QStringLiteral("Out of memory: only the results found until then are listed.");
   }
@@ -292,8 +292,8 @@ void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outc
                     : QStringLiteral("The search stopped after %L1 results.").arg(found));
   }
   if (outcome && outcome->orderingFailed) {
-    notes_ << QStringLiteral("Out of memory: the %L1 results found could not be listed.")
-                  .arg(found);
+    notes_
+        << QStringLiteral("Out of memory: the %L1 results found could not be listed.").arg(found);
   }
   Error reason;
   if (!dictionary_->Unchanged(&reason)) {
@@ -304,15 +304,14 @@ void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outc
   }
   // The count and the entries listed come from the list by two roads; they must agree.
   if (outcome && !outcome->orderingFailed &&
-      static_cast<int>(outcome->ordered.entries.size()) != outcome->ordered.number_suggestions) {
+      static_cast<int>(outcome->rows.size()) != outcome->counted) {
     ReportInternalError(QStringLiteral("number_suggestions != inserted_count"));
   }
   ResultsView* list = form_->resultsList();
   list->showOutcome(outcome && !outcome->orderingFailed ? outcome : nullptr);
   const int rows = list->resultsModel()->rowCount();
   form_->resultsGroup()->setTitle(
-      ResultsHeading(outcome && !outcome->orderingFailed ? outcome->ordered.number_suggestions
-                                                         : found));
+      ResultsHeading(outcome && !outcome->orderingFailed ? outcome->counted : found));
   form_->setMessage(rows == 0 ? QStringLiteral("No words found") : QString());
   form_->setNote(notes_.join(u'\n'));
   enableCommands(true);
@@ -360,7 +359,7 @@ void MainWindow::updateCaseLabel() {
                                   : QStringLiteral("Case must match"));
 }
 
-void MainWindow::showHelp() { helpWindow_->ShowFile(HelpFilePath()); }
+void MainWindow::showHelp() { helpWindow_->showFile(HelpFilePath()); }
 
 void MainWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("About Velk"),
@@ -431,6 +430,11 @@ void MainWindow::takeDrop(const QMimeData* data) {
   form_->setMessage(QStringLiteral("%L1 files were dropped: only the first, %2, was loaded.")
                         .arg(files.size())
                         .arg(QFileInfo(files.front()).fileName()));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) commands_.followPalette(palette());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow {
   void searchEnded();
 
  protected:
+  // The icons follow the palette.
+  void changeEvent(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -116,7 +118,7 @@ class MainWindow : public QMainWindow {
   void takeDrop(const QMimeData* data);
 
   Settings settings_;
-  std::optional<Dictionary> dictionary_;  // before the runner: a search reads it to its end
+  std::optional<Dictionary> dictionary_;        // before the runner: a search reads it to its end
   std::shared_ptr<ListCeilingCache> ceilings_;  // of dictionary_
   CommandActions commands_;
   SearchForm* form_;
@@ -127,7 +129,7 @@ class MainWindow : public QMainWindow {
   bool wordBoxHadFocus_ = false;  // when the commands were last locked
   bool errorShown_ = false;       // an error box is up: a second one waits for none
   QStringList notes_;             // what the running search's note will say
-  SearchRunner runner_;  // last: it ends its worker before the dictionary goes
+  SearchRunner runner_;           // last: it ends its worker before the dictionary goes
 };
 
 }  // namespace velk

@@ -14,7 +14,7 @@ void ResultsModel::setOutcome(std::shared_ptr<const SearchOutcome> outcome) {
 
 int ResultsModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid() || !outcome_) return 0;
-  return static_cast<int>(outcome_->ordered.entries.size());
+  return static_cast<int>(outcome_->rows.size());
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
@@ -32,7 +32,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 QString ResultsModel::word(int row) const {
-  const std::string_view bytes = outcome_->ordered.entries[static_cast<std::size_t>(row)].word;
+  const std::string_view bytes = outcome_->rows.word(static_cast<std::size_t>(row));
   // Two UTF-16 units at most a byte: a code page's private-use bytes lie outside the BMP.
   QString text(static_cast<qsizetype>(2 * bytes.size()), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
@@ -51,7 +51,7 @@ QString ResultsModel::word(int row) const {
 }
 
 int ResultsModel::distance(int row) const {
-  return outcome_->ordered.entries[static_cast<std::size_t>(row)].distance;
+  return outcome_->rows.distance(static_cast<std::size_t>(row));
 }
 
 bool ResultsModel::hasDistances() const {

@@ -1,7 +1,7 @@
-// The results as a table model over a search's ordered suggestions: one row per word, the
-// edit distance in a column of its own. The words stay where the search left them, in the
-// code page of the dictionary; a row's text is made only when a view asks for it, so a list
-// of millions costs a pointer a row and is shown at once.
+// The results as a table model over a search's packed rows: one row per word, the edit
+// distance in a column of its own. The words stay packed in the code page of the dictionary;
+// a row's text is made only when a view asks for it, so a list of millions costs no more
+// than its rows and is shown at once.
 #pragma once
 
 #include <QAbstractTableModel>

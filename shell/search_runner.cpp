@@ -44,9 +44,8 @@ SearchRunner::~SearchRunner() {
   thread_.request_stop();
 }
 
-bool SearchRunner::start(SearchKind kind, const Dictionary& dictionary,
-                         ListCeilingCache& ceilings, std::string query, CaseMode mode,
-                         QString* reason) {
+bool SearchRunner::start(SearchKind kind, const Dictionary& dictionary, ListCeilingCache& ceilings,
+                         std::string query, CaseMode mode, QString* reason) {
   found_ = 0;
   abort_ = std::stop_source();
   try {
@@ -76,7 +75,7 @@ void SearchRunner::runWorker(std::stop_token shutdown, std::stop_token abort, Se
                              const std::string& query, CaseMode mode) {
   std::shared_ptr<SearchOutcome> outcome;
   try {
-    ListCeiling ceiling = ceilings.Get(dictionary);
+    ListCeiling ceiling = ceilings.get(dictionary);
     if (ceiling.reason != ListCeiling::Reason::kWordCount) {
       ceiling.maxEntries = fixedEntries_;
       ceiling.maxBytes = fixedBytes_;
@@ -98,8 +97,7 @@ void SearchRunner::runWorker(std::stop_token shutdown, std::stop_token abort, Se
 }
 
 void SearchRunner::search(std::stop_token abort, SearchOutcome& outcome,
-                          const Dictionary& dictionary, const std::string& query,
-                          CaseMode mode) {
+                          const Dictionary& dictionary, const std::string& query, CaseMode mode) {
   BoundedSink sink(outcome.list, outcome.ceiling.maxBytes, found_);
   try {
     if (outcome.kind == SearchKind::kCloseSpellings) {
@@ -114,13 +112,18 @@ void SearchRunner::search(std::stop_token abort, SearchOutcome& outcome,
 }
 
 void SearchRunner::order(SearchOutcome& outcome) const {
-  // Ordering millions of entries takes a while: here, not on the user-interface thread.
+  outcome.found = outcome.list.number_suggestions();
+  // Ordering and packing millions of entries takes a while: here, not on the user-interface
+  // thread. The list goes once its words are packed.
   try {
-    outcome.ordered = ordering_(outcome.list);
+    const OrderedSuggestions ordered = ordering_(outcome.list);
+    outcome.rows = ResultRows(ordered.entries);
+    outcome.counted = ordered.number_suggestions;
   } catch (const std::bad_alloc&) {
-    outcome.ordered = {};
+    outcome.rows = {};
     outcome.orderingFailed = true;
   }
+  outcome.list.ClearSuggestions();
 }
 
 }  // namespace velk

@@ -40,7 +40,7 @@ bool SettingsFilesReadable() {
 
 }  // namespace
 
-Settings Settings::Load() {
+Settings Settings::load() {
   if (!SettingsFilesReadable()) return {};
   const QSettings settings(kOrganisation, kApplication);
   Settings loaded;
@@ -56,7 +56,7 @@ Settings Settings::Load() {
   return loaded;
 }
 
-void Settings::Save() const {
+void Settings::save() const {
   if (!SettingsFilesReadable()) return;
   QSettings settings(kOrganisation, kApplication);
   // Saving replaces the file a link points to: a settings file that links to a dictionary
@@ -67,7 +67,7 @@ void Settings::Save() const {
   settings.setValue(kRecentKey, recentDictionaries);
 }
 
-QString Settings::SystemDefaultDictionary() {
+QString Settings::systemDefaultDictionary() {
   if (!SettingsFilesReadable()) return {};
   const QSettings settings(QSettings::SystemScope, kOrganisation, kApplication);
   return settings.value(kDictionaryKey).toString();

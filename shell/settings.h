@@ -15,13 +15,13 @@ class Settings {
 
   // The user's values, else the system-wide default dictionary, else empty ones. A value of
   // the wrong type counts as none.
-  static Settings Load();
+  static Settings load();
 
   // Writes every value to the user's settings, an empty path included. Silent on failure.
-  void Save() const;
+  void save() const;
 
   // The system-wide default dictionary (the installed English one), or empty.
-  static QString SystemDefaultDictionary();
+  static QString systemDefaultDictionary();
 
   // Puts path first among the recent dictionaries, once, keeping at most
   // kMaxRecentDictionaries.

@@ -56,15 +56,15 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::ServerName(QString* problems) {
+QString SingleInstance::serverName(QString* problems) {
   const QString folder = PrivateRuntimeFolder(problems);
   if (folder.isEmpty()) return {};
   return folder + QStringLiteral("/Velk-") + UserId();
 }
 
-bool SingleInstance::Claim(const QString& file) {
+bool SingleInstance::claim(const QString& file) {
   QString problems;
-  const QString name = ServerName(&problems);
+  const QString name = serverName(&problems);
   if (!problems.isEmpty()) Warn(problems);
   if (name.isEmpty()) {
     Warn(QStringLiteral("no private folder for the single-instance check: running without it"));
@@ -88,11 +88,11 @@ bool SingleInstance::Claim(const QString& file) {
                .arg(name, server_->errorString()));
     }
   }
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::TakeConnections);
+  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::takeConnections);
   return true;
 }
 
-void SingleInstance::TakeConnections() {
+void SingleInstance::takeConnections() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     auto request = std::make_shared<QByteArray>();
     connect(socket, &QLocalSocket::readyRead, socket, [socket, request] {

@@ -22,20 +22,20 @@ class SingleInstance : public QObject {
 
   // The server's path, in the private runtime folder; empty, with the reasons, when there
   // is no private folder.
-  static QString ServerName(QString* problems);
+  static QString serverName(QString* problems);
 
   // Returns false when another instance runs: it has been handed file (empty: none) and
   // asked to raise its window. Otherwise this process is the instance from now on (a socket
   // left by a crashed instance is replaced), or runs without the check when there is no
   // folder for it or no lock could be taken in time, having reported so on standard error.
-  bool Claim(const QString& file);
+  bool claim(const QString& file);
 
  signals:
   // A later start asked for the window; file is the one it was given, or empty.
   void requested(const QString& file);
 
  private:
-  void TakeConnections();
+  void takeConnections();
 
   QLocalServer* server_ = nullptr;  // while this process is the instance
 };

@@ -12,18 +12,17 @@ static void InitVelkResources() { Q_INIT_RESOURCE(velk); }
 
 namespace velk {
 
-std::unique_ptr<VelkApp> VelkApp::Start(const QString& file) {
+std::unique_ptr<VelkApp> VelkApp::start(const QString& file) {
   // A relative name means the folder this start was given it in, not the first instance's.
   const QString absolute = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
   std::unique_ptr<VelkApp> app(new VelkApp);
-  if (!app->instance_.Claim(absolute)) return nullptr;
+  if (!app->instance_.claim(absolute)) return nullptr;
   InitVelkResources();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("velk"));  // the icon of velk.desktop
-  app->window_ = std::make_unique<MainWindow>(Settings::Load());
+  app->window_ = std::make_unique<MainWindow>(Settings::load());
   MainWindow* window = app->window_.get();
-  QObject::connect(&app->instance_, &SingleInstance::requested, window,
-                   &MainWindow::raiseWindow);
+  QObject::connect(&app->instance_, &SingleInstance::requested, window, &MainWindow::raiseWindow);
   window->show();
   window->loadRememberedDictionary();
   if (!absolute.isEmpty()) window->openDictionary(absolute);
@@ -34,7 +33,7 @@ VelkApp::~VelkApp() {
   if (!window_) return;
   const Settings settings = window_->settingsToSave();
   window_.reset();
-  settings.Save();
+  settings.save();
 }
 
 int RunVelk(const QStringList& arguments) {
@@ -50,7 +49,7 @@ int RunVelk(const QStringList& arguments) {
     return 2;
   }
   const QString file = parser.positionalArguments().value(0);
-  const std::unique_ptr<VelkApp> app = VelkApp::Start(file);
+  const std::unique_ptr<VelkApp> app = VelkApp::start(file);
   if (!app) return 0;
   return QApplication::exec();
 }

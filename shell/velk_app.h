@@ -17,7 +17,7 @@ class VelkApp {
   // is given), or reads the settings, creates and shows the window, loads the remembered
   // dictionary, then file. REQUIRES: a QApplication. Returns null when another instance
   // took over (nothing else happened: no settings read, no window).
-  static std::unique_ptr<VelkApp> Start(const QString& file = QString());
+  static std::unique_ptr<VelkApp> start(const QString& file = QString());
 
   // Shutdown: the window goes (a running search is stopped first), the settings are saved,
   // the instance server closes.

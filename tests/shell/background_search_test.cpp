@@ -221,11 +221,11 @@ class BackgroundSearchTest : public ShellTest {
     } else {
       QVERIFY(ActivateMainWindow(w()));
       const std::atomic<int> found{0};
-      dialog->Start(found);
+      dialog->start(found);
       if (how == "left") {
         QTRY_COMPARE(QGuiApplication::focusWindow(), dialog->windowHandle());
       }
-      dialog->Finish();
+      dialog->finish();
     }
     QVERIFY(!dialog->isVisible());
     QTRY_VERIFY(QGuiApplication::focusWindow() != dialog->windowHandle());
@@ -276,7 +276,8 @@ class BackgroundSearchTest : public ShellTest {
             if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
           }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(seen, QStringLiteral("Working... | Abort | default | locked | Results (searching...) | 0"));
+    QCOMPARE(seen,
+             QStringLiteral("Working... | Abort | default | locked | Results (searching...) | 0"));
     QCOMPARE(framesShown.size(), framesToSee);
     const QStringList lines = ResultLines(w());
     QVERIFY(!lines.isEmpty());
@@ -288,21 +289,35 @@ class BackgroundSearchTest : public ShellTest {
     QCOMPARE(w().focusWidget(), wordBox());
   }
 
+  // The frames have no background of their own, and their blue reads on the palette's
+  // window colour: dark blue on a light window, light blue on a dark one.
+  void busyFramesShowTheGlassOverTheWord_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+
   void busyFramesShowTheGlassOverTheWord() {
+    QFETCH(bool, dark);
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    const BusyFrames drawn(1, palette);
     QList<QImage> frames;
     for (int index = 0; index < kBusyFrameCount; ++index) {
-      const QPixmap& frame = w().busyDialog()->frames().frame(index);
+      const QPixmap& frame = drawn.frame(index);
       QCOMPARE(frame.deviceIndependentSize().toSize(), QSize(64, 32));
-      frames << frame.toImage().convertToFormat(QImage::Format_RGB32);
+      frames << frame.toImage().convertToFormat(QImage::Format_ARGB32);
     }
     for (int index = 0; index < kBusyFrameCount; ++index) {
       const QImage& image = frames[index];
-      QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::white));
+      QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // the dialog shows through
       int blue = 0;
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-          const QColor c(image.pixel(x, y));
-          blue += c.blue() > 150 && c.red() < 60 && c.green() < 100;
+          const QColor c = QColor::fromRgba(image.pixel(x, y));
+          if (c.alpha() < 200 || c.blue() < 150 || c.blue() < c.red() + 80) continue;
+          blue += dark ? c.lightness() > 120 : c.lightness() < 120;
         }
       }
       QVERIFY2(blue > 40, qPrintable(QString::number(index)));  // the blue letters

@@ -358,7 +358,7 @@ class MainWindowTest : public ShellTest {
                                       .toUtf8());
     help->hide();
     const QSize usual = help->size();
-    help->ShowFile(page);
+    help->showFile(page);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     const QSize outside = help->frameGeometry().size();
     QVERIFY2(outside.width() <= room.width() && outside.height() <= room.height(),
@@ -454,9 +454,9 @@ class MainWindowTest : public ShellTest {
   void droppedFileOpens() {
     QFETCH(QString, target);
     const QString zebra = WriteDictionary(FilesDir() + "/dropped/zebra.bin", {"zebra"});
-    QWidget* widget = target == "word box"      ? static_cast<QWidget*>(wordBox())
+    QWidget* widget = target == "word box"       ? static_cast<QWidget*>(wordBox())
                       : target == "results list" ? resultsList()->viewport()
-                                                : static_cast<QWidget*>(&w());
+                                                 : static_cast<QWidget*>(&w());
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(zebra)});
     data.setText(QUrl::fromLocalFile(zebra).toString());

@@ -96,7 +96,7 @@ QString WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 std::unique_ptr<VelkApp> StartShell(const QString& file) {
-  std::unique_ptr<VelkApp> app = VelkApp::Start(file);
+  std::unique_ptr<VelkApp> app = VelkApp::start(file);
   if (!app || !ActivateMainWindow(app->window())) return nullptr;
   return app;
 }

@@ -36,7 +36,7 @@ bool UserHasSetting() {
 
 QString InstanceServerName() {
   QString problems;
-  return SingleInstance::ServerName(&problems);
+  return SingleInstance::serverName(&problems);
 }
 
 MainWindow* RunningWindow() {
@@ -116,7 +116,8 @@ class StartupTest : public ShellTest {
     QCOMPARE(w().dictionary(), nullptr);
     QVERIFY(dictionaryLabel()->toolTip().startsWith(gone + ": "));
     // The reason is in the window itself, not only in a tooltip.
-    QVERIFY2(message()->isVisible() && message()->text().startsWith("No loaded dictionary (" + gone + ": "),
+    QVERIFY2(message()->isVisible() &&
+                 message()->text().startsWith("No loaded dictionary (" + gone + ": "),
              qPrintable(message()->text()));
     app.reset();
     QCOMPARE(RememberedDictionary(), gone);
@@ -134,9 +135,10 @@ class StartupTest : public ShellTest {
     probe.setGeometry(0, 0, 112, 317);
     QTest::newRow("a window too small for its tool bar")
         << QVariant(probe.saveGeometry()) << QVariant();
-    QTest::newRow("no geometry at all") << QVariant(QByteArray("\x01\xd9\xd0\xcbgarbage"))
-                                        << QVariant();
-    QTest::newRow("geometry of the wrong type") << QVariant(QStringLiteral("112x317")) << QVariant();
+    QTest::newRow("no geometry at all")
+        << QVariant(QByteArray("\x01\xd9\xd0\xcbgarbage")) << QVariant();
+    QTest::newRow("geometry of the wrong type")
+        << QVariant(QStringLiteral("112x317")) << QVariant();
     QTest::newRow("a list for the dictionary")
         << QVariant() << QVariant(QStringList{"a.bin", "b.bin"});
     QTest::newRow("a number for the dictionary") << QVariant() << QVariant(42);

@@ -64,7 +64,9 @@ std::shared_ptr<SearchOutcome> ManyWords(int count) {
     std::snprintf(word, sizeof word, "w%07d", i);
     outcome->list.AddSuggestion(word, 0);
   }
-  outcome->ordered = outcome->list.OrderSuggestions();
+  outcome->rows = ResultRows(outcome->list.OrderSuggestions().entries);
+  outcome->counted = count;
+  outcome->list.ClearSuggestions();
   return outcome;
 }
 
@@ -242,7 +244,9 @@ class LongListsTest : public ShellTest {
     QCOMPARE(Rows(), 0);
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(20000));
     QCOMPARE(note()->text(),
-             LoopNote(20000) + QStringLiteral("\nOut of memory: the %L1 results found could not be listed.").arg(20000));
+             LoopNote(20000) +
+                 QStringLiteral("\nOut of memory: the %L1 results found could not be listed.")
+                     .arg(20000));
     QVERIFY(actions().matchPattern->isEnabled());
   }
 
