@@ -5,6 +5,8 @@
 #   docs/velk-close-distances.png  Close spellings of "recieve", with the distances
 #   docs/velk-help.png             the help window
 #   docs/velk-busy.png             the busy dialog counting the words found
+#   docs/velk-close-dark.png       the close spellings again, and the help window, under a
+#   docs/velk-help-dark.png        dark palette (GTK's Adwaita:dark, through Qt's gtk3 theme)
 # The build is installed into a scratch folder with the prefix /usr/local, and the program
 # runs in a private mount namespace (unshare, no root needed) where that folder is
 # /usr/local, so the dictionary path it shows is the one of a real install.
@@ -49,6 +51,22 @@ chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_DIRS=$installed/etc/xdg
 
+# The window's title, from the program's own version ("Velk 1.2").
+title="Velk $("$build/shell/velk" --version | awk '{ print $3 }' | cut -d. -f1,2)"
+
+# Waits at most 30 s for a visible window whose name matches $1; prints its id.
+window_named() {
+  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1 | grep . ||
+    { echo "take-screenshots: no window '$1' within 30 s" >&2; exit 1; }
+}
+
+# Waits at most 30 s for velk to end.
+wait_velk() {
+  for _ in $(seq 300); do kill -0 "$velk_pid" 2>/dev/null || return 0; sleep 0.1; done
+  echo "take-screenshots: velk did not quit within 30 s" >&2
+  exit 1
+}
+
 # Starts the installed velk with ARGS and waits for its window ($window).
 start_velk() {
   unshare --map-root-user --mount bash -c \
@@ -56,7 +74,7 @@ start_velk() {
     velk "$installed" "$@" >"$work/velk.log" 2>&1 &
   velk_pid=$!
   pids+=($velk_pid)
-  window=$(xdotool search --sync --onlyvisible --name '^Velk [0-9.]*$' | head -1)
+  window=$(window_named "^$title\$")
   xdotool windowmove "$window" 40 30
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   sleep 0.7
@@ -67,25 +85,38 @@ shoot() {
   echo "wrote docs/$2"
 }
 
+# In the running velk: Close spellings of "recieve" shot as $1, the help window as $2; then quits.
+shoot_close_and_help() {
+  xdotool windowactivate --sync "$window" type --delay 30 recieve
+  xdotool key ctrl+2
+  sleep 1.5
+  shoot "$window" "$1"
+  xdotool windowactivate --sync "$window" key F1
+  help=$(window_named '^Velk Help$')
+  xdotool windowmove "$help" 520 30
+  sleep 1
+  shoot "$help" "$2"
+  xdotool windowactivate --sync "$help" key Escape
+  xdotool windowactivate --sync "$window" key ctrl+q
+  wait_velk
+}
+
 start_velk
 shoot "$window" velk-window.png
+shoot_close_and_help velk-close-distances.png velk-help.png
 
-xdotool windowactivate --sync "$window" type --delay 30 recieve
-xdotool key ctrl+2
-sleep 1.5
-shoot "$window" velk-close-distances.png
+# The same under a dark palette.
+if [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ]]; then
+  export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+  start_velk
+  shoot_close_and_help velk-close-dark.png velk-help-dark.png
+  unset QT_QPA_PLATFORMTHEME GTK_THEME
+else
+  echo "take-screenshots: qt6-gtk-platformtheme is not installed: no dark shots" >&2
+fi
 
-xdotool windowactivate --sync "$window" key F1
-help=$(xdotool search --sync --onlyvisible --name '^Velk Help$' | head -1)
-xdotool windowmove "$help" 520 30
-sleep 1
-shoot "$help" velk-help.png
-xdotool windowactivate --sync "$help" key Escape
-xdotool windowactivate --sync "$window" key ctrl+q
-wait "$velk_pid" 2>/dev/null || true
-
-# The busy dialog: a pattern search that finds words without end, but slowly, so that the
-# dialog stays up counting. The root has the words "0" and "w"; "w" leads into a ring of 20
+# The busy dialog: a search that finds words without end, but slowly, so that the dialog
+# stays up counting. The root has the words "0" and "w"; "w" leads into a ring of 20
 # nodes whose last leads back to the first on every letter, "z" ending a word.
 python3 - "$work/endless.bin" <<'END'
 import struct, sys
@@ -103,13 +134,18 @@ with open(sys.argv[1], "wb") as out:
     out.write(b"WQRT" + struct.pack(f"<II{len(cells)}I", len(cells), 0, *cells))
 END
 start_velk "$work/endless.bin"
-xdotool windowactivate --sync "$window" type '*'
-xdotool key ctrl+3
-busy=$(xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1)
-# The search reaches the results ceiling within a second: shoot while the count runs.
-sleep 0.2
-shoot "$busy" velk-busy.png
+# Close spellings of a long word on it run for many seconds, finding a word now and then ("*"
+# would reach the ceiling of such a file before its dialog shows).
+xdotool windowactivate --sync "$window" type --delay 2 "w$(printf 'a%.0s' $(seq 40))"
+xdotool key ctrl+2
+busy=$(timeout 30 xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1) || true
+if [[ -n $busy ]]; then
+  sleep 1.5
+  shoot "$busy" velk-busy.png
+else
+  echo "take-screenshots: no busy dialog within 30 s: docs/velk-busy.png kept as it was" >&2
+fi
 xdotool key Escape
 sleep 1
 xdotool windowactivate --sync "$window" key ctrl+q
-wait "$velk_pid" 2>/dev/null || true
+wait_velk
