@@ -160,7 +160,7 @@ class RunCollector : public FormSink {
     for (const char32_t c : form) {
       const unsigned char b =
           c < 0x80 && asciiIsAscii_ ? static_cast<unsigned char>(c) : codePage_.FromUnicode(c);
-      if (b == kSubstituteByte) {
+      if (b == kSubstituteByte || b == 0) {  // a letter it lacks, or NUL
         bytes_.resize(start);
         return;
       }
