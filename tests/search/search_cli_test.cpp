@@ -280,7 +280,14 @@ TEST_F(SearchInterruptTest, RunawaySearchesHoldTheirMemory) {
   EXPECT_EQ(r.err,
             "velk-cli: the search stopped after 4000000 results: its paths loop back, as only a "
             "damaged file's do\n");
-  EXPECT_LT(peakKb, 1536 * 1024) << "held " << peakKb << " KiB";
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer's red zones and quarantine add to every allocation; the bound is for
+  // velk-cli as users build it.
+  constexpr long kCloseBoundKb = 3072 * 1024;
+#else
+  constexpr long kCloseBoundKb = 1536 * 1024;
+#endif
+  EXPECT_LT(peakKb, kCloseBoundKb) << "held " << peakKb << " KiB";
 }
 
 // Ctrl-C ends a streaming search at once: well within a second, with whole lines printed.

@@ -217,7 +217,10 @@ class LongListsTest : public ShellTest {
           QVERIFY(WaitForSearchEnd(w()));
         },
         {{"busyDialog", [&](QWidget* dialog) {
+            // The first search on a file counts its words before it walks, which takes longer
+            // on a slow or loaded machine: Abort once words have come, not at a fixed time.
             QTest::qWait(1000);
+            QTRY_VERIFY_WITH_TIMEOUT(w().runner().found().load() > 0, 120000);
             cpuAtAbort = ThreadCpuMicroseconds();
             sinceAbort.start();
             QTest::mouseClick(dialog->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
