@@ -1,9 +1,7 @@
 #include "builder/language_name.h"
 
-#include <unicode/uloc.h>
-#include <unicode/ustring.h>
-
 #include "engine/code_page_block.h"
+#include "platform/unicode_library.h"
 
 namespace velk {
 namespace {
@@ -11,11 +9,11 @@ namespace {
 constexpr int kTextCapacity = 160;
 
 // ICU's UTF-16 text as UTF-8, or nothing when it does not convert.
-std::optional<std::string> Utf8Of(const UChar* text, int length) {
+std::optional<std::string> Utf8Of(const UnicodeLibrary& unicode, const UChar* text, int length) {
   char utf8[4 * kTextCapacity];
   int32_t written = 0;
   UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8(utf8, sizeof utf8, &written, text, length, &status);
+  unicode.toUtf8(utf8, sizeof utf8, &written, text, length, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
   return std::string(utf8, static_cast<std::size_t>(written));
 }
@@ -31,17 +29,18 @@ std::optional<DictionaryLanguage> LanguageOfTag(std::string_view tag, std::strin
   if (!WellFormedLanguageTag(given)) {
     return refuse("is not a BCP 47 language tag (such as ru, cs, pt-BR)");
   }
+  const UnicodeLibrary unicode;
   char locale[ULOC_FULLNAME_CAPACITY];
   int32_t parsed = 0;
   UErrorCode status = U_ZERO_ERROR;
-  uloc_forLanguageTag(given.c_str(), locale, sizeof locale, &parsed, &status);
+  unicode.localeForTag(given.c_str(), locale, sizeof locale, &parsed, &status);
   if (U_FAILURE(status) || parsed != static_cast<int32_t>(given.size())) {
     return refuse("is not a BCP 47 language tag (such as ru, cs, pt-BR)");
   }
   DictionaryLanguage language;
   char canonical[ULOC_FULLNAME_CAPACITY];
   const int32_t canonicalLength =
-      uloc_toLanguageTag(locale, canonical, sizeof canonical, true, &status);
+      unicode.localeToTag(locale, canonical, sizeof canonical, true, &status);
   if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) {
     return refuse("is not a BCP 47 language tag (such as ru, cs, pt-BR)");
   }
@@ -49,16 +48,16 @@ std::optional<DictionaryLanguage> LanguageOfTag(std::string_view tag, std::strin
 
   // ICU gives back the language code itself for a language it has no name for.
   char code[ULOC_LANG_CAPACITY];
-  uloc_getLanguage(locale, code, sizeof code, &status);
+  unicode.localeLanguage(locale, code, sizeof code, &status);
   UChar name[kTextCapacity];
   const int32_t languageLength =
-      uloc_getDisplayLanguage(locale, "en", name, kTextCapacity, &status);
-  const std::optional<std::string> languageName = Utf8Of(name, languageLength);
+      unicode.languageDisplayName(locale, "en", name, kTextCapacity, &status);
+  const std::optional<std::string> languageName = Utf8Of(unicode, name, languageLength);
   if (U_FAILURE(status) || !languageName || *languageName == code) {
     return refuse("names a language this program has no name for");
   }
-  const int32_t nameLength = uloc_getDisplayName(locale, "en", name, kTextCapacity, &status);
-  std::optional<std::string> fullName = Utf8Of(name, nameLength);
+  const int32_t nameLength = unicode.localeDisplayName(locale, "en", name, kTextCapacity, &status);
+  std::optional<std::string> fullName = Utf8Of(unicode, name, nameLength);
   if (U_FAILURE(status) || !fullName || fullName->size() > kMaxLanguageNameBytes) {
     return refuse("names a language this program has no name for");
   }

@@ -1,8 +1,5 @@
 #include "cli/ispell_session.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "cli/cli_support.h"
 #include "cli/interrupt.h"
 #include "velk/version.h"
@@ -11,12 +8,28 @@ namespace velk::cli {
 namespace {
 
 // A word in lower case, for '&' (add to the personal list in lower case).
-std::string LowerCase(std::string_view utf8) {
-  std::string lower;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(lower);
-  return lower;
+std::string LowerCase(const UnicodeLibrary& unicode, std::string_view utf8) {
+  if (utf8.size() > static_cast<std::size_t>(INT32_MAX / 3)) return std::string(utf8);
+  UErrorCode status = U_ZERO_ERROR;
+  const auto length = static_cast<int32_t>(utf8.size());
+  std::u16string text(utf8.size(), u'\0');
+  int32_t units = 0;
+  unicode.fromUtf8(text.data(), length, &units, utf8.data(), length, 0xFFFD, nullptr, &status);
+  std::u16string lower(static_cast<std::size_t>(units), u'\0');
+  int32_t lowerUnits = unicode.toLower(lower.data(), units, text.data(), units, "", &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {  // İ lowers to i and a combining dot
+    status = U_ZERO_ERROR;
+    lower.resize(static_cast<std::size_t>(lowerUnits));
+    lowerUnits = unicode.toLower(lower.data(), lowerUnits, text.data(), units, "", &status);
+  }
+  // A UTF-16 unit takes at most 3 bytes of UTF-8.
+  std::string bytes(static_cast<std::size_t>(lowerUnits) * 3, '\0');
+  int32_t written = 0;
+  unicode.toUtf8(bytes.data(), static_cast<int32_t>(bytes.size()), &written, lower.data(),
+                 lowerUnits, &status);
+  if (U_FAILURE(status)) return std::string(utf8);
+  bytes.resize(static_cast<std::size_t>(written));
+  return bytes;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -90,7 +103,7 @@ bool IspellSession::Command(std::string_view line) {
       if (!word.empty()) personal_.Add(word, false);
       return true;
     case '&':  // add to the personal list, in lower case
-      if (!word.empty()) personal_.Add(LowerCase(word), false);
+      if (!word.empty()) personal_.Add(LowerCase(unicode_, word), false);
       return true;
     case '@':  // accept for this session
       if (!word.empty()) personal_.Add(word, true);

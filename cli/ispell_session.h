@@ -39,6 +39,7 @@ class IspellSession {
   std::string personalPath_;
   Corrections& corrections_;
   Output& out_;
+  UnicodeLibrary unicode_;
   TextWords words_;
   bool terse_ = false;
   std::string escaped_;  // a line after '^', with the '^' as a blank

@@ -91,7 +91,7 @@ class SpellChecker {
     if (everyPlace_) {
       out_.Append(reader.name() + ":" + std::to_string(reader.lineNumber()) + ":" +
                   std::to_string(word.column) + ": ");
-    } else if (!listed_.insert(NormalizedNfc(word.text)).second) {
+    } else if (!listed_.insert(NormalizedNfc(unicode_, word.text)).second) {
       return;
     }
     out_.Append(word.text);
@@ -107,6 +107,7 @@ class SpellChecker {
   const Speller& speller_;
   Output& out_;
   Corrections corrections_;
+  UnicodeLibrary unicode_;
   TextWords words_;
   bool everyPlace_;
   bool suggest_;

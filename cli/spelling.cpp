@@ -1,8 +1,5 @@
 #include "cli/spelling.h"
 
-#include <unicode/bytestream.h>
-#include <unicode/normalizer2.h>
-
 #include <algorithm>
 
 #include "builder/dictionary_builder.h"
@@ -36,16 +33,40 @@ std::size_t NextHyphen(std::string_view text, std::size_t start, std::size_t* le
 
 }  // namespace
 
-std::string NormalizedNfc(std::string_view utf8) {
+std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  const icu::StringPiece piece(utf8.data(), static_cast<int32_t>(utf8.size()));
-  if (U_FAILURE(status) || nfc->isNormalizedUTF8(piece, status)) return std::string(utf8);
-  std::string normalized;
-  icu::StringByteSink<std::string> sink(&normalized);
-  nfc->normalizeUTF8(0, piece, sink, nullptr, status);
-  return U_SUCCESS(status) ? normalized : std::string(utf8);
+  const UNormalizer2* nfc = unicode.nfcInstance(&status);
+  if (U_FAILURE(status) || utf8.size() > static_cast<std::size_t>(INT32_MAX / 2)) {
+    return std::string(utf8);
+  }
+  // UTF-16 never has more units than the UTF-8 it comes from has bytes.
+  const auto length = static_cast<int32_t>(utf8.size());
+  std::u16string text(utf8.size(), u'\0');
+  int32_t units = 0;
+  unicode.fromUtf8(text.data(), length, &units, utf8.data(), length, 0xFFFD, nullptr, &status);
+  if (U_FAILURE(status) || unicode.isNormalized(nfc, text.data(), units, &status) ||
+      U_FAILURE(status)) {
+    return std::string(utf8);
+  }
+  std::u16string normalized(static_cast<std::size_t>(units), u'\0');
+  int32_t normalizedUnits = unicode.normalize(nfc, text.data(), units, normalized.data(),
+                                              static_cast<int32_t>(normalized.size()), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {  // composing seldom lengthens, but can
+    status = U_ZERO_ERROR;
+    normalized.resize(static_cast<std::size_t>(normalizedUnits));
+    normalizedUnits =
+        unicode.normalize(nfc, text.data(), units, normalized.data(), normalizedUnits, &status);
+  }
+  if (U_FAILURE(status)) return std::string(utf8);
+  // A UTF-16 unit takes at most 3 bytes of UTF-8.
+  std::string composed(static_cast<std::size_t>(normalizedUnits) * 3, '\0');
+  int32_t bytes = 0;
+  unicode.toUtf8(composed.data(), static_cast<int32_t>(composed.size()), &bytes, normalized.data(),
+                 normalizedUnits, &status);
+  if (U_FAILURE(status)) return std::string(utf8);
+  composed.resize(static_cast<std::size_t>(bytes));
+  return composed;
 }
 
 bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::string* error) {
@@ -66,7 +87,7 @@ bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::stri
 }
 
 void PersonalWords::Add(std::string_view word, bool forSession) {
-  (forSession ? session_ : saved_).insert(NormalizedNfc(word));
+  (forSession ? session_ : saved_).insert(NormalizedNfc(unicode_, word));
   stale_ = true;
 }
 
@@ -128,7 +149,7 @@ bool Speller::Known(std::string_view utf8) const {
     if (asciiAsIs_ && WordExists(dictionary_, utf8, rule_)) return true;
     return KnownAsIs(utf8);
   }
-  std::string word = NormalizedNfc(utf8);
+  std::string word = NormalizedNfc(unicode_, utf8);
   if (KnownAsIs(word)) return true;
   // Typographic apostrophes as the plain one that word lists use.
   bool changed = false;
@@ -159,7 +180,7 @@ void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown)
     if (hyphen == std::string_view::npos) return;
     const std::string_view passed = text.substr(start, hyphen + length - start);
     offset += CharacterCount(passed);
-    column = ColumnAfter(passed, column);
+    column = ColumnAfter(unicode_, passed, column);
     start = hyphen + length;
   }
 }

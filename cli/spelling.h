@@ -35,6 +35,7 @@ class PersonalWords {
  private:
   void Rebuild() const;
 
+  UnicodeLibrary unicode_;
   const CodePage& page_;
   std::set<std::string> saved_;    // UTF-8, as added
   std::set<std::string> session_;  // UTF-8, as added
@@ -60,6 +61,7 @@ class Speller {
  private:
   bool KnownAsIs(std::string_view utf8) const;
 
+  UnicodeLibrary unicode_;
   const Dictionary& dictionary_;
   CaseMode rule_;
   const PersonalWords& personal_;
@@ -67,6 +69,6 @@ class Speller {
 };
 
 // Text in Unicode's normal form C (composed: e and U+0301 become é).
-std::string NormalizedNfc(std::string_view utf8);
+std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8);
 
 }  // namespace velk::cli

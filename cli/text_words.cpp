@@ -1,9 +1,6 @@
 #include "cli/text_words.h"
 
 #include <string.h>
-#include <unicode/brkiter.h>
-#include <unicode/uchar.h>
-#include <unicode/utext.h>
 
 #include <algorithm>
 
@@ -114,18 +111,19 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
 
-int DisplayWidth(char32_t c) {
+int DisplayWidth(const UnicodeLibrary& unicode, char32_t c) {
   if (c == kMalformedUtf8) return 1;
-  const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
+  const auto type = static_cast<UCharCategory>(unicode.charType(static_cast<UChar32>(c)));
   if (type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_FORMAT_CHAR) return 0;
-  const int hangul = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_HANGUL_SYLLABLE_TYPE);
+  const int hangul = unicode.intPropertyValue(static_cast<UChar32>(c), UCHAR_HANGUL_SYLLABLE_TYPE);
   if (hangul == U_HST_VOWEL_JAMO || hangul == U_HST_TRAILING_JAMO) return 0;
-  const int width = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
+  const int width = unicode.intPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH);
   return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
 // Counts characters and columns through a piece of text, front to back.
 struct Cursor {
+  const UnicodeLibrary& unicode;
   std::size_t at;  // byte
   std::size_t offset;
   std::size_t column;
@@ -138,7 +136,7 @@ struct Cursor {
         ++at;
         column = b == '\t' ? (column - 1) / kTabStop * kTabStop + kTabStop + 1 : column + 1;
       } else {
-        column += DisplayWidth(DecodeUtf8(text, at));
+        column += DisplayWidth(unicode, DecodeUtf8(text, at));
       }
     }
   }
@@ -146,32 +144,40 @@ struct Cursor {
 
 }  // namespace
 
-std::size_t ColumnAfter(std::string_view text, std::size_t column) {
-  Cursor cursor{0, 0, column};
+std::size_t ColumnAfter(const UnicodeLibrary& unicode, std::string_view text, std::size_t column) {
+  Cursor cursor{unicode, 0, 0, column};
   cursor.MoveTo(text, text.size());
   return cursor.column;
 }
 
 std::size_t CharacterCount(std::string_view text) {
-  Cursor cursor{0, 0, 1};
-  cursor.MoveTo(text, text.size());
-  return cursor.offset;
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+    } else {
+      DecodeUtf8(text, at);
+    }
+  }
+  return count;
 }
 
 struct TextWords::Iterator {
-  std::unique_ptr<icu::BreakIterator> words;
+  UBreakIterator* words = nullptr;
   UText* text = nullptr;
-  ~Iterator() { utext_close(text); }
 };
 
 TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+  iterator_->words = unicode_.breakOpen(UBRK_WORD, "", nullptr, 0, &status);
   // ICU's data is part of libicudata: without it nothing here could work at all.
-  if (U_FAILURE(status) || !iterator_->words) std::abort();
+  if (U_FAILURE(status) || iterator_->words == nullptr) std::abort();
 }
 
-TextWords::~TextWords() = default;
+TextWords::~TextWords() {
+  unicode_.textClose(iterator_->text);
+  unicode_.breakClose(iterator_->words);
+}
 
 void TextWords::StartLine() {
   offset_ = 0;
@@ -182,7 +188,7 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   words->clear();
   const std::vector<Span> addresses = AddressSpans(piece);
   std::size_t nextAddress = 0;
-  Cursor cursor{0, offset_, column_};
+  Cursor cursor{unicode_, 0, offset_, column_};
   auto emit = [&](std::size_t begin, std::size_t end) {
     while (nextAddress < addresses.size() && addresses[nextAddress].end <= begin) ++nextAddress;
     for (std::size_t i = nextAddress; i < addresses.size() && addresses[i].begin < end; ++i) {
@@ -213,13 +219,13 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   };
 
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->text =
-      utext_openUTF8(iterator_->text, piece.data(), static_cast<int64_t>(piece.size()), &status);
-  icu::BreakIterator& iterator = *iterator_->words;
-  iterator.setText(iterator_->text, status);
-  for (std::int32_t from = iterator.first(), to = iterator.next(); to != icu::BreakIterator::DONE;
-       from = to, to = iterator.next()) {
-    const int rule = iterator.getRuleStatus();
+  iterator_->text = unicode_.textOpenUtf8(iterator_->text, piece.data(),
+                                          static_cast<int64_t>(piece.size()), &status);
+  UBreakIterator* const iterator = iterator_->words;
+  unicode_.breakSetText(iterator, iterator_->text, &status);
+  for (std::int32_t from = unicode_.breakFirst(iterator), to = unicode_.breakNext(iterator);
+       to != UBRK_DONE; from = to, to = unicode_.breakNext(iterator)) {
+    const int rule = unicode_.breakRuleStatus(iterator);
     const std::string_view token = piece.substr(from, to - from);
     if (rule >= UBRK_WORD_NUMBER) {
       const bool name =

@@ -1,0 +1,56 @@
+// ICU's C functions that Velk calls, from libicuuc opened when a caller first needs one. Linked
+// the usual way, ICU and its 30 MB of data would be loaded and relocated at every start, also
+// by the commands that never split text or name a language.
+#pragma once
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/uloc.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+#include <unicode/utext.h>
+
+namespace velk {
+
+// The library, open while a value holds it; each value, copies too, opens it again (the
+// dynamic loader counts, so only the first loads anything). When the library or one of the
+// functions cannot be found, the program ends with a message and status 127, as it would
+// have ended at its start with the library linked.
+class UnicodeLibrary {
+ public:
+  UnicodeLibrary();
+  UnicodeLibrary(const UnicodeLibrary&) : UnicodeLibrary() {}
+  UnicodeLibrary& operator=(const UnicodeLibrary&) = delete;
+  ~UnicodeLibrary();
+
+  // Word boundaries.
+  decltype(&::ubrk_open) breakOpen;
+  decltype(&::ubrk_close) breakClose;
+  decltype(&::ubrk_setUText) breakSetText;
+  decltype(&::ubrk_first) breakFirst;
+  decltype(&::ubrk_next) breakNext;
+  decltype(&::ubrk_getRuleStatus) breakRuleStatus;
+  decltype(&::utext_openUTF8) textOpenUtf8;
+  decltype(&::utext_close) textClose;
+  // Character properties.
+  decltype(&::u_charType) charType;
+  decltype(&::u_getIntPropertyValue) intPropertyValue;
+  // Strings: UTF-8 to and from UTF-16, lower case, NFC.
+  decltype(&::u_strFromUTF8WithSub) fromUtf8;
+  decltype(&::u_strToUTF8) toUtf8;
+  decltype(&::u_strToLower) toLower;
+  decltype(&::unorm2_getNFCInstance) nfcInstance;
+  decltype(&::unorm2_isNormalized) isNormalized;
+  decltype(&::unorm2_normalize) normalize;
+  // Locales and their names.
+  decltype(&::uloc_forLanguageTag) localeForTag;
+  decltype(&::uloc_toLanguageTag) localeToTag;
+  decltype(&::uloc_getLanguage) localeLanguage;
+  decltype(&::uloc_getDisplayLanguage) languageDisplayName;
+  decltype(&::uloc_getDisplayName) localeDisplayName;
+
+ private:
+  void* handle_;
+};
+
+}  // namespace velk
