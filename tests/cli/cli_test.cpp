@@ -311,6 +311,37 @@ TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
   EXPECT_EQ(Run({"info"}, "", {"VELK_DICTIONARY=" + dict_}).out, info.out);
 }
 
+// ICU is opened by the commands that split text or name a language, and by no other: the
+// dynamic loader's own log (LD_DEBUG=files) names each library it opens.
+TEST_F(CliTest, OnlyTheCommandsThatNeedIcuLoadIt) {
+  dir_.Write("words.txt", "table\n");
+  const std::string words = (dir_.path() / "words.txt").string();
+  const std::string out = (dir_.path() / "out.bin").string();
+  const struct {
+    std::vector<std::string> args;
+    const char* in;
+    bool loadsIcu;
+  } cases[] = {
+      {{"check", "-d", dict_, "table"}, "", false},
+      {{"check", "-d", dict_, "-"}, "table\ndog\n", false},
+      {{"close", "-d", dict_, "tabel"}, "", false},
+      {{"match", "-d", dict_, "t*"}, "", false},
+      {{"dump", dict_}, "", false},
+      {{"info", dict_}, "", false},
+      {{"build", "-o", out, words}, "", false},
+      {{"--help"}, "", false},
+      {{"spell", "-d", dict_}, "a tabel\n", true},
+      {{"build", "--language", "pl", "-o", out, words}, "", true},
+  };
+  for (const auto& c : cases) {
+    const auto r = Run(c.args, c.in, {"LD_DEBUG=files"});
+    const std::string command = c.args[0];
+    EXPECT_LE(r.exitCode, 1) << command << ": " << r.err;
+    EXPECT_EQ(r.err.find("file=libicuuc.so") != std::string::npos, c.loadsIcu)
+        << command << (c.loadsIcu ? " did not load ICU" : " loaded ICU");
+  }
+}
+
 TEST_F(CliTest, HelpAndVersionAnswerWhereverTheyStand) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
