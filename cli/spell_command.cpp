@@ -6,15 +6,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/corrections.h"
-#include "cli/dictionary_choice.h"
-#include "cli/interrupt.h"
-#include "cli/line_reader.h"
-#include "cli/spelling.h"
-#include "cli/text_words.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/interrupt.h"
+#include "cli_support/line_reader.h"
 #include "velk/corrections.h"
+#include "velk/offered_corrections.h"
+#include "velk/spelling.h"
+#include "velk/text_words.h"
 
 namespace velk::cli {
 namespace {
@@ -91,7 +91,7 @@ class SpellChecker {
     if (everyPlace_) {
       out_.Append(reader.name() + ":" + std::to_string(reader.lineNumber()) + ":" +
                   std::to_string(word.column) + ": ");
-    } else if (!listed_.insert(NormalizedNfc(unicode_, word.text)).second) {
+    } else if (!listed_.insert(speller_.Normalized(word.text)).second) {
       return;
     }
     out_.Append(word.text);
@@ -107,7 +107,6 @@ class SpellChecker {
   const Speller& speller_;
   Output& out_;
   Corrections corrections_;
-  UnicodeLibrary unicode_;
   TextWords words_;
   bool everyPlace_;
   bool suggest_;

@@ -1,12 +1,13 @@
-#include "cli/spelling.h"
+#include "velk/spelling.h"
 
 #include <algorithm>
 
 #include "builder/dictionary_builder.h"
-#include "cli/cli_support.h"
-#include "cli/line_reader.h"
-#include "cli/query.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/query.h"
 #include "platform/file_write.h"
+#include "platform/unicode_library.h"
 
 namespace velk::cli {
 namespace {
@@ -31,8 +32,7 @@ std::size_t NextHyphen(std::string_view text, std::size_t start, std::size_t* le
   return std::string_view::npos;
 }
 
-}  // namespace
-
+// Text in Unicode's normal form C.
 std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   UErrorCode status = U_ZERO_ERROR;
@@ -69,6 +69,16 @@ std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8) 
   return composed;
 }
 
+}  // namespace
+
+std::string NormalizedNfc(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  return NormalizedNfc(UnicodeLibrary(), utf8);
+}
+
+PersonalWords::PersonalWords(const CodePage& page)
+    : unicode_(std::make_shared<const UnicodeLibrary>()), page_(page) {}
+
 bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::string* error) {
   LineReader reader = LineReader::Open(path);
   if (missingIsEmpty && reader.missing()) return true;
@@ -87,7 +97,7 @@ bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::stri
 }
 
 void PersonalWords::Add(std::string_view word, bool forSession) {
-  (forSession ? session_ : saved_).insert(NormalizedNfc(unicode_, word));
+  (forSession ? session_ : saved_).insert(NormalizedNfc(*unicode_, word));
   stale_ = true;
 }
 
@@ -132,7 +142,10 @@ bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
 }
 
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)
-    : dictionary_(dictionary), rule_(rule), personal_(personal) {
+    : unicode_(std::make_shared<const UnicodeLibrary>()),
+      dictionary_(dictionary),
+      rule_(rule),
+      personal_(personal) {
   for (unsigned char c = 0; c < 0x80; ++c) {
     asciiAsIs_ = asciiAsIs_ && dictionary.codePage().ToUnicode(c) == c;
   }
@@ -149,7 +162,7 @@ bool Speller::Known(std::string_view utf8) const {
     if (asciiAsIs_ && WordExists(dictionary_, utf8, rule_)) return true;
     return KnownAsIs(utf8);
   }
-  std::string word = NormalizedNfc(unicode_, utf8);
+  std::string word = NormalizedNfc(*unicode_, utf8);
   if (KnownAsIs(word)) return true;
   // Typographic apostrophes as the plain one that word lists use.
   bool changed = false;
@@ -160,6 +173,10 @@ bool Speller::Known(std::string_view utf8) const {
     }
   }
   return changed && KnownAsIs(word);
+}
+
+std::string Speller::Normalized(std::string_view utf8) const {
+  return NormalizedNfc(*unicode_, utf8);
 }
 
 void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown) const {
@@ -180,7 +197,7 @@ void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown)
     if (hyphen == std::string_view::npos) return;
     const std::string_view passed = text.substr(start, hyphen + length - start);
     offset += CharacterCount(passed);
-    column = ColumnAfter(unicode_, passed, column);
+    column = ColumnAfter(passed, column);
     start = hyphen + length;
   }
 }

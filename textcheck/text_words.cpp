@@ -1,9 +1,11 @@
-#include "cli/text_words.h"
+#include "velk/text_words.h"
 
 #include <string.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/unicode_library.h"
 #include "velk/code_page.h"
 
 namespace velk::cli {
@@ -123,8 +125,8 @@ int DisplayWidth(const UnicodeLibrary& unicode, char32_t c) {
 
 // Counts characters and columns through a piece of text, front to back.
 struct Cursor {
-  const UnicodeLibrary& unicode;
-  std::size_t at;  // byte
+  const UnicodeLibrary* unicode;  // for the widths of characters beyond ASCII
+  std::size_t at;                 // byte
   std::size_t offset;
   std::size_t column;
 
@@ -136,7 +138,7 @@ struct Cursor {
         ++at;
         column = b == '\t' ? (column - 1) / kTabStop * kTabStop + kTabStop + 1 : column + 1;
       } else {
-        column += DisplayWidth(unicode, DecodeUtf8(text, at));
+        column += DisplayWidth(*unicode, DecodeUtf8(text, at));
       }
     }
   }
@@ -144,8 +146,12 @@ struct Cursor {
 
 }  // namespace
 
-std::size_t ColumnAfter(const UnicodeLibrary& unicode, std::string_view text, std::size_t column) {
-  Cursor cursor{unicode, 0, 0, column};
+std::size_t ColumnAfter(std::string_view text, std::size_t column) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  // Only other characters' widths need ICU.
+  const std::optional<UnicodeLibrary> unicode =
+      ascii ? std::nullopt : std::optional<UnicodeLibrary>(std::in_place);
+  Cursor cursor{unicode ? &*unicode : nullptr, 0, 0, column};
   cursor.MoveTo(text, text.size());
   return cursor.column;
 }
@@ -163,20 +169,21 @@ std::size_t CharacterCount(std::string_view text) {
 }
 
 struct TextWords::Iterator {
+  UnicodeLibrary unicode;
   UBreakIterator* words = nullptr;
   UText* text = nullptr;
 };
 
 TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->words = unicode_.breakOpen(UBRK_WORD, "", nullptr, 0, &status);
+  iterator_->words = iterator_->unicode.breakOpen(UBRK_WORD, "", nullptr, 0, &status);
   // ICU's data is part of libicudata: without it nothing here could work at all.
   if (U_FAILURE(status) || iterator_->words == nullptr) std::abort();
 }
 
 TextWords::~TextWords() {
-  unicode_.textClose(iterator_->text);
-  unicode_.breakClose(iterator_->words);
+  iterator_->unicode.textClose(iterator_->text);
+  iterator_->unicode.breakClose(iterator_->words);
 }
 
 void TextWords::StartLine() {
@@ -188,7 +195,8 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   words->clear();
   const std::vector<Span> addresses = AddressSpans(piece);
   std::size_t nextAddress = 0;
-  Cursor cursor{unicode_, 0, offset_, column_};
+  const UnicodeLibrary& unicode = iterator_->unicode;
+  Cursor cursor{&unicode, 0, offset_, column_};
   auto emit = [&](std::size_t begin, std::size_t end) {
     while (nextAddress < addresses.size() && addresses[nextAddress].end <= begin) ++nextAddress;
     for (std::size_t i = nextAddress; i < addresses.size() && addresses[i].begin < end; ++i) {
@@ -219,13 +227,13 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   };
 
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->text = unicode_.textOpenUtf8(iterator_->text, piece.data(),
-                                          static_cast<int64_t>(piece.size()), &status);
+  iterator_->text = unicode.textOpenUtf8(iterator_->text, piece.data(),
+                                         static_cast<int64_t>(piece.size()), &status);
   UBreakIterator* const iterator = iterator_->words;
-  unicode_.breakSetText(iterator, iterator_->text, &status);
-  for (std::int32_t from = unicode_.breakFirst(iterator), to = unicode_.breakNext(iterator);
-       to != UBRK_DONE; from = to, to = unicode_.breakNext(iterator)) {
-    const int rule = unicode_.breakRuleStatus(iterator);
+  unicode.breakSetText(iterator, iterator_->text, &status);
+  for (std::int32_t from = unicode.breakFirst(iterator), to = unicode.breakNext(iterator);
+       to != UBRK_DONE; from = to, to = unicode.breakNext(iterator)) {
+    const int rule = unicode.breakRuleStatus(iterator);
     const std::string_view token = piece.substr(from, to - from);
     if (rule >= UBRK_WORD_NUMBER) {
       const bool name =

@@ -1,7 +1,7 @@
-#include "cli/ispell_session.h"
+#include "textcheck/ispell_session.h"
 
-#include "cli/cli_support.h"
-#include "cli/interrupt.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/interrupt.h"
 #include "velk/version.h"
 
 namespace velk::cli {

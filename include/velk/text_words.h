@@ -13,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/unicode_library.h"
-
 namespace velk::cli {
 
 struct TextWord {
@@ -25,7 +23,7 @@ struct TextWord {
 
 // The display column after text that starts at column (1-based): a tab to the next tab stop
 // (every 8), a wide character 2, a combining mark 0, any other character 1.
-std::size_t ColumnAfter(const UnicodeLibrary& unicode, std::string_view text, std::size_t column);
+std::size_t ColumnAfter(std::string_view text, std::size_t column);
 
 // The number of characters (code points) of UTF-8 text; a malformed byte counts as one.
 std::size_t CharacterCount(std::string_view text);
@@ -48,7 +46,6 @@ class TextWords {
 
  private:
   struct Iterator;
-  UnicodeLibrary unicode_;
   std::unique_ptr<Iterator> iterator_;
   bool places_;
   // Where the previous pieces of the line left the count.

@@ -2,15 +2,20 @@
 // and velk-ispell do: which words are known, and which parts of a hyphenated word are not.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
-#include "cli/text_words.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
+#include "velk/text_words.h"
+
+namespace velk {
+class UnicodeLibrary;  // ICU's functions, opened by the first of these that needs them
+}
 
 namespace velk::cli {
 
@@ -19,7 +24,7 @@ namespace velk::cli {
 // a word with a character the code page lacks matches only as written.
 class PersonalWords {
  public:
-  explicit PersonalWords(const CodePage& page) : page_(page) {}
+  explicit PersonalWords(const CodePage& page);
 
   // Adds the words of the list at path (UTF-8, one per line); false with the reason in
   // *error. A missing file is an empty list when missingIsEmpty.
@@ -35,7 +40,7 @@ class PersonalWords {
  private:
   void Rebuild() const;
 
-  UnicodeLibrary unicode_;
+  std::shared_ptr<const UnicodeLibrary> unicode_;
   const CodePage& page_;
   std::set<std::string> saved_;    // UTF-8, as added
   std::set<std::string> session_;  // UTF-8, as added
@@ -57,18 +62,22 @@ class Speller {
   // parts is; else each unknown part, with its own place (the word itself when it has no
   // hyphen).
   void UnknownParts(const TextWord& word, std::vector<TextWord>* unknown) const;
+  // utf8 in Unicode's normal form C, as Known compares it: NormalizedNfc, without opening ICU
+  // again at each call.
+  std::string Normalized(std::string_view utf8) const;
 
  private:
   bool KnownAsIs(std::string_view utf8) const;
 
-  UnicodeLibrary unicode_;
+  std::shared_ptr<const UnicodeLibrary> unicode_;
   const Dictionary& dictionary_;
   CaseMode rule_;
   const PersonalWords& personal_;
   bool asciiAsIs_ = true;  // the code page's bytes 0-0x7F are ASCII
 };
 
-// Text in Unicode's normal form C (composed: e and U+0301 become é).
-std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8);
+// Text in Unicode's normal form C (composed: e and U+0301 become é). Text beyond ASCII opens
+// ICU for the call.
+std::string NormalizedNfc(std::string_view utf8);
 
 }  // namespace velk::cli
