@@ -19,7 +19,7 @@ int RunDump(const Invocation& invocation) {
       OpenChosenDictionary(options, options.operands.empty() ? nullptr : &options.operands[0]);
   if (!chosen) return kExitTrouble;
   PrintingSink sink(invocation.out, chosen->dictionary.codePage());
-  ForEachWord(chosen->dictionary, sink);
+  ForEachWordInBlocks(chosen->dictionary, sink);
   return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
 }
 

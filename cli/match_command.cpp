@@ -24,8 +24,8 @@ int RunMatch(const Invocation& invocation) {
     return kExitTrouble;
   const InterruptStop interrupt;
   PrintingSink sink(invocation.out, chosen->dictionary.codePage());
-  MatchPattern(chosen->dictionary, pattern, chosen->mode, sink, interrupt.token());
-  return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printed() > 0);
+  MatchPatternInBlocks(chosen->dictionary, pattern, chosen->mode, sink, interrupt.token());
+  return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printedAny());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// A sink that prints each word as the search finds it, one per line, as UTF-8: what streams
-// match and dump, whose words come in the order of the results already.
+// A sink that prints the words of a listing as the search finds them, a block at a time, one
+// per line, as UTF-8: what streams match and dump, whose words come in the order of the
+// results already.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "cli_support/output.h"
@@ -11,21 +14,23 @@
 
 namespace velk::cli {
 
-class PrintingSink final : public ResultSink {
+class PrintingSink final : public BlockSink {
  public:
   PrintingSink(Output& out, const CodePage& page) : out_(out), page_(page) {}
+  std::span<char> Buffer() override { return words_; }
   // Ends the search once the output fails: nobody would see the rest.
-  bool AddSuggestion(std::string_view word, int) override {
-    out_.AppendWordLine(page_, word);
-    ++printed_;
+  bool TakeBlock(std::string_view words) override {
+    out_.AppendWordLines(page_, words);
+    printedAny_ = true;
     return out_.error() == 0;
   }
-  std::size_t printed() const { return printed_; }
+  bool printedAny() const { return printedAny_; }
 
  private:
   Output& out_;
   const CodePage& page_;
-  std::size_t printed_ = 0;
+  bool printedAny_ = false;
+  std::array<char, 64 * 1024> words_;  // the block the search writes into
 };
 
 }  // namespace velk::cli

@@ -38,6 +38,46 @@ void Output::AppendLongWord(const CodePage& page, std::string_view bytes) {
   }
 }
 
+namespace {
+
+// Writes the UTF-8 lines of words (code-page bytes, each followed by a NUL) at out and returns
+// the end of what it wrote. Text that is all ASCII, its own UTF-8 when asciiAsIs, is copied
+// with each NUL made '\n': two loops simple enough for the compiler to do many bytes at once.
+// REQUIRES: out has room for CodePage::kMaxUtf8Bytes x words.size() bytes.
+char* WriteLines(const CodePage& page, bool asciiAsIs, std::string_view words, char* out) {
+  const auto* const in = reinterpret_cast<const unsigned char*>(words.data());
+  const std::size_t n = words.size();
+  unsigned char bits = 0;
+  for (std::size_t i = 0; i < n; ++i) bits |= in[i];
+  if (asciiAsIs && bits < 0x80) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(in[i] == 0 ? '\n' : in[i]);
+    return out + n;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (in[i] == 0) {
+      *out++ = '\n';
+    } else {
+      out = page.WriteUtf8(std::string_view(words.data() + i, 1), out);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void Output::AppendWordLines(const CodePage& page, std::string_view words) {
+  bool asciiAsIs = true;
+  for (unsigned char c = 1; c < 0x80; ++c) asciiAsIs = asciiAsIs && page.ToUnicode(c) == c;
+  // In pieces that fit the room kept beyond the block.
+  while (!words.empty()) {
+    const std::string_view piece = words.substr(0, kPieceBytes);
+    words.remove_prefix(piece.size());
+    char* const block = block_.get();
+    used_ = static_cast<std::size_t>(WriteLines(page, asciiAsIs, piece, block + used_) - block);
+    if (used_ >= endLineWritesAt_) Flush();
+  }
+}
+
 // Once Ctrl-C has come, a write that blocks (a paused pager, a full pipe) would keep velk-cli
 // running, so writes then go in pieces that fit a pipe's free room, each only once poll says
 // there is room, until a deadline.

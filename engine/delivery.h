@@ -1,13 +1,16 @@
 // How a search hands its words to the sink and learns that it must stop. Once request_stop()
 // has returned on the search's stop source, no word reaches the sink: a stop that comes while
 // the search delivers is waited for until the search sees it (at its next visit or word),
-// one that comes before is seen before any word is handed over.
+// one that comes before is seen before any word is handed over. A block sink's words go into
+// its buffer, and the block to the sink when it is full and when the search ends or stops.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <string_view>
 #include <thread>
@@ -19,8 +22,18 @@ namespace velk {
 class Delivery {
  public:
   Delivery(ResultSink& sink, std::stop_token stop)
-      : sink_(sink), stop_(std::move(stop)), waitForWord_(stop_, WaitForWord{this}) {}
-  ~Delivery() { StopDelivering(); }
+      : sink_(&sink), stop_(std::move(stop)), waitForWord_(stop_, WaitForWord{this}) {}
+  // REQUIRES: blocks.Buffer() holds at least kMinBlockBytes.
+  Delivery(BlockSink& blocks, std::stop_token stop)
+      : blocks_(&blocks), stop_(std::move(stop)), waitForWord_(stop_, WaitForWord{this}) {
+    const std::span<char> buffer = blocks.Buffer();
+    blockBegin_ = blockEnd_ = buffer.data();
+    blockLimit_ = buffer.data() + buffer.size() - (kMaxWordBytes + 1);
+  }
+  ~Delivery() {
+    if (!ended_) HandOverBlock();
+    StopDelivering();
+  }
   Delivery(const Delivery&) = delete;
   Delivery& operator=(const Delivery&) = delete;
 
@@ -42,13 +55,26 @@ class Delivery {
     if (!delivering_.load(std::memory_order_relaxed)) {
       delivering_.store(true, std::memory_order_relaxed);
       std::atomic_thread_fence(std::memory_order_seq_cst);
+      if (blocks_ != nullptr && stop_.stop_requested()) {
+        End();
+        return false;
+      }
+    }
+    if (blocks_ != nullptr) {
+      // A stop that comes from here on waits for the search, which hands over the block
+      // when it sees the stop: no test of it at every word.
+      ++delivered_;
+      CopyWord(word, blockEnd_);
+      blockEnd_ += word.size();
+      *blockEnd_++ = '\0';
+      return blockEnd_ <= blockLimit_ || HandOverBlock();
     }
     if (stop_.stop_requested()) {
       End();
       return false;
     }
     ++delivered_;
-    if (!sink_.AddSuggestion(word, distance)) {
+    if (!sink_->AddSuggestion(word, distance)) {
       End();
       return false;
     }
@@ -59,10 +85,49 @@ class Delivery {
   std::uint64_t Delivered() const { return delivered_; }
 
  private:
-  // No word is delivered after this.
+  // No word is delivered after this; a block sink gets the words of its buffer first.
   void End() {
+    if (!ended_) HandOverBlock();
     ended_ = true;
     StopDelivering();
+  }
+
+  // Copies word to out, eight bytes at a time, the last eight (or four) overlapping the ones
+  // before: words are short, and a call to memcpy costs more than the copy.
+  static void CopyWord(std::string_view word, char* out) {
+    const char* const in = word.data();
+    const std::size_t n = word.size();
+    if (n < 8) {
+      if (n >= 4) {
+        std::uint32_t four;
+        std::memcpy(&four, in, 4);
+        std::memcpy(out, &four, 4);
+        std::memcpy(&four, in + n - 4, 4);
+        std::memcpy(out + n - 4, &four, 4);
+      } else {
+        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+      }
+      return;
+    }
+    std::uint64_t eight;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&eight, in + i, 8);
+      std::memcpy(out + i, &eight, 8);
+    }
+    std::memcpy(&eight, in + n - 8, 8);
+    std::memcpy(out + n - 8, &eight, 8);
+  }
+
+  // Hands the block sink the words written into its buffer, if any. Returns false, and ends
+  // the search, once the sink says to end.
+  bool HandOverBlock() {
+    if (blocks_ == nullptr || blockEnd_ == blockBegin_) return true;
+    const std::string_view words(blockBegin_, static_cast<std::size_t>(blockEnd_ - blockBegin_));
+    blockEnd_ = blockBegin_;
+    if (blocks_->TakeBlock(words)) return true;
+    ended_ = true;
+    StopDelivering();
+    return false;
   }
 
   // Wakes a stopping thread that waits for the search to see its stop. The store is made under
@@ -90,7 +155,11 @@ class Delivery {
     }
   };
 
-  ResultSink& sink_;
+  ResultSink* sink_ = nullptr;  // one of the two
+  BlockSink* blocks_ = nullptr;
+  char* blockBegin_ = nullptr;  // blocks_'s buffer
+  char* blockEnd_ = nullptr;    // the end of the words written into it
+  char* blockLimit_ = nullptr;  // the last place a word may end, with room for one more after
   std::stop_token stop_;
   // Set while the search may hand words over; only the searching thread writes it.
   std::atomic<bool> delivering_{false};

@@ -22,7 +22,8 @@ namespace {
 template <int kWords>
 class PatternWalk {
  public:
-  PatternWalk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
+  template <typename Sink>
+  PatternWalk(const Dictionary& dictionary, const PatternAutomaton& automaton, Sink& sink,
               std::stop_token stop)
       : image_(ImageOf(dictionary)),
         labels_(LabelsOf(dictionary)),
@@ -94,18 +95,17 @@ class PatternWalk {
   BareVisits<kWords> bareVisits_;         // what this search has learnt: visits found bare
 };
 
-template <int kWords>
-void Walk(const Dictionary& dictionary, const PatternAutomaton& automaton, ResultSink& sink,
+template <int kWords, typename Sink>
+void Walk(const Dictionary& dictionary, const PatternAutomaton& automaton, Sink& sink,
           std::stop_token stop) {
   // The walk's cache takes about 64 KB: on the heap, not on the caller's stack.
   auto walk = std::make_unique<PatternWalk<kWords>>(dictionary, automaton, sink, std::move(stop));
   walk->Run();
 }
 
-}  // namespace
-
-void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
-                  ResultSink& sink, std::stop_token stop) {
+template <typename Sink>
+void Match(const Dictionary& dictionary, std::string_view pattern, CaseMode mode, Sink& sink,
+           std::stop_token stop) {
   if (ImageOf(dictionary).rootBase == kNoNode) return;
   const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, dictionary.codePage());
   switch (automaton->PositionWords()) {
@@ -118,6 +118,18 @@ void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMo
     default:
       return Walk<8>(dictionary, *automaton, sink, std::move(stop));
   }
+}
+
+}  // namespace
+
+void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
+                  ResultSink& sink, std::stop_token stop) {
+  Match(dictionary, pattern, mode, sink, std::move(stop));
+}
+
+void MatchPatternInBlocks(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
+                          BlockSink& sink, std::stop_token stop) {
+  Match(dictionary, pattern, mode, sink, std::move(stop));
 }
 
 }  // namespace velk

@@ -7,11 +7,24 @@
 
 namespace velk {
 
-void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop) {
+namespace {
+
+template <typename Sink>
+void ListEveryWord(const Dictionary& dictionary, Sink& sink, std::stop_token stop) {
   Delivery delivery(sink, std::move(stop));
   char word[kMaxWordBytes];  // the path from the root to the visited node
   WordsBelow(dictionary, LabelsOf(dictionary), delivery)
       .Deliver(ImageOf(dictionary).rootBase, word, 0);
+}
+
+}  // namespace
+
+void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop) {
+  ListEveryWord(dictionary, sink, std::move(stop));
+}
+
+void ForEachWordInBlocks(const Dictionary& dictionary, BlockSink& sink, std::stop_token stop) {
+  ListEveryWord(dictionary, sink, std::move(stop));
 }
 
 }  // namespace velk

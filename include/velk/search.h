@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <stop_token>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,22 @@ class CallbackSink final : public ResultSink {
  private:
   Add add_;
 };
+
+// Where a listing (MatchPattern, ForEachWord) hands its words a block at a time, which costs
+// far less per word than a call each. The search writes each word and a NUL into the sink's
+// buffer, and hands the sink the block when another word might not fit and when it ends; a
+// search that stops hands over what it wrote before request_stop() returns.
+class BlockSink {
+ public:
+  virtual ~BlockSink() = default;
+  // The buffer the search writes into, the sink's own: at least kMinBlockBytes.
+  virtual std::span<char> Buffer() = 0;
+  // words: the words written since the last block, at the start of the buffer, each followed
+  // by a NUL (no word holds one); never empty. Returns false to end the search: it then
+  // writes nothing more.
+  virtual bool TakeBlock(std::string_view words) = 0;
+};
+inline constexpr std::size_t kMinBlockBytes = kMaxWordBytes + 1;
 
 // True when word is a word of the dictionary. Words of 0 or more than kMaxWordBytes bytes are
 // none.
@@ -80,10 +97,15 @@ void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view que
 // kMaxWordBytes bytes matches nothing. Returns and stops as FindCloseSpellings.
 void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
                   ResultSink& sink, std::stop_token stop = {});
+// The same, a block at a time.
+void MatchPatternInBlocks(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
+                          BlockSink& sink, std::stop_token stop = {});
 
 // Hands the sink every word of the dictionary, distance 0, in ascending byte order. Paths are
 // followed to kMaxWordBytes bytes at most, so a file whose paths loop ends too. Returns and stops
 // as FindCloseSpellings.
 void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop = {});
+// The same, a block at a time.
+void ForEachWordInBlocks(const Dictionary& dictionary, BlockSink& sink, std::stop_token stop = {});
 
 }  // namespace velk
