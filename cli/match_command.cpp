@@ -25,7 +25,7 @@ int RunMatch(const Invocation& invocation) {
   const InterruptStop interrupt;
   PrintingSink sink(invocation.out, chosen->dictionary.codePage());
   MatchPatternInBlocks(chosen->dictionary, pattern, chosen->mode, sink, interrupt.token());
-  return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printedAny());
+  return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printed() > 0);
 }
 
 }  // namespace

@@ -20,16 +20,15 @@ class PrintingSink final : public BlockSink {
   std::span<char> Buffer() override { return words_; }
   // Ends the search once the output fails: nobody would see the rest.
   bool TakeBlock(std::string_view words) override {
-    out_.AppendWordLines(page_, words);
-    printedAny_ = true;
+    printed_ += out_.AppendWordLines(page_, words);
     return out_.error() == 0;
   }
-  bool printedAny() const { return printedAny_; }
+  std::size_t printed() const { return printed_; }
 
  private:
   Output& out_;
   const CodePage& page_;
-  bool printedAny_ = false;
+  std::size_t printed_ = 0;
   std::array<char, 64 * 1024> words_;  // the block the search writes into
 };
 

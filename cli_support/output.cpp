@@ -40,22 +40,28 @@ void Output::AppendLongWord(const CodePage& page, std::string_view bytes) {
 
 namespace {
 
-// Writes the UTF-8 lines of words (code-page bytes, each followed by a NUL) at out and returns
-// the end of what it wrote. Text that is all ASCII, its own UTF-8 when asciiAsIs, is copied
-// with each NUL made '\n': two loops simple enough for the compiler to do many bytes at once.
-// REQUIRES: out has room for CodePage::kMaxUtf8Bytes x words.size() bytes.
-char* WriteLines(const CodePage& page, bool asciiAsIs, std::string_view words, char* out) {
+// Writes the UTF-8 lines of words (code-page bytes, each followed by a NUL) at out, adds their
+// number to *lines and returns the end of what it wrote. Text that is all ASCII, its own UTF-8
+// when asciiAsIs, is copied with each NUL made '\n': loops simple enough for the compiler to
+// do many bytes at once. REQUIRES: out has room for CodePage::kMaxUtf8Bytes x words.size().
+char* WriteLines(const CodePage& page, bool asciiAsIs, std::string_view words, char* out,
+                 std::size_t* lines) {
   const auto* const in = reinterpret_cast<const unsigned char*>(words.data());
   const std::size_t n = words.size();
   unsigned char bits = 0;
   for (std::size_t i = 0; i < n; ++i) bits |= in[i];
   if (asciiAsIs && bits < 0x80) {
     for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<char>(in[i] == 0 ? '\n' : in[i]);
+    // A piece of 256 bytes holds at most 128 words: a byte counts them.
+    unsigned char ends = 0;
+    for (std::size_t i = 0; i < n; ++i) ends = static_cast<unsigned char>(ends + (in[i] == 0));
+    *lines += ends;
     return out + n;
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (in[i] == 0) {
       *out++ = '\n';
+      ++*lines;
     } else {
       out = page.WriteUtf8(std::string_view(words.data() + i, 1), out);
     }
@@ -65,7 +71,8 @@ char* WriteLines(const CodePage& page, bool asciiAsIs, std::string_view words, c
 
 }  // namespace
 
-void Output::AppendWordLines(const CodePage& page, std::string_view words) {
+std::size_t Output::AppendWordLines(const CodePage& page, std::string_view words) {
+  std::size_t lines = 0;
   bool asciiAsIs = true;
   for (unsigned char c = 1; c < 0x80; ++c) asciiAsIs = asciiAsIs && page.ToUnicode(c) == c;
   // In pieces that fit the room kept beyond the block.
@@ -73,9 +80,11 @@ void Output::AppendWordLines(const CodePage& page, std::string_view words) {
     const std::string_view piece = words.substr(0, kPieceBytes);
     words.remove_prefix(piece.size());
     char* const block = block_.get();
-    used_ = static_cast<std::size_t>(WriteLines(page, asciiAsIs, piece, block + used_) - block);
+    used_ =
+        static_cast<std::size_t>(WriteLines(page, asciiAsIs, piece, block + used_, &lines) - block);
     if (used_ >= endLineWritesAt_) Flush();
   }
+  return lines;
 }
 
 // Once Ctrl-C has come, a write that blocks (a paused pager, a full pipe) would keep velk-cli

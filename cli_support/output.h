@@ -44,8 +44,8 @@ class Output {
     if (used_ >= endLineWritesAt_) Flush();
   }
   // Words of code-page bytes, each followed by a NUL, as UTF-8 lines: what a listing prints
-  // for each block of words.
-  void AppendWordLines(const CodePage& page, std::string_view words);
+  // for each block of words. Returns how many.
+  std::size_t AppendWordLines(const CodePage& page, std::string_view words);
   // Ends a line: '\n', and the gathered text goes out when line-buffered.
   void EndLine() {
     block_[used_++] = '\n';
