@@ -1,11 +1,14 @@
 // What the desktop program's results list holds for "*" on a large dictionary: the packed
 // rows that its model shows, once the suggestion list that gathered them has gone, and the
 // peak while they were packed. Counted from the heap itself (glibc's mallinfo2), beside the
-// bytes of the words.
+// bytes of the words; and what the process holds in memory more than before the search once
+// the list has gone (the dictionary's pages that the search read are part of it).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <fstream>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -20,12 +23,19 @@ std::size_t HeapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
+std::size_t ResidentBytes() {
+  std::size_t pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 void BM_ResultsListMemory(benchmark::State& state, const std::string& name) {
   const std::optional<Dictionary> dictionary = bench::OpenBundled(state, name);
   if (!dictionary) return;
   const ListCeiling ceiling = CeilingOf(CountWords(*dictionary));
   for (auto _ : state) {
     const std::size_t before = HeapInUse();
+    const std::size_t residentBefore = ResidentBytes();
     SuggestionList list(ceiling.maxEntries);
     MatchPattern(*dictionary, "*", CaseMode::kEitherCase, list);
     ResultRows rows;
@@ -37,6 +47,7 @@ void BM_ResultsListMemory(benchmark::State& state, const std::string& name) {
     }
     list.ClearSuggestions();  // as the window's search does once its words are packed
     const std::size_t held = HeapInUse() - before;
+    const std::size_t resident = ResidentBytes() - residentBefore;
     std::size_t wordBytes = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) wordBytes += rows.word(row).size();
     const double count = static_cast<double>(rows.size());
@@ -44,6 +55,7 @@ void BM_ResultsListMemory(benchmark::State& state, const std::string& name) {
     state.counters["word_MiB"] = static_cast<double>(wordBytes) / (1 << 20);
     state.counters["held_MiB"] = static_cast<double>(held) / (1 << 20);
     state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+    state.counters["resident_MiB"] = static_cast<double>(resident) / (1 << 20);
     state.counters["held_per_word_byte"] = static_cast<double>(held) / wordBytes;
     state.counters["held_bytes_a_row_beyond_words"] =
         (static_cast<double>(held) - static_cast<double>(wordBytes)) / count;

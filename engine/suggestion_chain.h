@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "velk/suggestion_list.h"
@@ -11,9 +12,9 @@ namespace velk {
 
 // An entry, carved from a block with its word's bytes and a NUL right after it.
 struct SuggestionList::Entry {
-  std::size_t length;  // of the word
-  int distance;        // the smallest distance the word was added with
-  Entry* next;         // the entry added before this one
+  Entry* next;           // the entry added before this one
+  std::uint32_t length;  // of the word: 16 bytes an entry, where millions are kept
+  int distance;          // the smallest distance the word was added with
 
   char* bytes() { return reinterpret_cast<char*>(this + 1); }
   std::string_view word() const { return {reinterpret_cast<const char*>(this + 1), length}; }

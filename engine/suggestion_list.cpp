@@ -7,6 +7,7 @@
 #include "velk/suggestion_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -90,9 +91,11 @@ void* SuggestionList::Carve(std::size_t bytes) {
 // The entry and its word copy, side by side in a block.
 SuggestionList::Entry* SuggestionList::NewEntry(std::string_view word, int distance) {
   constexpr std::size_t kAlign = alignof(Entry);
+  // No word of a dictionary comes near; a longer one is refused as memory that runs out.
+  if (word.size() > UINT32_MAX) throw std::bad_alloc();
   const std::size_t bytes = (sizeof(Entry) + word.size() + 1 + kAlign - 1) / kAlign * kAlign;
   auto* entry = static_cast<Entry*>(Carve(bytes));
-  entry->length = word.size();
+  entry->length = static_cast<std::uint32_t>(word.size());
   std::memcpy(entry->bytes(), word.data(), word.size());
   entry->bytes()[word.size()] = '\0';
   entry->distance = distance;
@@ -151,6 +154,11 @@ OrderedSuggestions SuggestionList::OrderSuggestions() const {
   OrderedSuggestions ordered;
   ordered.number_suggestions = number_suggestions_;
   // The chain, not the count, decides what is listed: a wrong count shows as inconsistency.
+  // Counted first, so that millions of entries take one allocation of their size, not a
+  // doubling with two copies alive at its peak.
+  std::size_t count = 0;
+  for (const Entry* entry = head_; entry != nullptr; entry = entry->next) ++count;
+  ordered.entries.reserve(count);
   for (const Entry* entry = head_; entry != nullptr; entry = entry->next) {
     ordered.entries.push_back({entry->word(), entry->distance});
   }
