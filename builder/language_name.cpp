@@ -8,14 +8,12 @@ namespace {
 
 constexpr int kTextCapacity = 160;
 
-// ICU's UTF-16 text as UTF-8, or nothing when it does not convert.
-std::optional<std::string> Utf8Of(const UnicodeLibrary& unicode, const UChar* text, int length) {
-  char utf8[4 * kTextCapacity];
-  int32_t written = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  unicode.toUtf8(utf8, sizeof utf8, &written, text, length, &status);
-  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
-  return std::string(utf8, static_cast<std::size_t>(written));
+// The first length units of ICU's UTF-16 text as UTF-8, or nothing when it does not convert or
+// ICU wanted more room than text has.
+std::optional<std::string> Utf8Of(const UnicodeLibrary& unicode, const UChar* text,
+                                  int32_t length) {
+  if (length < 0 || length > kTextCapacity) return std::nullopt;
+  return unicode.Utf8Of(std::u16string_view(text, static_cast<std::size_t>(length)));
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include <unicode/ustring.h>
 #include <unicode/utext.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace velk {
 
 // The library, open while a value holds it; each value, copies too, opens it again (the
@@ -22,6 +26,11 @@ class UnicodeLibrary {
   UnicodeLibrary(const UnicodeLibrary&) : UnicodeLibrary() {}
   UnicodeLibrary& operator=(const UnicodeLibrary&) = delete;
   ~UnicodeLibrary();
+
+  // UTF-8 as ICU's UTF-16, malformed bytes as U+FFFD; nothing for text of 1 GB or more.
+  std::optional<std::u16string> Utf16Of(std::string_view utf8) const;
+  // UTF-16 back to UTF-8; nothing when it does not convert.
+  std::optional<std::string> Utf8Of(std::u16string_view utf16) const;
 
   // Word boundaries.
   decltype(&::ubrk_open) breakOpen;

@@ -59,4 +59,30 @@ UnicodeLibrary::UnicodeLibrary()
 
 UnicodeLibrary::~UnicodeLibrary() { dlclose(handle_); }
 
+std::optional<std::u16string> UnicodeLibrary::Utf16Of(std::string_view utf8) const {
+  if (utf8.size() >= (std::size_t{1} << 30)) return std::nullopt;
+  // UTF-16 never has more units than the UTF-8 it comes from has bytes.
+  const auto length = static_cast<int32_t>(utf8.size());
+  std::u16string text(utf8.size(), u'\0');
+  int32_t units = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  fromUtf8(text.data(), length, &units, utf8.data(), length, 0xFFFD, nullptr, &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  text.resize(static_cast<std::size_t>(units));
+  return text;
+}
+
+std::optional<std::string> UnicodeLibrary::Utf8Of(std::u16string_view utf16) const {
+  if (utf16.size() >= (std::size_t{1} << 29)) return std::nullopt;
+  // A UTF-16 unit takes at most 3 bytes of UTF-8.
+  std::string text(utf16.size() * 3, '\0');
+  int32_t bytes = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  toUtf8(text.data(), static_cast<int32_t>(text.size()), &bytes, utf16.data(),
+         static_cast<int32_t>(utf16.size()), &status);
+  if (U_FAILURE(status)) return std::nullopt;
+  text.resize(static_cast<std::size_t>(bytes));
+  return text;
+}
+
 }  // namespace velk

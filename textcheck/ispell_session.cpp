@@ -9,27 +9,20 @@ namespace {
 
 // A word in lower case, for '&' (add to the personal list in lower case).
 std::string LowerCase(const UnicodeLibrary& unicode, std::string_view utf8) {
-  if (utf8.size() > static_cast<std::size_t>(INT32_MAX / 3)) return std::string(utf8);
+  const std::optional<std::u16string> text = unicode.Utf16Of(utf8);
+  if (!text) return std::string(utf8);
+  const auto units = static_cast<int32_t>(text->size());
+  std::u16string lower(text->size(), u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  const auto length = static_cast<int32_t>(utf8.size());
-  std::u16string text(utf8.size(), u'\0');
-  int32_t units = 0;
-  unicode.fromUtf8(text.data(), length, &units, utf8.data(), length, 0xFFFD, nullptr, &status);
-  std::u16string lower(static_cast<std::size_t>(units), u'\0');
-  int32_t lowerUnits = unicode.toLower(lower.data(), units, text.data(), units, "", &status);
+  int32_t lowerUnits = unicode.toLower(lower.data(), units, text->data(), units, "", &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {  // İ lowers to i and a combining dot
     status = U_ZERO_ERROR;
     lower.resize(static_cast<std::size_t>(lowerUnits));
-    lowerUnits = unicode.toLower(lower.data(), lowerUnits, text.data(), units, "", &status);
+    lowerUnits = unicode.toLower(lower.data(), lowerUnits, text->data(), units, "", &status);
   }
-  // A UTF-16 unit takes at most 3 bytes of UTF-8.
-  std::string bytes(static_cast<std::size_t>(lowerUnits) * 3, '\0');
-  int32_t written = 0;
-  unicode.toUtf8(bytes.data(), static_cast<int32_t>(bytes.size()), &written, lower.data(),
-                 lowerUnits, &status);
   if (U_FAILURE(status)) return std::string(utf8);
-  bytes.resize(static_cast<std::size_t>(written));
-  return bytes;
+  lower.resize(static_cast<std::size_t>(lowerUnits));
+  return unicode.Utf8Of(lower).value_or(std::string(utf8));
 }
 
 std::string_view Trimmed(std::string_view text) {

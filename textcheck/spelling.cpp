@@ -37,36 +37,24 @@ std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8) 
   if (IsAscii(utf8)) return std::string(utf8);
   UErrorCode status = U_ZERO_ERROR;
   const UNormalizer2* nfc = unicode.nfcInstance(&status);
-  if (U_FAILURE(status) || utf8.size() > static_cast<std::size_t>(INT32_MAX / 2)) {
+  const std::optional<std::u16string> text = unicode.Utf16Of(utf8);
+  if (U_FAILURE(status) || !text) return std::string(utf8);
+  const auto units = static_cast<int32_t>(text->size());
+  if (unicode.isNormalized(nfc, text->data(), units, &status) || U_FAILURE(status)) {
     return std::string(utf8);
   }
-  // UTF-16 never has more units than the UTF-8 it comes from has bytes.
-  const auto length = static_cast<int32_t>(utf8.size());
-  std::u16string text(utf8.size(), u'\0');
-  int32_t units = 0;
-  unicode.fromUtf8(text.data(), length, &units, utf8.data(), length, 0xFFFD, nullptr, &status);
-  if (U_FAILURE(status) || unicode.isNormalized(nfc, text.data(), units, &status) ||
-      U_FAILURE(status)) {
-    return std::string(utf8);
-  }
-  std::u16string normalized(static_cast<std::size_t>(units), u'\0');
-  int32_t normalizedUnits = unicode.normalize(nfc, text.data(), units, normalized.data(),
-                                              static_cast<int32_t>(normalized.size()), &status);
+  std::u16string normalized(text->size(), u'\0');
+  int32_t normalizedUnits =
+      unicode.normalize(nfc, text->data(), units, normalized.data(), units, &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {  // composing seldom lengthens, but can
     status = U_ZERO_ERROR;
     normalized.resize(static_cast<std::size_t>(normalizedUnits));
     normalizedUnits =
-        unicode.normalize(nfc, text.data(), units, normalized.data(), normalizedUnits, &status);
+        unicode.normalize(nfc, text->data(), units, normalized.data(), normalizedUnits, &status);
   }
   if (U_FAILURE(status)) return std::string(utf8);
-  // A UTF-16 unit takes at most 3 bytes of UTF-8.
-  std::string composed(static_cast<std::size_t>(normalizedUnits) * 3, '\0');
-  int32_t bytes = 0;
-  unicode.toUtf8(composed.data(), static_cast<int32_t>(composed.size()), &bytes, normalized.data(),
-                 normalizedUnits, &status);
-  if (U_FAILURE(status)) return std::string(utf8);
-  composed.resize(static_cast<std::size_t>(bytes));
-  return composed;
+  normalized.resize(static_cast<std::size_t>(normalizedUnits));
+  return unicode.Utf8Of(normalized).value_or(std::string(utf8));
 }
 
 }  // namespace

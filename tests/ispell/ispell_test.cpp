@@ -64,6 +64,7 @@ TEST_F(IspellTest, PipeAnswersEachLine) {
       {"@dgo\ndgo DGO\n", "*\n*\n\n"},
       {"*Zork\nZork ZORK zork\n", "*\n*\n# zork 10\n\n"},
       {"&Blorp\nblorp Blorp\n", "*\n*\n\n"},
+      {"&\u00C9COLE\n\u00E9cole \u00C9cole\n", "*\n*\n\n"},  // ÉCOLE as école
       // TeX mode and formatters change nothing here.
       {"+\n-\n~tex\ncat\n", "*\n\n"},
   };
