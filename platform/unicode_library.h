@@ -18,8 +18,8 @@ namespace velk {
 
 // The library, open while a value holds it; each value, copies too, opens it again (the
 // dynamic loader counts, so only the first loads anything). When the library or one of the
-// functions cannot be found, the program ends with a message and status 127, as it would
-// have ended at its start with the library linked.
+// functions cannot be found, the program ends with a line naming it and status 127, as it
+// would have ended at its start with the library linked.
 class UnicodeLibrary {
  public:
   UnicodeLibrary();

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <errno.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kLibrary = "libicuuc.so." U_ICU_VERSION_SHORT;
 
 [[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "cannot load %s: %s\n", kLibrary, what);
+  std::fprintf(stderr, "%s: cannot load %s: %s\n", program_invocation_short_name, kLibrary, what);
   std::_Exit(127);
 }
 

@@ -342,6 +342,18 @@ TEST_F(CliTest, OnlyTheCommandsThatNeedIcuLoadIt) {
   }
 }
 
+// An ICU that is not one (a library by its name without its functions) ends spell with the
+// dynamic loader's status and a line that names it; check goes on without it.
+TEST_F(CliTest, AnIcuWithoutItsFunctionsIsNamed) {
+  const std::vector<std::string> env = {std::string("LD_LIBRARY_PATH=") + VELK_FAKE_ICU_DIR};
+  const auto spell = Run({"spell", "-d", dict_}, "a tabel\n", env);
+  EXPECT_EQ(spell.exitCode, 127);
+  EXPECT_EQ(spell.out, "");
+  EXPECT_NE(spell.err.find("velk-cli: cannot load libicuuc.so."), std::string::npos) << spell.err;
+  EXPECT_NE(spell.err.find("ubrk_open"), std::string::npos) << spell.err;
+  EXPECT_EQ(Run({"check", "-d", dict_, "table"}, "", env).exitCode, 0);
+}
+
 TEST_F(CliTest, HelpAndVersionAnswerWhereverTheyStand) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
