@@ -16,19 +16,24 @@ DictionaryLabels FindLabels(const Dictionary& dictionary) {
   const std::uint32_t cellCount = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(ImageOf(dictionary).cellCount, kReachableCells));
   labels.links.assign(cellCount, TransitionLink{});
+  // The links and the labels seen in locals: the byte stores into the links may alias any
+  // memory, so the loop would read a member's pointer again after each.
+  TransitionLink* const links = labels.links.data();
+  bool seen[256] = {};
   // A cell at index i with label c is the transition on c of the node at base i - c. From the
   // last cell back, each node's bytes come in descending order: each is put in front.
   for (std::uint32_t i = cellCount; i-- > 0;) {
     const unsigned c = CellLabel(cells[i]);
-    if (c == 0) continue;
-    labels.present.Set(static_cast<int>(c));
-    if (c > i) continue;
-    TransitionLink& node = labels.links[i - c];
-    labels.links[i].next = node.first;
+    seen[c] = true;
+    if (c == 0 || c > i) continue;
+    TransitionLink& node = links[i - c];
+    links[i].next = node.first;
     node.first = static_cast<unsigned char>(c);
   }
   for (int c = 1; c < 256; ++c) {
-    if (labels.present.Has(c)) labels.bytes[labels.count++] = static_cast<unsigned char>(c);
+    if (!seen[c]) continue;
+    labels.present.Set(c);
+    labels.bytes[labels.count++] = static_cast<unsigned char>(c);
   }
   return labels;
 }
