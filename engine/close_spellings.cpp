@@ -10,6 +10,7 @@
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
+#include "engine/transition_source.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -26,7 +27,7 @@ class CloseSpellingsSearch {
                        const CloseSpellingsReach& reach, ResultSink& sink, std::stop_token stop)
       : dictionary_(dictionary),
         image_(ImageOf(dictionary)),
-        labels_(LabelsOf(dictionary)),
+        transitions_(dictionary),
         closeQuery_(reinterpret_cast<const unsigned char*>(query.data())),
         closeQueryLength_(static_cast<int>(query.size())),
         maxDistance_(reach.maxDistance),
@@ -53,13 +54,14 @@ class CloseSpellingsSearch {
     for (int b = 0; b < 256; ++b) {
       const auto byte = static_cast<unsigned char>(b);
       foldedByte_[b] = mode == CaseMode::kExactCase ? byte : codePage.ToLower(byte);
-      if (labels_.present.Has(b)) ++foldStart_[foldedByte_[b] + 1];
+      if (transitions_.labels().present.Has(b)) ++foldStart_[foldedByte_[b] + 1];
     }
     for (int f = 0; f < 256; ++f) foldStart_[f + 1] += foldStart_[f];
     int filled[256];
     std::memcpy(filled, foldStart_, sizeof filled);
-    for (int i = 0; i < labels_.count; ++i) {
-      const unsigned char b = labels_.bytes[i];
+    const DictionaryLabels& labels = transitions_.labels();
+    for (int i = 0; i < labels.count; ++i) {
+      const unsigned char b = labels.bytes[i];
       bytesByFold_[filled[foldedByte_[b]]++] = b;
     }
   }
@@ -126,7 +128,8 @@ class CloseSpellingsSearch {
   // Below the limit with the whole query used: each byte of the node, inserted.
   void Append(std::uint32_t nodeBase, int candidateLength, int cost) {
     if (candidateLength == kMaxWordBytes) return;
-    ForEachTransition(image_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+    transitions_.TookEveryTransition();
+    ForEachTransition(image_, transitions_.labels(), nodeBase, [&](unsigned c, Cell cell) {
       Take(c, cell, EditInsertion, closeQueryLength_, candidateLength, cost + 1);
     });
   }
@@ -140,7 +143,8 @@ class CloseSpellingsSearch {
     Cell cells[255];
     int count = 0;
     if (candidateLength < kMaxWordBytes) {
-      ForEachTransition(image_, labels_, nodeBase, [&](unsigned c, Cell cell) {
+      transitions_.TookEveryTransition();
+      ForEachTransition(image_, transitions_.labels(), nodeBase, [&](unsigned c, Cell cell) {
         bytes[count] = static_cast<unsigned char>(c);
         cells[count++] = cell;
       });
@@ -197,7 +201,7 @@ class CloseSpellingsSearch {
 
   const Dictionary& dictionary_;
   const DictionaryImage& image_;
-  const DictionaryLabels& labels_;
+  TransitionSource transitions_;            // before the matching rule, which reads its labels
   const unsigned char* closeQuery_;         // the caller's query, unchanged during the search
   int closeQueryLength_;                    // its length in bytes
   int maxDistance_;                         // the most edits a word may be away

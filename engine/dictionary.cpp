@@ -1,6 +1,7 @@
 // Opening a dictionary: mapping the file (platform/) and attaching its image.
 #include "velk/dictionary.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <mutex>
@@ -29,7 +30,11 @@ struct Dictionary::State {
   std::string_view languageName;
   MappedFile file;  // empty when the image came from memory
   std::once_flag labelsFound;
-  DictionaryLabels labels;  // valid once labelsFound has run
+  DictionaryLabels labels;               // valid once labelsFound has run
+  std::atomic<bool> labelsReady{false};  // set once labelsFound has run
+  // Node visits that the searches may still make by probing every byte before the labels are
+  // found: about what finding them costs (a visit probes 255 bytes, the pass reads each cell).
+  std::atomic<std::int64_t> probeVisitsLeft{static_cast<std::int64_t>(image.cellCount / 64)};
 
   ~State() { UnmapFile(&file); }
 };
@@ -38,6 +43,8 @@ struct Dictionary::State {
 struct DictionaryAccess {
   static const DictionaryImage& Image(const Dictionary& dictionary);
   static const DictionaryLabels& Labels(const Dictionary& dictionary);
+  static const DictionaryLabels* LabelsIfFound(const Dictionary& dictionary);
+  static bool SpendProbeVisits(const Dictionary& dictionary, std::int64_t visits);
 };
 
 const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
@@ -49,8 +56,23 @@ const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
   static constexpr DictionaryLabels kNone;
   Dictionary::State* state = dictionary.state_.get();
   if (state == nullptr) return kNone;
-  std::call_once(state->labelsFound, [&] { state->labels = FindLabels(dictionary); });
+  std::call_once(state->labelsFound, [&] {
+    state->labels = FindLabels(dictionary);
+    state->labelsReady.store(true, std::memory_order_release);
+  });
   return state->labels;
+}
+
+bool DictionaryAccess::SpendProbeVisits(const Dictionary& dictionary, std::int64_t visits) {
+  Dictionary::State* state = dictionary.state_.get();
+  if (state == nullptr) return true;
+  return state->probeVisitsLeft.fetch_sub(visits, std::memory_order_relaxed) - visits < 0;
+}
+
+const DictionaryLabels* DictionaryAccess::LabelsIfFound(const Dictionary& dictionary) {
+  const Dictionary::State* state = dictionary.state_.get();
+  if (state == nullptr) return &Labels(dictionary);
+  return state->labelsReady.load(std::memory_order_acquire) ? &state->labels : nullptr;
 }
 
 namespace {
@@ -160,6 +182,14 @@ const DictionaryImage& ImageOf(const Dictionary& dictionary) {
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {
   return DictionaryAccess::Labels(dictionary);
+}
+
+const DictionaryLabels* LabelsIfFound(const Dictionary& dictionary) {
+  return DictionaryAccess::LabelsIfFound(dictionary);
+}
+
+bool SpendProbeVisits(const Dictionary& dictionary, std::int64_t visits) {
+  return DictionaryAccess::SpendProbeVisits(dictionary, visits);
 }
 
 bool HandleDictionaryFault(const siginfo_t* info) {

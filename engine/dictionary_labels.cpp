@@ -38,4 +38,13 @@ DictionaryLabels FindLabels(const Dictionary& dictionary) {
   return labels;
 }
 
+DictionaryLabels EveryByte() {
+  DictionaryLabels labels;
+  for (int c = 1; c < 256; ++c) {
+    labels.present.Set(c);
+    labels.bytes[labels.count++] = static_cast<unsigned char>(c);
+  }
+  return labels;
+}
+
 }  // namespace velk

@@ -56,8 +56,16 @@ struct DictionaryLabels {
 // One pass over the cells of dictionary, from the last back.
 DictionaryLabels FindLabels(const Dictionary& dictionary);
 
+// Labels that hold every byte 1-255, and no links: a walk by them probes every byte of a node.
+DictionaryLabels EveryByte();
+
 // The dictionary's labels, found by FindLabels on the first call, once, whatever the number
 // of threads asking; so opening stays O(1).
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary);
+// The dictionary's labels when they have been found already, else nullptr.
+const DictionaryLabels* LabelsIfFound(const Dictionary& dictionary);
+// Counts visits that probed every byte of a node, over all searches of the dictionary. True
+// once they have cost about what finding the labels costs: then they are worth finding.
+bool SpendProbeVisits(const Dictionary& dictionary, std::int64_t visits);
 
 }  // namespace velk

@@ -12,6 +12,7 @@
 #include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
+#include "engine/transition_source.h"
 #include "engine/words_below.h"
 #include "velk/search.h"
 
@@ -26,10 +27,10 @@ class PatternWalk {
   PatternWalk(const Dictionary& dictionary, const PatternAutomaton& automaton, Sink& sink,
               std::stop_token stop)
       : image_(ImageOf(dictionary)),
-        labels_(LabelsOf(dictionary)),
+        transitions_(dictionary),
         automaton_(automaton),
         delivery_(sink, std::move(stop)),
-        wordsBelow_(dictionary, labels_, delivery_) {}
+        wordsBelow_(dictionary, delivery_) {}
 
   void Run() {
     WalkPattern(image_.rootBase, automaton_.template StartPositions<kWords>(), 0, false);
@@ -50,11 +51,13 @@ class PatternWalk {
   // Every transition of the node that the live positions can take.
   void FollowBytes(std::uint32_t base, const Positions& live, int depth) {
     if (automaton_.template TakesAnyByte<kWords>(live)) {
-      ForEachTransition(image_, labels_, base,
+      transitions_.TookEveryTransition();
+      ForEachTransition(image_, transitions_.labels(), base,
                         [&](unsigned c, Cell cell) { FollowByte(c, cell, live, depth); });
     } else {
       // Only the forms of a letter that some cell has can be a transition.
-      const ByteSet bytes = automaton_.template LiteralBytes<kWords>(live) & labels_.present;
+      const ByteSet bytes =
+          automaton_.template LiteralBytes<kWords>(live) & transitions_.labels().present;
       bytes.ForEach([&](int c) {
         const Cell cell = Transition(image_.cells, image_.cellCount, base, c);
         if (cell != 0) FollowByte(c, cell, live, depth);
@@ -87,7 +90,7 @@ class PatternWalk {
   }
 
   const DictionaryImage& image_;
-  const DictionaryLabels& labels_;
+  TransitionSource transitions_;
   const PatternAutomaton& automaton_;
   Delivery delivery_;
   WordsBelow wordsBelow_;  // the listing's walk, for where the rest of the pattern is stars

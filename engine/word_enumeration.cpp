@@ -13,8 +13,7 @@ template <typename Sink>
 void ListEveryWord(const Dictionary& dictionary, Sink& sink, std::stop_token stop) {
   Delivery delivery(sink, std::move(stop));
   char word[kMaxWordBytes];  // the path from the root to the visited node
-  WordsBelow(dictionary, LabelsOf(dictionary), delivery)
-      .Deliver(ImageOf(dictionary).rootBase, word, 0);
+  WordsBelow(dictionary, delivery).Deliver(ImageOf(dictionary).rootBase, word, 0);
 }
 
 }  // namespace

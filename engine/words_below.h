@@ -15,8 +15,8 @@ namespace velk {
 
 class WordsBelow {
  public:
-  WordsBelow(const Dictionary& dictionary, const DictionaryLabels& labels, Delivery& delivery)
-      : image_(ImageOf(dictionary)), labels_(labels), delivery_(delivery) {}
+  WordsBelow(const Dictionary& dictionary, Delivery& delivery)
+      : dictionary_(dictionary), image_(ImageOf(dictionary)), delivery_(delivery) {}
 
   // Hands the delivery every word below the node at base, reached by the depth bytes of
   // path, a word before its extensions; path holds each word in turn. Paths are followed to
@@ -37,8 +37,8 @@ class WordsBelow {
     bare_->Remember(base, {}, depth);
   }
 
+  const Dictionary& dictionary_;
   const DictionaryImage& image_;
-  const DictionaryLabels& labels_;
   Delivery& delivery_;
   std::unique_ptr<BareVisits<1>> bare_;  // made at the first node found bare
 };
@@ -54,7 +54,8 @@ inline void WordsBelow::Deliver(std::uint32_t base, char* path, int depth) {
   // The node walked and its transition byte in locals, and the links copied: the stores of
   // path bytes may alias any memory, and reading these again after each cost a seventh of a step.
   const Cell* const cells = image_.cells;
-  const TransitionLinks links = labels_.Links();
+  // A listing takes every transition of every node: the lists always repay their making.
+  const TransitionLinks links = LabelsOf(dictionary_).Links();
   Delivery& delivery = delivery_;
   if (depth == kMaxDepth || delivery.Stopped() || KnownBare(base, depth)) return;
   const int top = depth;
