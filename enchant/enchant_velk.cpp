@@ -1,0 +1,153 @@
+// enchant_velk.so: Velk's dictionaries as an Enchant 2 provider, so that every program that
+// checks spelling through Enchant (gspell, GNOME and GTK editors, enchant-2 -a) can use them.
+// Enchant keeps its own personal and exclude lists beside a provider's; words added through
+// Enchant also go to Velk's personal list of the language, which velk-ispell reads too.
+
+#include <enchant-provider.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "enchant/enchant_names.h"
+#include "textcheck/language_checker.h"
+
+namespace {
+
+using velk::cli::LanguageChecker;
+using velk::enchant::DictionaryForTag;
+using velk::enchant::EnchantTags;
+
+constexpr const char* kIdentity = "velk";
+constexpr const char* kDescription = "Velk Provider";
+
+// What the provider holds: the folders it looks in, read once as Enchant loads it.
+struct Provider {
+  std::vector<std::string> folders = velk::DictionaryFolders();
+};
+
+Provider& Of(EnchantProvider* me) { return *static_cast<Provider*>(me->user_data); }
+LanguageChecker& Of(EnchantDict* me) { return *static_cast<LanguageChecker*>(me->user_data); }
+
+std::string_view Word(const char* word, size_t length) { return {word, length}; }
+
+// Enchant is C: no exception may leave a call.
+template <typename Result, typename Call>
+Result Guarded(Result failed, Call call) noexcept {
+  try {
+    return call();
+  } catch (const std::exception&) {
+    return failed;
+  }
+}
+
+char** StringList(const std::vector<std::string>& strings, size_t* count) {
+  char** list = g_new0(char*, strings.size() + 1);
+  for (std::size_t i = 0; i < strings.size(); ++i) list[i] = g_strdup(strings[i].c_str());
+  *count = strings.size();
+  return list;
+}
+
+int Check(EnchantDict* me, const char* const word, size_t length) {
+  return Guarded(-1, [&] { return Of(me).Known(Word(word, length)) ? 0 : 1; });
+}
+
+char** Suggest(EnchantDict* me, const char* const word, size_t length, size_t* count) {
+  *count = 0;
+  return Guarded<char**>(nullptr, [&] {
+    const std::vector<std::string>& offered = Of(me).CorrectionsFor(Word(word, length));
+    return offered.empty() ? nullptr : StringList(offered, count);
+  });
+}
+
+void AddToPersonal(EnchantDict* me, const char* const word, size_t length) {
+  Guarded(0, [&] {
+    std::string error;
+    if (!Of(me).AddToPersonal(Word(word, length), &error)) {
+      enchant_dict_set_error(me, error.c_str());
+    }
+    return 0;
+  });
+}
+
+void AddToSession(EnchantDict* me, const char* const word, size_t length) {
+  Guarded(0, [&] {
+    Of(me).AddToSession(Word(word, length));
+    return 0;
+  });
+}
+
+EnchantDict* RequestDict(EnchantProvider* me, const char* const tag) {
+  return Guarded<EnchantDict*>(nullptr, [&]() -> EnchantDict* {
+    const std::vector<velk::InstalledDictionary> installed =
+        velk::InstalledDictionaries(Of(me).folders);
+    const velk::InstalledDictionary* chosen = DictionaryForTag(tag, installed);
+    if (chosen == nullptr) return nullptr;
+    std::string error;
+    std::unique_ptr<LanguageChecker> checker = LanguageChecker::Open(chosen->path, &error);
+    if (!checker) {
+      enchant_provider_set_error(me, error.c_str());
+      return nullptr;
+    }
+    EnchantDict* dict = g_new0(EnchantDict, 1);
+    dict->user_data = checker.release();
+    dict->check = Check;
+    dict->suggest = Suggest;
+    dict->add_to_personal = AddToPersonal;
+    dict->add_to_session = AddToSession;
+    return dict;
+  });
+}
+
+void DisposeDict(EnchantProvider*, EnchantDict* dict) {
+  delete &Of(dict);
+  g_free(dict);
+}
+
+int DictionaryExists(EnchantProvider* me, const char* const tag) {
+  return Guarded(0, [&] {
+    return DictionaryForTag(tag, velk::InstalledDictionaries(Of(me).folders)) != nullptr ? 1 : 0;
+  });
+}
+
+char** ListDicts(EnchantProvider* me, size_t* count) {
+  *count = 0;
+  return Guarded<char**>(nullptr, [&] {
+    std::vector<std::string> tags;
+    for (const velk::InstalledDictionary& each : velk::InstalledDictionaries(Of(me).folders)) {
+      for (std::string& tag : EnchantTags(each.languageTag)) {
+        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(std::move(tag));
+      }
+    }
+    return StringList(tags, count);
+  });
+}
+
+const char* Identify(EnchantProvider*) { return kIdentity; }
+const char* Describe(EnchantProvider*) { return kDescription; }
+
+void Dispose(EnchantProvider* me) {
+  delete &Of(me);
+  g_free(me);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) EnchantProvider* init_enchant_provider() {
+  return Guarded<EnchantProvider*>(nullptr, [] {
+    auto provider = std::make_unique<Provider>();
+    EnchantProvider* me = g_new0(EnchantProvider, 1);
+    me->user_data = provider.release();
+    me->dispose = Dispose;
+    me->request_dict = RequestDict;
+    me->dispose_dict = DisposeDict;
+    me->dictionary_exists = DictionaryExists;
+    me->identify = Identify;
+    me->describe = Describe;
+    me->list_dicts = ListDicts;
+    return me;
+  });
+}
