@@ -15,7 +15,13 @@ std::unique_ptr<LanguageChecker> LanguageChecker::Open(const std::string& path,
     *error = path + ": " + opened.message;
     return nullptr;
   }
-  std::unique_ptr<LanguageChecker> checker(new LanguageChecker(std::move(*dictionary), path));
+  return Create(std::move(*dictionary), path, error);
+}
+
+std::unique_ptr<LanguageChecker> LanguageChecker::Create(Dictionary dictionary, std::string path,
+                                                         std::string* error) {
+  std::unique_ptr<LanguageChecker> checker(
+      new LanguageChecker(std::move(dictionary), std::move(path)));
   if (!checker->personalPath_.empty() &&
       !checker->personal_.Read(checker->personalPath_, true, error)) {
     return nullptr;

@@ -22,6 +22,9 @@ class LanguageChecker {
   // Opens the dictionary at path, with the personal list of its language (missing: empty).
   // Nothing, with the reason in *error, when the dictionary or the list cannot be read.
   static std::unique_ptr<LanguageChecker> Open(const std::string& path, std::string* error);
+  // The same for a dictionary open already.
+  static std::unique_ptr<LanguageChecker> Create(Dictionary dictionary, std::string path,
+                                                 std::string* error);
 
   LanguageChecker(const LanguageChecker&) = delete;
   LanguageChecker& operator=(const LanguageChecker&) = delete;
