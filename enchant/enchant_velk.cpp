@@ -4,6 +4,7 @@
 // Enchant also go to Velk's personal list of the language, which velk-ispell reads too.
 
 #include <enchant-provider.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <exception>
@@ -80,6 +81,23 @@ void AddToSession(EnchantDict* me, const char* const word, size_t length) {
   });
 }
 
+// The apostrophes that join the parts of a word (don't, rock’n’roll, мʼяч).
+constexpr const char* kApostrophes = "'\u2019\u02BC";
+
+const char* ExtraWordCharacters(EnchantDict*) { return kApostrophes; }
+
+// How a client that asks Enchant cuts words (enchant-2 -a does): letters, marks, digits and
+// connectors, apostrophes inside a word; inside a word also ':', '/' and '@', so that a URL
+// or an address reaches the checker whole, which skips it as velk-cli spell does. A hyphen
+// parts words: each part is checked alone, as spell reports the unknown parts.
+int IsWordCharacter(EnchantDict*, uint32_t character, size_t where) {
+  constexpr size_t kInside = 1, kLast = 2;
+  const auto c = static_cast<UChar32>(character);
+  if (u_isalnum(c) || (U_GET_GC_MASK(c) & (U_GC_M_MASK | U_GC_PC_MASK)) != 0) return 1;
+  if (c == '\'' || c == 0x2019 || c == 0x02BC) return where < kLast ? 1 : 0;
+  return where == kInside && (c == ':' || c == '/' || c == '@') ? 1 : 0;
+}
+
 EnchantDict* RequestDict(EnchantProvider* me, const char* const tag) {
   return Guarded<EnchantDict*>(nullptr, [&]() -> EnchantDict* {
     const std::vector<velk::InstalledDictionary> installed =
@@ -98,6 +116,8 @@ EnchantDict* RequestDict(EnchantProvider* me, const char* const tag) {
     dict->suggest = Suggest;
     dict->add_to_personal = AddToPersonal;
     dict->add_to_session = AddToSession;
+    dict->get_extra_word_characters = ExtraWordCharacters;
+    dict->is_word_character = IsWordCharacter;
     return dict;
   });
 }
