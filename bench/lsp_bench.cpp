@@ -43,18 +43,18 @@ struct OpenServer {
   velk::lsp::Server server{[this](const std::string& body) { sent += body.size(); }};
 
   OpenServer() {
-    server.Handle(Message("initialize",
-                          {{"capabilities", json::object()},
-                           {"initializationOptions",
-                            {{"dictionary", VELK_DICT_DIR "/english.bin"}}}},
-                          1));
+    server.Handle(
+        Message("initialize",
+                {{"capabilities", json::object()},
+                 {"initializationOptions", {{"dictionary", VELK_DICT_DIR "/english.bin"}}}},
+                1));
     server.Handle(Message("initialized", json::object()));
   }
   void Open(const std::string& text) {
-    server.Handle(Message("textDocument/didOpen",
-                          {{"textDocument",
-                            {{"uri", kUri}, {"languageId", "plaintext"}, {"version", 1},
-                             {"text", text}}}}));
+    server.Handle(
+        Message("textDocument/didOpen",
+                {{"textDocument",
+                  {{"uri", kUri}, {"languageId", "plaintext"}, {"version", 1}, {"text", text}}}}));
   }
 };
 
@@ -83,8 +83,8 @@ void BM_LspTypedLetter10000Lines(benchmark::State& state) {
   state.counters["lines_rescanned_per_change"] = benchmark::Counter(
       static_cast<double>(open.server.document(kUri)->linesScanned() - scannedBefore),
       benchmark::Counter::kAvgIterations);
-  state.counters["published_bytes_per_change"] =
-      benchmark::Counter(static_cast<double>(open.sent - sentBefore), benchmark::Counter::kAvgIterations);
+  state.counters["published_bytes_per_change"] = benchmark::Counter(
+      static_cast<double>(open.sent - sentBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LspTypedLetter10000Lines)->Unit(benchmark::kMillisecond);
 

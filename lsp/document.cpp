@@ -30,7 +30,8 @@ Document::Document(std::string_view text, Syntax syntax, PositionEncoding encodi
 
 void Document::Replace(std::string_view text) {
   lines_.clear();
-  for (std::string& line : SplitLines(text)) lines_.push_back(Line{std::move(line), ScanState::kCode, ScanState::kCode, {}});
+  for (std::string& line : SplitLines(text))
+    lines_.push_back(Line{std::move(line), ScanState::kCode, ScanState::kCode, {}});
   ScanFrom(0, lines_.size() - 1);
 }
 
@@ -59,7 +60,8 @@ void Document::Change(const Range& range, std::string_view text) {
   const std::size_t removed = end.line - start.line + 1, added = replacement.size();
   const auto at = lines_.begin() + static_cast<std::ptrdiff_t>(start.line);
   if (added < removed) {
-    lines_.erase(at + static_cast<std::ptrdiff_t>(added), at + static_cast<std::ptrdiff_t>(removed));
+    lines_.erase(at + static_cast<std::ptrdiff_t>(added),
+                 at + static_cast<std::ptrdiff_t>(removed));
   } else if (added > removed) {
     lines_.insert(at + static_cast<std::ptrdiff_t>(removed), added - removed, Line{});
   }
@@ -84,10 +86,19 @@ void Document::ScanLine(Line& line) {
   line.unknown.clear();
   if (checker_ == nullptr) return;
   checker_->UnknownWords(prose_, &unknown_);
+  // The words come in order: count units on from the last one, so a long line costs its
+  // length once, not once a word.
+  std::size_t byteAt = 0, unitsAt = 0;
+  const std::string_view text = line.text;
+  const auto unitsTo = [&](std::size_t byte) {
+    unitsAt += UnitsBefore(text.substr(byteAt), byte - byteAt, encoding_);
+    byteAt = byte;
+    return unitsAt;
+  };
   for (const cli::TextWord& word : unknown_) {
     const std::size_t byte = static_cast<std::size_t>(word.text.data() - prose_.data());
-    line.unknown.push_back({std::string(word.text), UnitsBefore(line.text, byte, encoding_),
-                            UnitsBefore(line.text, byte + word.text.size(), encoding_)});
+    const std::size_t start = unitsTo(byte);
+    line.unknown.push_back({std::string(word.text), start, unitsTo(byte + word.text.size())});
   }
 }
 

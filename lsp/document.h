@@ -25,8 +25,8 @@ struct Range {
 };
 
 struct UnknownWord {
-  std::string word;     // UTF-8, as written
-  std::size_t start;    // in code units of the document's encoding
+  std::string word;   // UTF-8, as written
+  std::size_t start;  // in code units of the document's encoding
   std::size_t end;
 };
 
@@ -68,7 +68,7 @@ class Document {
   cli::LanguageChecker* checker_;
   std::vector<Line> lines_;
   std::size_t linesScanned_ = 0;
-  std::string prose_;                // the prose of the line being scanned
+  std::string prose_;                   // the prose of the line being scanned
   std::vector<cli::TextWord> unknown_;  // its unknown words
 };
 

@@ -19,9 +19,9 @@ std::size_t Units(std::size_t length, PositionEncoding encoding) {
 
 }  // namespace
 
-std::size_t UnitsBefore(std::string_view line, std::size_t byteOffset,
-                        PositionEncoding encoding) {
-  if (encoding == PositionEncoding::kUtf8) return byteOffset < line.size() ? byteOffset : line.size();
+std::size_t UnitsBefore(std::string_view line, std::size_t byteOffset, PositionEncoding encoding) {
+  if (encoding == PositionEncoding::kUtf8)
+    return byteOffset < line.size() ? byteOffset : line.size();
   std::size_t units = 0;
   for (std::size_t i = 0; i < byteOffset && i < line.size();) {
     std::size_t length = SequenceLength(static_cast<unsigned char>(line[i]));

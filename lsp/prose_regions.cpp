@@ -167,15 +167,15 @@ ScanState Markdown(Scan& scan, ScanState state) {
 
 Syntax SyntaxOf(std::string_view languageId) {
   constexpr std::array<std::pair<std::string_view, Syntax>, 19> kSyntaxes = {{
-      {"markdown", Syntax::kMarkdown},     {"c", Syntax::kCLike},
-      {"cpp", Syntax::kCLike},             {"objective-c", Syntax::kCLike},
-      {"objective-cpp", Syntax::kCLike},   {"java", Syntax::kCLike},
-      {"javascript", Syntax::kCLike},      {"javascriptreact", Syntax::kCLike},
-      {"typescript", Syntax::kCLike},      {"typescriptreact", Syntax::kCLike},
-      {"csharp", Syntax::kCLike},          {"go", Syntax::kCLike},
-      {"rust", Syntax::kCLike},            {"python", Syntax::kPython},
-      {"shellscript", Syntax::kShell},     {"sh", Syntax::kShell},
-      {"bash", Syntax::kShell},            {"zsh", Syntax::kShell},
+      {"markdown", Syntax::kMarkdown},   {"c", Syntax::kCLike},
+      {"cpp", Syntax::kCLike},           {"objective-c", Syntax::kCLike},
+      {"objective-cpp", Syntax::kCLike}, {"java", Syntax::kCLike},
+      {"javascript", Syntax::kCLike},    {"javascriptreact", Syntax::kCLike},
+      {"typescript", Syntax::kCLike},    {"typescriptreact", Syntax::kCLike},
+      {"csharp", Syntax::kCLike},        {"go", Syntax::kCLike},
+      {"rust", Syntax::kCLike},          {"python", Syntax::kPython},
+      {"shellscript", Syntax::kShell},   {"sh", Syntax::kShell},
+      {"bash", Syntax::kShell},          {"zsh", Syntax::kShell},
       {"plaintext", Syntax::kPlainText},
   }};
   for (const auto& [id, syntax] : kSyntaxes) {

@@ -18,13 +18,13 @@ Syntax SyntaxOf(std::string_view languageId);
 
 // What is open where a line ends.
 enum class ScanState : std::uint8_t {
-  kCode,            // nothing open (prose, for plain text)
-  kBlockComment,    // /* ... */
-  kDoubleQuoted,    // "..." (shell strings span lines)
-  kSingleQuoted,    // '...'
-  kTripleDouble,    // Python's """..."""
-  kTripleSingle,    // Python's '''...'''
-  kFence,           // a Markdown code block between ``` or ~~~ lines
+  kCode,          // nothing open (prose, for plain text)
+  kBlockComment,  // /* ... */
+  kDoubleQuoted,  // "..." (shell strings span lines)
+  kSingleQuoted,  // '...'
+  kTripleDouble,  // Python's """..."""
+  kTripleSingle,  // Python's '''...'''
+  kFence,         // a Markdown code block between ``` or ~~~ lines
 };
 
 // Writes into *prose line with every byte that is not prose turned into a space (so byte

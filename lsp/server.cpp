@@ -136,9 +136,9 @@ void Server::Notification(const std::string& method, const json& params) {
     return;
   } else if (method == "initialized" && pullsConfiguration_) {
     send_(Dumped(json{{"jsonrpc", "2.0"},
-               {"id", nextRequestId_++},
-               {"method", "workspace/configuration"},
-               {"params", {{"items", json::array({{{"section", kSource}}})}}}}));
+                      {"id", nextRequestId_++},
+                      {"method", "workspace/configuration"},
+                      {"params", {{"items", json::array({{{"section", kSource}}})}}}}));
   } else if (method == "textDocument/didOpen") {
     Open(params);
   } else if (method == "textDocument/didChange") {
@@ -147,8 +147,8 @@ void Server::Notification(const std::string& method, const json& params) {
     const std::string uri = params.at("textDocument").at("uri").get<std::string>();
     documents_.erase(uri);
     send_(Dumped(json{{"jsonrpc", "2.0"},
-               {"method", "textDocument/publishDiagnostics"},
-               {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
+                      {"method", "textDocument/publishDiagnostics"},
+                      {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
   } else if (method == "workspace/didChangeConfiguration") {
     const json settings = params.value("settings", json());
     if (settings.is_object()) Configure(settings);
@@ -204,7 +204,8 @@ void Server::ChooseDictionary() {
   std::string error;
   std::unique_ptr<cli::LanguageChecker> checker;
   const std::vector<std::string> folders = DictionaryFolders();
-  const std::string& name = settings_.dictionary.empty() ? settings_.language : settings_.dictionary;
+  const std::string& name =
+      settings_.dictionary.empty() ? settings_.language : settings_.dictionary;
   Error found;
   if (!name.empty()) {
     const std::optional<std::string> path = FindDictionary(name, folders, &found);
@@ -215,8 +216,7 @@ void Server::ChooseDictionary() {
     // As velk-cli chooses it; it says what went wrong on standard error.
     std::optional<cli::ChosenDictionary> chosen = cli::OpenChosenDictionary(cli::ParsedOptions{});
     if (chosen) {
-      checker =
-          cli::LanguageChecker::Create(std::move(chosen->dictionary), chosen->path, &error);
+      checker = cli::LanguageChecker::Create(std::move(chosen->dictionary), chosen->path, &error);
     }
     if (!chosen) error = "no dictionary could be opened (see the server's log)";
   } else if (const std::optional<DefaultChoice> fallback = DefaultDictionary(folders, &found)) {
@@ -302,13 +302,12 @@ json Server::CodeActions(const json& params) {
         best = false;
       }
       const std::string title = "Add '" + word.word + "' to the personal list";
-      actions.push_back({{"title", title},
-                         {"kind", "quickfix"},
-                         {"diagnostics", {diagnostic}},
-                         {"command",
-                          {{"title", title},
-                           {"command", kAddWordCommand},
-                           {"arguments", {word.word}}}}});
+      actions.push_back(
+          {{"title", title},
+           {"kind", "quickfix"},
+           {"diagnostics", {diagnostic}},
+           {"command",
+            {{"title", title}, {"command", kAddWordCommand}, {"arguments", {word.word}}}}});
     }
   }
   return actions;
@@ -333,12 +332,12 @@ json Server::ExecuteCommand(const json& params) {
 
 void Server::ShowMessage(int type, const std::string& text) {
   send_(Dumped(json{{"jsonrpc", "2.0"},
-             {"method", "window/logMessage"},
-             {"params", {{"type", type}, {"message", text}}}}));
+                    {"method", "window/logMessage"},
+                    {"params", {{"type", type}, {"message", text}}}}));
   if (type == kMessageError) {
     send_(Dumped(json{{"jsonrpc", "2.0"},
-               {"method", "window/showMessage"},
-               {"params", {{"type", type}, {"message", text}}}}));
+                      {"method", "window/showMessage"},
+                      {"params", {{"type", type}, {"message", text}}}}));
   }
 }
 
@@ -347,7 +346,8 @@ void Server::Reply(const json& id, json result) {
 }
 
 void Server::ReplyError(const json& id, int code, const std::string& message) {
-  send_(Dumped(json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}}));
+  send_(Dumped(
+      json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}}));
 }
 
 }  // namespace velk::lsp
