@@ -190,7 +190,10 @@ json Server::Initialize(const json& params) {
 void Server::Configure(const json& settings) {
   const json& mine = settings.contains(kSource) ? settings.at(kSource) : settings;
   if (!mine.is_object()) return;
-  Settings wanted{StringSetting(mine, "language"), StringSetting(mine, "dictionary")};
+  // What the settings name replaces what initializationOptions named; the rest stays.
+  Settings wanted = settings_;
+  if (mine.contains("language")) wanted.language = StringSetting(mine, "language");
+  if (mine.contains("dictionary")) wanted.dictionary = StringSetting(mine, "dictionary");
   if (wanted.language == settings_.language && wanted.dictionary == settings_.dictionary) return;
   settings_ = std::move(wanted);
   ChooseDictionary();

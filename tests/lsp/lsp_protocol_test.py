@@ -255,6 +255,12 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(request["params"]["items"], [{"section": "velk"}])
         self.server.send({"id": request["id"], "result": [{"language": "pl_PL"}]})
         self.assertEqual(self.server.open("file:///a.txt", "zdrowie teh"), [(0, 8, 11, "teh")])
+        # Settings that name nothing of ours (Neovim sends its empty ones) change nothing.
+        self.server.notify("workspace/didChangeConfiguration", {"settings": {}})
+        self.server.notify("workspace/didChangeConfiguration", {"settings": {"other": 1}})
+        self.assertEqual(self.server.open("file:///b.txt", "zdrowie teh"), [(0, 8, 11, "teh")])
+        self.server.notify("textDocument/didClose", {"textDocument": {"uri": "file:///b.txt"}})
+        self.assertEqual(self.server.diagnostics("file:///b.txt"), [])
         self.server.notify("workspace/didChangeConfiguration",
                            {"settings": {"velk": {"language": "en"}}})
         self.assertEqual(self.server.diagnostics("file:///a.txt"), [(0, 0, 7, "zdrowie"),
