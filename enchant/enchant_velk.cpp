@@ -1,7 +1,8 @@
 // enchant_velk.so: Velk's dictionaries as an Enchant 2 provider, so that every program that
 // checks spelling through Enchant (gspell, GNOME and GTK editors, enchant-2 -a) can use them.
 // Enchant keeps its own personal and exclude lists beside a provider's; words added through
-// Enchant also go to Velk's personal list of the language, which velk-ispell reads too.
+// Enchant also go to Velk's personal list of the language, which velk-ispell and velk-lsp
+// read too.
 
 #include <enchant-provider.h>
 #include <unicode/uchar.h>
