@@ -134,11 +134,8 @@ void Server::Notification(const std::string& method, const json& params) {
     exitStatus_ = shutDown_ ? 0 : 1;
   } else if (!initialized_ || shutDown_) {
     return;
-  } else if (method == "initialized" && pullsConfiguration_) {
-    send_(Dumped(json{{"jsonrpc", "2.0"},
-                      {"id", nextRequestId_++},
-                      {"method", "workspace/configuration"},
-                      {"params", {{"items", json::array({{{"section", kSource}}})}}}}));
+  } else if (method == "initialized") {
+    RequestConfiguration();
   } else if (method == "textDocument/didOpen") {
     Open(params);
   } else if (method == "textDocument/didChange") {
@@ -150,9 +147,19 @@ void Server::Notification(const std::string& method, const json& params) {
                       {"method", "textDocument/publishDiagnostics"},
                       {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
   } else if (method == "workspace/didChangeConfiguration") {
+    // Settings pushed, or (null) a sign to ask for them.
     const json settings = params.value("settings", json());
     if (settings.is_object()) Configure(settings);
+    if (settings.is_null()) RequestConfiguration();
   }
+}
+
+void Server::RequestConfiguration() {
+  if (!pullsConfiguration_) return;
+  send_(Dumped(json{{"jsonrpc", "2.0"},
+                    {"id", nextRequestId_++},
+                    {"method", "workspace/configuration"},
+                    {"params", {{"items", json::array({{{"section", kSource}}})}}}}));
 }
 
 void Server::Response(const json& message) {

@@ -49,6 +49,8 @@ class Server {
   void Open(const json& params);
   void Change(const json& params);
   void Configure(const json& settings);
+  // Asks the client for the "velk" section of its configuration, when it answers such asks.
+  void RequestConfiguration();
 
   // Opens the dictionary that settings_ name, else the one velk-cli would use; on failure
   // keeps the one open and tells the user.

@@ -261,6 +261,12 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(self.server.open("file:///b.txt", "zdrowie teh"), [(0, 8, 11, "teh")])
         self.server.notify("textDocument/didClose", {"textDocument": {"uri": "file:///b.txt"}})
         self.assertEqual(self.server.diagnostics("file:///b.txt"), [])
+        # Null settings: the client's sign to ask again.
+        self.server.notify("workspace/didChangeConfiguration", {"settings": None})
+        request = self.server.read("the second workspace/configuration request")
+        while request.get("method") != "workspace/configuration":
+            request = self.server.read("the second workspace/configuration request")
+        self.server.send({"id": request["id"], "result": [{"language": "pl"}]})
         self.server.notify("workspace/didChangeConfiguration",
                            {"settings": {"velk": {"language": "en"}}})
         self.assertEqual(self.server.diagnostics("file:///a.txt"), [(0, 0, 7, "zdrowie"),
