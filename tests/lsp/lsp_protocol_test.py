@@ -267,6 +267,7 @@ class ProtocolTest(unittest.TestCase):
         while request.get("method") != "workspace/configuration":
             request = self.server.read("the second workspace/configuration request")
         self.server.send({"id": request["id"], "result": [{"language": "pl"}]})
+        self.assertEqual(self.server.diagnostics("file:///a.txt"), [(0, 8, 11, "teh")])
         self.server.notify("workspace/didChangeConfiguration",
                            {"settings": {"velk": {"language": "en"}}})
         self.assertEqual(self.server.diagnostics("file:///a.txt"), [(0, 0, 7, "zdrowie"),
