@@ -44,9 +44,7 @@ class LanguageChecker {
   // saved there meanwhile; false with the reason in *error.
   bool AddToPersonal(std::string_view word, std::string* error);
 
-  const Dictionary& dictionary() const { return dictionary_; }
   const std::string& path() const { return path_; }
-  const std::string& personalPath() const { return personalPath_; }
 
  private:
   LanguageChecker(Dictionary dictionary, std::string path);
