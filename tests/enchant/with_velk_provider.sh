@@ -12,10 +12,13 @@ shift 3
 
 rm -rf "$scratch"
 mkdir -p "$scratch/modules" "$scratch/config" "$scratch/data" "$scratch/home"
+# Hard links where the file system allows them, else copies (a symbolic link into the
+# provider folder would point at the scratch folder once it is mounted there).
 for module in "$module_dir"/*.so; do
-  [ "$(basename "$module")" = enchant_velk.so ] || cp "$module" "$scratch/modules/"
+  [ "$(basename "$module")" = enchant_velk.so ] ||
+    ln "$module" "$scratch/modules/" 2>/dev/null || cp "$module" "$scratch/modules/"
 done
-cp "$provider" "$scratch/modules/"
+ln "$provider" "$scratch/modules/" 2>/dev/null || cp "$provider" "$scratch/modules/"
 # velk first everywhere, also where Enchant's own ordering names a provider per language.
 {
   echo '*:velk,hunspell,nuspell,aspell'
