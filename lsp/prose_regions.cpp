@@ -52,7 +52,24 @@ bool StringUntil(Scan& scan, std::string_view quote, bool escapes, bool variable
   return false;
 }
 
+// A preprocessor line that names a file: its "path" is no prose.
+bool NamesAFile(std::string_view line) {
+  const std::size_t hash = line.find_first_not_of(" \t");
+  if (hash == std::string_view::npos || line[hash] != '#') return false;
+  const std::size_t word = line.find_first_not_of(" \t", hash + 1);
+  if (word == std::string_view::npos) return false;
+  const std::string_view directive = line.substr(word);
+  return directive.starts_with("include") || directive.starts_with("import");
+}
+
 ScanState CLike(Scan& scan, ScanState state) {
+  if (state == ScanState::kCode && NamesAFile(scan.line)) {
+    // Past the file's name, a comment may follow.
+    const std::size_t open = scan.line.find_first_of("<\"");
+    const std::size_t end =
+        open == std::string_view::npos ? open : scan.line.find_first_of(">\"", open + 1);
+    scan.Skip(end == std::string_view::npos ? scan.line.size() : end + 1);
+  }
   if (state == ScanState::kBlockComment) {
     while (!scan.Done() && !scan.At("*/")) scan.Keep(1);
     if (scan.Done()) return ScanState::kBlockComment;

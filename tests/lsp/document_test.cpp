@@ -52,6 +52,8 @@ TEST(ProseRegionsTest, ProgramTextKeepsCommentsAndStrings) {
       {Syntax::kCLike, S::kCode, "x /* a", "     a", S::kBlockComment},
       {Syntax::kCLike, S::kBlockComment, "a */ x \"b", "a       b", S::kCode},
       {Syntax::kCLike, S::kCode, "c = 'a'; 1'000", "              ", S::kCode},
+      {Syntax::kCLike, S::kCode, "#include \"a/b.h\"  // c", "                     c", S::kCode},
+      {Syntax::kCLike, S::kCode, " # import <a.h> /* c", "                   c", S::kBlockComment},
       {Syntax::kPython, S::kCode, "f'a' # b", "  a    b", S::kCode},
       {Syntax::kPython, S::kCode, "x = \"\"\"a", "       a", S::kTripleDouble},
       {Syntax::kPython, S::kTripleDouble, "a\"\"\" + 'b'", "a       b ", S::kCode},
