@@ -3,11 +3,13 @@
 // ranked corrections of the same misspellings, as spell --suggest finds them.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "bench/bench_support.h"
 #include "velk/corrections.h"
 #include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk::bench {
 namespace {
@@ -38,7 +40,29 @@ void BM_Corrections(benchmark::State& state, const std::string& name, const std:
   state.counters["results"] = static_cast<double>(found);
 }
 
+// The first search on a dictionary just opened, as velk-cli makes it: the transition lists are
+// made only once the searches have probed as much as making them costs, so one narrow question
+// does not pay for them.
+void BM_FirstSearch(benchmark::State& state, const std::string& name, SearchFunction search,
+                    const std::string& query) {
+  if (!OpenBundled(state, name)) return;
+  for (auto _ : state) {
+    const std::optional<Dictionary> dictionary = OpenBundled(state, name);
+    SuggestionList list;
+    search(*dictionary, query, CaseMode::kEitherCase, list, {});
+    benchmark::DoNotOptimize(list.number_suggestions());
+  }
+}
+
 int RegisterSearches() {
+  for (const std::string name : {"english", "english-huge"}) {
+    benchmark::RegisterBenchmark(("BM_FirstSearch/" + name + "/match b?t").c_str(), BM_FirstSearch,
+                                 name, MatchPattern, "b?t")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_FirstSearch/" + name + "/close tabel").c_str(),
+                                 BM_FirstSearch, name, FindCloseSpellings, "tabel")
+        ->Unit(benchmark::kMicrosecond);
+  }
   for (const std::string name : {"english", "english-huge"}) {
     for (const std::string query : kMisspellings) {
       benchmark::RegisterBenchmark(("BM_Close/" + name + "/" + query).c_str(), BM_Search, name,
