@@ -364,7 +364,8 @@ void MainWindow::showHelp() { helpWindow_->showFile(HelpFilePath()); }
 void MainWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("About Velk"),
                      QStringLiteral("<h3>%1</h3><p>Checks words, finds close spellings and "
-                                    "matches patterns in a dictionary.</p>")
+                                    "matches patterns in a dictionary.</p>"
+                                    "<p>Free software under the MIT licence.</p>")
                          .arg(ProductName()));
 }
 
