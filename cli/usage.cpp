@@ -36,7 +36,7 @@ std::string OptionLines(const OptionSpec& option) {
 
 std::string ProgramHelp() {
   std::string text =
-      "Usage: velk-cli [-d PATH] [-s] COMMAND [OPTION]... [ARGUMENT]...\n"
+      "Usage: velk-cli [-d DICT] [-s] COMMAND [OPTION]... [ARGUMENT]...\n"
       "Look words up in a Velk dictionary, list close spellings and pattern matches,\n"
       "spell-check running text, and compile word lists into dictionaries.\n"
       "\n"

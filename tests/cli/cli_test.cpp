@@ -314,7 +314,7 @@ TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
 TEST_F(CliTest, HelpAndVersionAnswerWhereverTheyStand) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d PATH] [-s] COMMAND")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d DICT] [-s] COMMAND")) << help.out;
   EXPECT_EQ(help.err, "");
   for (const std::string command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
     // --help wins wherever it stands, even after operands that would be a usage error.
