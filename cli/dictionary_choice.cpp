@@ -21,7 +21,7 @@ std::optional<NamedPath> DefaultPath(const std::vector<std::string>& folders,
   Error error;
   std::optional<DefaultChoice> choice = DefaultDictionary(folders, &error);
   if (!choice) {
-    Trouble(insteadOf.empty() ? error.message + ": give -d DICT or set VELK_DICTIONARY"
+    Trouble(insteadOf.empty() ? error.message + "; give -d DICT or set VELK_DICTIONARY"
                               : insteadOf + "; " + error.message);
     return std::nullopt;
   }

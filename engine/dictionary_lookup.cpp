@@ -148,7 +148,11 @@ std::optional<DefaultChoice> DefaultDictionary(const std::vector<std::string>& f
   const InstalledDictionary* chosen = ClosestOfLanguage("en", installed);
   if (chosen == nullptr && !installed.empty()) chosen = &installed.front();
   if (chosen == nullptr) {
-    if (error != nullptr) *error = NoSuchDictionary("no dictionary", installed);
+    std::string looked;
+    for (const std::string& folder : folders) looked += (looked.empty() ? "" : ", ") + folder;
+    if (error != nullptr) {
+      *error = {ErrorCode::kNoSuchDictionary, "no dictionary is installed (in " + looked + ")"};
+    }
     return std::nullopt;
   }
   std::string note;
