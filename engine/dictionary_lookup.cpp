@@ -157,8 +157,8 @@ std::optional<DefaultChoice> DefaultDictionary(const std::vector<std::string>& f
   }
   std::string note;
   if (!locale.empty()) {
-    note = "no dictionary of the locale's language " + locale + " is installed; using " +
-           chosen->name;
+    note =
+        "no dictionary of the locale's language " + locale + " is installed; using " + chosen->name;
   }
   return DefaultChoice{chosen->path, note};
 }

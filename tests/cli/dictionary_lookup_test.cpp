@@ -17,15 +17,15 @@ class DictionaryLookupTest : public ::testing::Test {
     installed_ = (dir_.path() / "installed").string();
     user_ = (dir_.path() / "data/velk/dictionaries").string();
     // Each dictionary holds its own name, so a check of it tells which one was opened.
-    for (const auto& [name, tag] : std::vector<std::pair<std::string, std::string>>{
-             {"english", "en"},
-             {"british", "en-GB"},
-             {"english-huge", "en-US"},
-             {"polish", "pl"},
-             {"brazilian", "pt-BR"},
-             {"portuguese", "pt-PT"},
-             {"norwegian-bokmaal", "nb"},
-             {"notag", ""}}) {
+    for (const auto& [name, tag] :
+         std::vector<std::pair<std::string, std::string>>{{"english", "en"},
+                                                          {"british", "en-GB"},
+                                                          {"english-huge", "en-US"},
+                                                          {"polish", "pl"},
+                                                          {"brazilian", "pt-BR"},
+                                                          {"portuguese", "pt-PT"},
+                                                          {"norwegian-bokmaal", "nb"},
+                                                          {"notag", ""}}) {
       Build(installed_, name, tag);
     }
   }
@@ -36,16 +36,15 @@ class DictionaryLookupTest : public ::testing::Test {
     ASSERT_EQ(test::RunCli(args, name + "\n").exitCode, 0) << name;
   }
   std::vector<std::string> Env(std::vector<std::string> extra = {}) const {
-    std::vector<std::string> env = {
-        "HOME=" + dir_.path().string(),
-        "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
-        "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
-        "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
-        "VELK_DICTIONARY_DIR=" + installed_,
-        "VELK_DICTIONARY=",
-        "LC_ALL=",
-        "LC_MESSAGES=",
-        "LANG=C"};
+    std::vector<std::string> env = {"HOME=" + dir_.path().string(),
+                                    "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+                                    "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
+                                    "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
+                                    "VELK_DICTIONARY_DIR=" + installed_,
+                                    "VELK_DICTIONARY=",
+                                    "LC_ALL=",
+                                    "LC_MESSAGES=",
+                                    "LANG=C"};
     env.insert(env.end(), extra.begin(), extra.end());
     return env;
   }
@@ -55,9 +54,8 @@ class DictionaryLookupTest : public ::testing::Test {
     args.insert(args.begin(), "dump");
     const test::ProcessResult r = test::RunCli(args, "", Env(env));
     if (err != nullptr) *err = r.err;
-    return r.exitCode == 0 ? r.out.substr(0, r.out.find('\n')) : "(exit " +
-                                                                     std::to_string(r.exitCode) +
-                                                                     ")";
+    return r.exitCode == 0 ? r.out.substr(0, r.out.find('\n'))
+                           : "(exit " + std::to_string(r.exitCode) + ")";
   }
 
   test::TempDir dir_;
@@ -104,11 +102,11 @@ TEST_F(DictionaryLookupTest, AnUnknownNameListsWhatIsInstalledSortedAndOnce) {
   for (const char* name : {"french", "fr_FR", "klingon"}) {
     std::string err;
     // The install's folder named twice, by two paths: its dictionaries are listed once.
-    EXPECT_EQ(Opened({"-d", name}, {"VELK_DICTIONARY_DIR=" + installed_ + ":" + installed_ + "/."},
-                     &err),
-              "(exit 2)");
-    EXPECT_EQ(err, "velk-cli: no dictionary named '" + std::string(name) + "'; the installed ones: " + list +
-                       "\n");
+    EXPECT_EQ(
+        Opened({"-d", name}, {"VELK_DICTIONARY_DIR=" + installed_ + ":" + installed_ + "/."}, &err),
+        "(exit 2)");
+    EXPECT_EQ(err, "velk-cli: no dictionary named '" + std::string(name) +
+                       "'; the installed ones: " + list + "\n");
     const test::ProcessResult ispell =
         test::RunProcess({VELK_ISPELL_PATH, "-a", "-d", name}, "", Env());
     EXPECT_EQ(ispell.exitCode, 2);
@@ -171,9 +169,8 @@ TEST_F(DictionaryLookupTest, WithoutEnglishAnyInstalledOneIsTheDefault) {
 
 TEST_F(DictionaryLookupTest, ARememberedDictionaryThatIsGoneGivesWayToTheDefault) {
   std::filesystem::create_directories(dir_.path() / "etc/Velk");
-  const std::string settings = dir_.Write("etc/Velk/Velk.conf",
-                                          "[General]\ndicname=/gone/french.bin\n")
-                                   .string();
+  const std::string settings =
+      dir_.Write("etc/Velk/Velk.conf", "[General]\ndicname=/gone/french.bin\n").string();
   std::string err;
   EXPECT_EQ(Opened({}, {"LANG=pl_PL.UTF-8"}, &err), "polish");
   EXPECT_EQ(err, "velk-cli: /gone/french.bin (named by " + settings +
