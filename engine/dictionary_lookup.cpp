@@ -159,6 +159,8 @@ std::optional<DefaultChoice> DefaultDictionary(const std::vector<std::string>& f
   if (!locale.empty()) {
     note =
         "no dictionary of the locale's language " + locale + " is installed; using " + chosen->name;
+  } else if (LanguageCloseness("en", chosen->languageTag) == 0) {
+    note = "no English dictionary is installed; using " + chosen->name;
   }
   return DefaultChoice{chosen->path, note};
 }

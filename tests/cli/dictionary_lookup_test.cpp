@@ -165,6 +165,8 @@ TEST_F(DictionaryLookupTest, WithoutEnglishAnyInstalledOneIsTheDefault) {
   EXPECT_EQ(Opened({}, {"VELK_DICTIONARY_DIR=" + folder, "LANG=de_DE.UTF-8"}, &err), "swedish");
   EXPECT_EQ(err,
             "velk-cli: no dictionary of the locale's language de-DE is installed; using swedish\n");
+  EXPECT_EQ(Opened({}, {"VELK_DICTIONARY_DIR=" + folder}, &err), "swedish");
+  EXPECT_EQ(err, "velk-cli: no English dictionary is installed; using swedish\n");
 }
 
 TEST_F(DictionaryLookupTest, ARememberedDictionaryThatIsGoneGivesWayToTheDefault) {
