@@ -52,9 +52,11 @@ std::string ProgramHelp() {
       "  info [DICT]             file size, cells, root base, words, longest word, code page,\n"
       "                          language\n"
       "  dump [DICT]             every word, in byte order\n"
+      "  list                    the installed dictionaries: name, language tag,\n"
+      "                          language and file\n"
       "  build -o OUT [FILE]...  compile word lists (one word per line) into a dictionary\n"
       "\n"
-      "Options that may also come before the command (-d: every command but build;\n"
+      "Options that may also come before the command (-d: every command but build and list;\n"
       "-s: check, close, match and spell):\n";
   for (const OptionSpec& option : kGlobalOptions) text += OptionLines(option);
   text +=

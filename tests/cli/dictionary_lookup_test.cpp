@@ -2,6 +2,7 @@
 // file name, a language tag or a locale name; and the default that the locale chooses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -187,6 +188,24 @@ TEST_F(DictionaryLookupTest, ARememberedDictionaryThatIsGoneGivesWayToTheDefault
   EXPECT_EQ(Opened({}, {}, &err), "english");
   EXPECT_EQ(err, "velk-cli: no dictionary named 'fr' (named by " + settings + "); using " +
                      installed_ + "/english.bin\n");
+}
+
+// What shell completion offers: every installed dictionary once, by name, with its language.
+TEST_F(DictionaryLookupTest, ListPrintsTheInstalledDictionaries) {
+  Build(user_, "polish", "pl");  // the user's own, before the install's of the same name
+  const test::ProcessResult r = test::RunCli({"list"}, "", Env());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find("english")),
+            "brazilian\tpt-BR\tPortuguese (Brazil)\t" + installed_ +
+                "/brazilian.bin\nbritish\ten-GB\tEnglish (United Kingdom)\t" + installed_ +
+                "/british.bin\n");
+  EXPECT_NE(r.out.find("\nnotag\t\t\t" + installed_ + "/notag.bin\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\npolish\tpl\tPolish\t" + user_ + "/polish.bin\n"), std::string::npos);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8);
+  const test::ProcessResult none =
+      test::RunCli({"list"}, "", Env({"VELK_DICTIONARY_DIR=/nonexistent", "XDG_DATA_HOME=/none"}));
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.out, "");
 }
 
 }  // namespace
