@@ -2,7 +2,7 @@
 // completion reads it to offer them.
 #include <string>
 
-#include "cli/cli_support.h"
+#include "cli_support/cli_support.h"
 #include "cli/commands.h"
 #include "velk/dictionary_lookup.h"
 
