@@ -175,7 +175,7 @@ listed=$(sed -n 's/.*the installed ones: //p' <<<"$refusal" | tr -d ' ' | tr ','
 # The default: the locale's dictionary, else English, else any, with a note when it is not
 # the locale's; a remembered dictionary that is gone gives way to it.
 default_of() { # the dictionary velk-cli opens with no -d, and its note, in the environment $@
-  env "$@" "$velk_cli" info 2>"$work/note" | sed -n 's/^file: //p'
+  env -u LC_ALL -u LC_MESSAGES "$@" "$velk_cli" info 2>"$work/note" | sed -n 's/^file: //p'
 }
 [ "$(default_of LANG=fr_FR.UTF-8)" = "$root/usr/share/velk/french.bin" ] && [ ! -s "$work/note" ] ||
   fail "with LANG=fr_FR.UTF-8 velk-cli does not open french.bin silently"
@@ -186,7 +186,7 @@ only_fr=$work/root-fr
 for package in velk-cli velk-dictionary-fr; do dpkg-deb -x "$(deb "$package")" "$only_fr"; done
 mkdir -p "$HOME/.config/Velk"
 printf '[General]\ndicname=/usr/share/velk/english.bin\n' >"$HOME/.config/Velk/Velk.conf"
-[ "$(env LANG=C "$only_fr/usr/bin/velk-cli" info 2>"$work/note" | sed -n 's/^file: //p')" = \
+[ "$(env -u LC_ALL -u LC_MESSAGES LANG=C "$only_fr/usr/bin/velk-cli" info 2>"$work/note" | sed -n 's/^file: //p')" = \
   "$only_fr/usr/share/velk/french.bin" ] &&
   grep -q "^velk-cli: /usr/share/velk/english.bin (named by .*): cannot open: .*; using " \
     "$work/note" || fail "velk-cli does not fall back from a removed dictionary to french.bin"
