@@ -141,6 +141,11 @@ class StartupTest : public ShellTest {
     QVERIFY2(message()->text().startsWith(gone + ": "), qPrintable(message()->text()));
     app.reset();
     QFile::remove(UserSettingsFile());
+    QVERIFY((app = StartShell()));  // nothing remembered: the locale's, without a word
+    QCOMPARE(dictionaryLabel()->text(), polish);
+    QVERIFY2(!message()->text().startsWith(gone), qPrintable(message()->text()));
+    app.reset();
+    QFile::remove(UserSettingsFile());
     SetSystemDefaultDictionary(QStringLiteral("en_GB"));
     QVERIFY((app = StartShell()));
     QCOMPARE(dictionaryLabel()->text(), british);
