@@ -2,8 +2,8 @@
 // completion reads it to offer them.
 #include <string>
 
-#include "cli_support/cli_support.h"
 #include "cli/commands.h"
+#include "cli_support/cli_support.h"
 #include "velk/dictionary_lookup.h"
 
 namespace velk::cli {

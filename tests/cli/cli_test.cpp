@@ -18,10 +18,12 @@ class CliTest : public ::testing::Test {
                                         {"Table", "table", "tab", "caf\xE9", "X1", "dog", "do"})))
                 .string();
     // Settings of this test only, so the user's remembered dictionary plays no part.
-    env_ = {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+    env_ = {"HOME=" + dir_.path().string(),
+            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
             "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
             "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
-            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(), "VELK_DICTIONARY="};
+            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(),
+            "VELK_DICTIONARY="};
   }
   test::ProcessResult Run(std::vector<std::string> args, const std::string& in = "",
                           std::vector<std::string> extraEnv = {}) {
@@ -233,8 +235,9 @@ TEST_F(CliTest, DictionaryProblemsNameTheFile) {
   }
   const auto none = Run({"check", "table"});
   EXPECT_EQ(none.exitCode, 2);
-  EXPECT_EQ(none.err, "velk-cli: no dictionary is installed (in " + (dir_.path() / "data").string() +
-                          "/velk/dictionaries, " + (dir_.path() / "installed").string() +
+  EXPECT_EQ(none.err, "velk-cli: no dictionary is installed (in " +
+                          (dir_.path() / "data").string() + "/velk/dictionaries, " +
+                          (dir_.path() / "installed").string() +
                           "); give -d DICT or set VELK_DICTIONARY\n");
 }
 

@@ -22,10 +22,12 @@ class SearchCliTest : public ::testing::Test {
                             "tabel", "bat", "Bat", "bot", "caf\xE9", "CAF\xC9", "do", "dog"})))
                 .string();
     // Settings of this test only, so the user's remembered dictionary plays no part.
-    env_ = {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+    env_ = {"HOME=" + dir_.path().string(),
+            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
             "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
             "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
-            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(), "VELK_DICTIONARY="};
+            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(),
+            "VELK_DICTIONARY="};
   }
   test::ProcessResult Run(const std::vector<std::string>& args) {
     return test::RunCli(args, "", env_);
