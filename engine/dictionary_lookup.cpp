@@ -1,7 +1,6 @@
 // The dictionary folders, what they hold, and the choice among it by name or language.
 #include "velk/dictionary_lookup.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
