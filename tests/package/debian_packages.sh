@@ -52,6 +52,7 @@ expected_files=(
   "velk-cli ./usr/share/zsh/vendor-completions/_velk-ispell"
   "velk-cli ./usr/bin/velk-lsp"
   "velk-cli ./usr/share/man/man1/velk-lsp.1.gz"
+  "libenchant-2-velk ./usr/lib/$multiarch/enchant-2/enchant_velk.so"
   "libvelk-dev ./usr/include/velk/velk.h"
   "libvelk-dev ./usr/include/velk/version.h"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_engine.a"
