@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "shell/settings.h"
 #include "velk/dictionary.h"
+#include "velk/word_count.h"
 
 namespace velk {
 
@@ -25,25 +27,67 @@ QString BundledFolder() {
 
 QString HelpFilePath() { return BundledFolder() + QStringLiteral("/Velk.htm"); }
 
+namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "pt" of "pt-BR": what two dictionaries of one language share.
+QString PrimaryLanguage(std::string_view tag) {
+  return Utf8(tag).section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+}
+
+// name with detail inside its parentheses, or in new ones: "English (United States, 348,454
+// words)", "English (104,334 words)".
+QString WithDetail(const QString& name, const QString& detail) {
+  if (name.endsWith(u')')) return name.chopped(1) + QStringLiteral(", ") + detail + u')';
+  return name + QStringLiteral(" (") + detail + u')';
+}
+
+// How many words the dictionary holds, as the menu says it; its file's name when its words
+// have no end.
+QString SizeOrSource(const Dictionary& dictionary, const QString& path) {
+  const WordCount count = CountWords(dictionary);
+  if (count.loops) return QFileInfo(path).fileName();
+  if (count.words == 1) return QCoreApplication::translate("velk::MainWindow", "1 word");
+  return QCoreApplication::translate("velk::MainWindow", "%L1 words")
+      .arg(static_cast<qulonglong>(count.words));
+}
+
+}  // namespace
+
 QList<BundledDictionary> BundledDictionaries() {
   QList<BundledDictionary> found;
+  QList<QString> languages;  // of found, in its order
+  std::vector<Dictionary> opened;
   const QDir folder(BundledFolder());
   Error error;
   for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.bin")}, QDir::Files)) {
-    const std::optional<Dictionary> dictionary =
+    std::optional<Dictionary> dictionary =
         Dictionary::Open(QFile::encodeName(file.absoluteFilePath()).toStdString(), &error);
     if (!dictionary) continue;
     const std::string_view language = dictionary->languageName();
-    found.append({language.empty()
-                      ? NameOfFile(file.filePath())
-                      : QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
-                  file.absoluteFilePath()});
+    found.append(
+        {language.empty() ? NameOfFile(file.filePath()) : Utf8(language), file.absoluteFilePath()});
+    languages << (dictionary->languageTag().empty() ? found.back().name
+                                                    : PrimaryLanguage(dictionary->languageTag()));
+    opened.push_back(std::move(*dictionary));
   }
+  // Two dictionaries of one language are told apart by their size; only they are counted, so
+  // the menu costs little however many dictionaries there are.
   QHash<QString, int> uses;
-  for (const BundledDictionary& bundled : found) ++uses[bundled.name];
+  for (const QString& language : languages) ++uses[language];
+  for (qsizetype i = 0; i < found.size(); ++i) {
+    if (uses[languages[i]] > 1) {
+      found[i].name = WithDetail(found[i].name, SizeOrSource(opened[i], found[i].path));
+    }
+  }
+  QHash<QString, int> names;
+  for (const BundledDictionary& bundled : found) ++names[bundled.name];
   for (BundledDictionary& bundled : found) {
-    if (uses[bundled.name] > 1)
-      bundled.name += QStringLiteral(" (%1)").arg(QFileInfo(bundled.path).completeBaseName());
+    if (names[bundled.name] > 1)
+      bundled.name = WithDetail(bundled.name, QFileInfo(bundled.path).fileName());
   }
   std::sort(found.begin(), found.end(), [](const BundledDictionary& a, const BundledDictionary& b) {
     return QString::localeAwareCompare(a.name, b.name) < 0;

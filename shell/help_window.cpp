@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTextBrowser>
@@ -15,6 +16,22 @@ namespace {
 
 constexpr QSize kDefaultSize(620, 640);
 
+// What is wrong with file as a help page, or empty when it opens.
+QString WhyNoPage(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists()) {
+    return HelpWindow::tr("there is no such file. Reinstalling Velk puts it back.");
+  }
+  if (info.isDir()) return HelpWindow::tr("it is a folder, not a file.");
+  // Opening a FIFO or a device would wait for a writer.
+  if (!info.isFile()) return HelpWindow::tr("it is not a regular file.");
+  QFile page(file);
+  if (!page.open(QIODevice::ReadOnly)) {
+    return HelpWindow::tr("it cannot be opened (%1).").arg(page.errorString());
+  }
+  return {};
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
@@ -28,12 +45,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrows
 }
 
 void HelpWindow::showFile(const QString& file) {
-  if (QFileInfo(file).isReadable()) {
+  const QString problem = WhyNoPage(file);
+  if (problem.isEmpty()) {
     browser_->setSource(QUrl::fromLocalFile(file));
   } else {
-    browser_->setPlainText(QStringLiteral("The help file %1 cannot be read: it is missing or "
-                                          "not readable. Reinstalling Velk puts it back.")
-                               .arg(file));
+    browser_->setPlainText(tr("The help file %1 cannot be shown: %2").arg(file, problem));
   }
   const bool opening = !isVisible();
   show();

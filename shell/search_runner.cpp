@@ -109,6 +109,7 @@ void SearchRunner::search(std::stop_token abort, SearchOutcome& outcome,
     outcome.outOfMemory = true;
   }
   outcome.ceilingReached = sink.full();
+  outcome.aborted = abort.stop_requested() && !outcome.ceilingReached && !outcome.outOfMemory;
 }
 
 void SearchRunner::order(SearchOutcome& outcome) const {

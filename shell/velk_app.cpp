@@ -31,9 +31,12 @@ std::unique_ptr<VelkApp> VelkApp::start(const QString& file) {
 
 VelkApp::~VelkApp() {
   if (!window_) return;
-  const Settings settings = window_->settingsToSave();
-  window_.reset();
-  settings.save();
+  // The window is going: a failure it has not said already is said here.
+  const QString said = window_->statusLine()->text();
+  const QString problem = window_->saveSettings();
+  if (!problem.isEmpty() && !said.contains(problem)) {
+    std::fprintf(stderr, "velk: %s\n", problem.toLocal8Bit().constData());
+  }
 }
 
 int RunVelk(const QStringList& arguments) {

@@ -19,7 +19,7 @@ class VelkApp {
   // took over (nothing else happened: no settings read, no window).
   static std::unique_ptr<VelkApp> start(const QString& file = QString());
 
-  // Shutdown: the window goes (a running search is stopped first), the settings are saved,
+  // Shutdown: the settings are saved, the window goes (a running search is stopped first),
   // the instance server closes.
   ~VelkApp();
 

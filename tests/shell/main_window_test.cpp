@@ -8,9 +8,11 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "shell/access_keys.h"
 #include "shell/bundled_files.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
@@ -47,6 +50,15 @@ class MainWindowTest : public ShellTest {
     ClickToolButton(w(), actions().matchPattern);
     QVERIFY(WaitForSearchEnd(w()));
     QVERIFY(ActivateMainWindow(w()));  // offscreen, the busy dialog keeps the focus
+  }
+
+  // The paths of the checked items of the Dictionaries menu.
+  QStringList CheckedDictionaries() {
+    QStringList checked;
+    for (QAction* entry : actions().dictionaries->actions()) {
+      if (entry->isChecked()) checked << entry->data().toString();
+    }
+    return checked;
   }
 
   static QStringList BundledNames() {
@@ -332,7 +344,8 @@ class MainWindowTest : public ShellTest {
       QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(HelpFilePath()));
       QVERIFY(text.contains("Close spellings"));
     } else {
-      QVERIFY2(text.contains(HelpFilePath()) && text.contains("cannot be read"), qPrintable(text));
+      QVERIFY2(text.contains(HelpFilePath()) && text.contains("there is no such file"),
+               qPrintable(text));
     }
   }
 
@@ -396,14 +409,18 @@ class MainWindowTest : public ShellTest {
                                  "&Edit: &Copy to clipboard, &Paste from clipboard",
                                  "&Search: Check &existence, &Close spellings, &Match pattern, "
                                  "|, &Switch case sensitivity",
-                                 "&Dictionaries: " + BundledNames().join(", "),
+                                 "&Dictionaries: " + WithAccessKeys(BundledNames()).join(", "),
                                  "&Help: &Help, &About Velk"}));
-    QVERIFY(BundledNames().contains("English"));
+    // The bundled dictionaries are told apart, and the one in use is checked.
+    const QStringList names = BundledNames();
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QCOMPARE(CheckedDictionaries(), QStringList{bundled + "/english.bin"});
     for (QAction* entry : actions().dictionaries->actions()) {
-      if (entry->text() != "English") continue;
+      if (!entry->data().toString().endsWith("/english-huge.bin")) continue;
       entry->trigger();
-      QCOMPARE(w().dictionaryPath(), bundled + "/english.bin");
+      QCOMPARE(w().dictionaryPath(), bundled + "/english-huge.bin");
     }
+    QCOMPARE(CheckedDictionaries(), QStringList{bundled + "/english-huge.bin"});
     for (QAction* action : actions().locked()) QVERIFY(!action->toolTip().contains(u'&'));
     PressKey(Qt::Key_4, Qt::ControlModifier);  // the case switch's key
     QCOMPARE(w().caseMode(), CaseMode::kExactCase);
@@ -521,8 +538,10 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(ResultLines(w()), QStringList());
   }
 
-  // The path and the language the file records side by side; the Dictionaries menu names
-  // the bundled dictionaries by their languages, or by their files where they record none.
+  // The path and the language the file records side by side. The Dictionaries menu names
+  // the bundled dictionaries by their languages, or by their files where they record none;
+  // two of one language are told apart by their sizes, then by their files. Each item has an
+  // access key of its own, and the dictionary in use, alone, is checked.
   void dictionariesGoByTheirLanguages() {
     const QString bundled = FilesDir() + "/bundled";
     const CodePage& greekPage = *CodePage::Named("WINDOWS-1253");
@@ -530,20 +549,41 @@ class MainWindowTest : public ShellTest {
                                           greekPage, {"el", "Greek"});
     WriteDictionary(bundled + "/english.bin", {"table"}, CodePage::Windows1252(),
                     {"en", "English"});
-    WriteDictionary(bundled + "/english-huge.bin", {"table"}, CodePage::Windows1252(),
+    WriteDictionary(bundled + "/english-old.bin", {"table"}, CodePage::Windows1252(),
                     {"en", "English"});
+    WriteDictionary(bundled + "/english-huge.bin", {"table", "tables", "tablet"},
+                    CodePage::Windows1252(), {"en-US", "English (United States)"});
     WriteDictionary(bundled + "/norwegian-bokmaal.bin", {"bok"});
     app.reset();
     SetSystemDefaultDictionary(bundled + "/english.bin");
     QVERIFY((app = StartShell()));
     QStringList names;
-    for (QAction* entry : actions().dictionaries->actions()) names << entry->text();
-    QCOMPARE(names, (QStringList{"English (english)", "English (english-huge)", "Greek",
-                                 "Norwegian bokmaal"}));
-    actions().dictionaries->actions().at(2)->trigger();
+    QSet<QChar> keys;
+    for (QAction* entry : actions().dictionaries->actions()) {
+      names << QString(entry->text()).remove(u'&');
+      const qsizetype key = entry->text().indexOf(u'&');
+      QVERIFY2(key >= 0, qPrintable(entry->text()));
+      keys.insert(entry->text()[key + 1].toLower());
+    }
+    QCOMPARE(names,
+             (QStringList{"English (1 word, english-old.bin)", "English (1 word, english.bin)",
+                          "English (United States, 3 words)", "Greek", "Norwegian bokmaal"}));
+    QCOMPARE(keys.size(), names.size());
+    QCOMPARE(CheckedDictionaries(), QStringList{bundled + "/english.bin"});
+    actions().dictionaries->actions().at(3)->trigger();
     QCOMPARE(dictionaryLabel()->text(), greek);
+    QCOMPARE(CheckedDictionaries(), QStringList{greek});
     QCOMPARE(w().form()->languageLabel()->text(), QStringLiteral("Greek"));
+    // A file that no longer opens leaves the check where it was.
+    WriteFile(bundled + "/english.bin", "not a dictionary any more");
+    const QString failure = RunWithModals(
+        [&] { actions().dictionaries->actions().at(1)->trigger(); },
+        {{"QMessageBox", [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(CheckedDictionaries(), QStringList{greek});
+    // A dictionary from elsewhere checks none.
     QVERIFY(w().openDictionary(dictionaryFile));
+    QCOMPARE(CheckedDictionaries(), QStringList());
     QCOMPARE(w().form()->languageLabel()->text(), QString());
   }
 

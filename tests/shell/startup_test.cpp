@@ -186,7 +186,7 @@ class StartupTest : public ShellTest {
       for (QAction* action : actions().recent->actions()) texts << action->text();
       return texts;
     };
-    QCOMPARE(entries(), (QStringList{zebraFile, gone}));
+    QCOMPARE(entries(), (QStringList{"&1 " + zebraFile, "&2 " + gone}));
     QString seen;
     const QString failure =
         RunWithModals([&] { actions().recent->actions().at(1)->trigger(); },
@@ -196,7 +196,7 @@ class StartupTest : public ShellTest {
                         }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(seen.startsWith(gone + ": "), qPrintable(seen));
-    QCOMPARE(entries(), QStringList{zebraFile});
+    QCOMPARE(entries(), QStringList{"&1 " + zebraFile});
     app.reset();
     QCOMPARE(QSettings(UserSettingsFile(), QSettings::IniFormat).value("recent").toStringList(),
              QStringList{zebraFile});
@@ -371,7 +371,7 @@ class StartupTest : public ShellTest {
     QTest::newRow("owned by another user") << "other owner"
                                            << "owned by user";
     QTest::newRow("the lock held") << "lock held"
-                                   << "held by another start";
+                                   << "Velk-0.lock: still held after 3 s by process";
     QTest::newRow("TMPDIR names a missing folder") << "missing"
                                                    << "names no folder";
   }
