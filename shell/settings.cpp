@@ -79,7 +79,10 @@ class SettingsFiles {
     return std::nullopt;
   }
 
+  // A file holds "true" or "false"; the values this process saved are still booleans.
   bool flag(const char* key) const {
+    const std::optional<QVariant> saved = value(key, QMetaType::Bool);
+    if (saved) return saved->toBool();
     const std::optional<QVariant> text = value(key, QMetaType::QString);
     return text && text->toString() == QLatin1String("true");
   }

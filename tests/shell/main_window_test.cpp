@@ -414,7 +414,7 @@ class MainWindowTest : public ShellTest {
     // The bundled dictionaries are told apart, and the one in use is checked.
     const QStringList names = BundledNames();
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
-    QCOMPARE(CheckedDictionaries(), QStringList{bundled + "/english.bin"});
+    QCOMPARE(CheckedDictionaries(), QStringList());  // the remembered one is from elsewhere
     for (QAction* entry : actions().dictionaries->actions()) {
       if (!entry->data().toString().endsWith("/english-huge.bin")) continue;
       entry->trigger();
@@ -569,7 +569,7 @@ class MainWindowTest : public ShellTest {
              (QStringList{"English (1 word, english-old.bin)", "English (1 word, english.bin)",
                           "English (United States, 3 words)", "Greek", "Norwegian bokmaal"}));
     QCOMPARE(keys.size(), names.size());
-    QCOMPARE(CheckedDictionaries(), QStringList{bundled + "/english.bin"});
+    QCOMPARE(CheckedDictionaries(), QStringList());  // the remembered one is from elsewhere
     actions().dictionaries->actions().at(3)->trigger();
     QCOMPARE(dictionaryLabel()->text(), greek);
     QCOMPARE(CheckedDictionaries(), QStringList{greek});

@@ -29,9 +29,9 @@ bool Press(const QString& keys) {
 }
 
 bool Type(const QString& text) {
-  return QProcess::execute(QStringLiteral("xdotool"),
-                           {QStringLiteral("type"), QStringLiteral("--delay"),
-                            QStringLiteral("5"), text}) == 0;
+  return QProcess::execute(
+             QStringLiteral("xdotool"),
+             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text}) == 0;
 }
 
 // Counts the closes that Ctrl+Q asks for and refuses them, so that one start serves every
@@ -75,8 +75,7 @@ class WindowManagerKeysTest : public ShellTest {
   // Escape until the focus is back in the word box (a menu bar keeps it after its menu
   // closes).
   void BackToTheWordBox(const QString& where) {
-    for (int i = 0; i < 3 && !QTest::qWaitFor([&] { return MainWindowHasTheFocus(); }, 300);
-         ++i) {
+    for (int i = 0; i < 3 && !QTest::qWaitFor([&] { return MainWindowHasTheFocus(); }, 300); ++i) {
       Press(QStringLiteral("Escape"));
     }
     QVERIFY2(MainWindowHasTheFocus(), qPrintable(where + ": the focus did not come back"));

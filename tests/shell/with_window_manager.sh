@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own (Xvfb) under the openbox window manager, as a
 # desktop runs the program, and stops both afterwards. The command's exit status is this
-# script's; 77 (skipped) when Xvfb or openbox is not installed.
+# script's; 77 (skipped) when Xvfb or openbox is not installed. VELK_SCREEN sets the screen
+# (WIDTHxHEIGHTxDEPTH, 1280x1024x24 when unset).
 # Usage: with_window_manager.sh COMMAND [ARG...]
 set -euo pipefail
 for tool in Xvfb openbox xdotool; do
@@ -16,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VELK_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
 [[ -s $work/display ]] || { echo "with_window_manager: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }

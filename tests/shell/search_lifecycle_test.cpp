@@ -1,0 +1,174 @@
+// What may happen while a search runs or after it: quitting and closing abort it and end the
+// program at once, a file handed over by a later start waits for its end, and the case switch
+// makes the shown answer or list again under its new rule and is remembered.
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "shell/main_window.h"
+#include "shell/velk_app.h"
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+constexpr int kWaitMs = 60000;  // for anything the window does on its own
+
+MainWindow* RunningWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class SearchLifecycleTest : public ShellTest {
+  Q_OBJECT
+
+ private:
+  QString tableFile, endlessFile;
+
+  // Starts "*" on the endless dictionary, which runs until it is stopped, and waits until
+  // the busy dialog is up.
+  static bool StartEndlessSearch(MainWindow& window) {
+    LiftCeilings(window);
+    window.form()->wordBox()->setText("*");
+    window.runMatchPattern();
+    return window.busy() &&
+           QTest::qWaitFor([&] { return window.busyDialog()->isVisible(); }, kWaitMs);
+  }
+
+ private slots:
+  void initTestCase() {
+    tableFile = WriteDictionary(FilesDir() + "/table.bin",
+                                {"TABLE", "Table", "table", "tables", "tablet", "cable"});
+    endlessFile = WriteFile(FilesDir() + "/endless.bin", EndlessDictionary());
+  }
+
+  void init() { ForgetSettings(); }
+
+  void cleanup() { app.reset(); }
+
+  // Ctrl+Q (from the busy dialog, which has the focus) and the window manager's close
+  // button end the program during a search, with the settings saved.
+  void quittingDuringASearchEndsTheProgram_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Ctrl+Q") << true;
+    QTest::newRow("the window manager's close") << false;
+  }
+
+  void quittingDuringASearchEndsTheProgram() {
+    QFETCH(bool, byKey);
+    SetSystemDefaultDictionary(endlessFile);
+    bool searching = false;
+    QTimer::singleShot(0, [&] {
+      MainWindow* window = RunningWindow();
+      if (!window || !ActivateMainWindow(*window)) return;
+      searching = StartEndlessSearch(*window);
+      if (!searching) return;
+      if (byKey) {
+        QTest::keyClick(window->busyDialog(), Qt::Key_Q, Qt::ControlModifier);
+      } else {
+        window->windowHandle()->close();  // as the window manager asks: a close event
+      }
+    });
+    QTimer guard;  // the program did not end: the test fails instead of hanging
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(kWaitMs);
+    QCOMPARE(RunVelk({"velk"}), 0);
+    QVERIFY(searching);
+    QCOMPARE(RememberedDictionary(), endlessFile);
+  }
+
+  // A file that a later start hands over during a search opens once the search has ended;
+  // meanwhile the status line says it will.
+  void fileHandedOverDuringASearchOpensAfterIt() {
+    RememberDictionary(endlessFile);
+    QVERIFY((app = StartShell()));
+    QVERIFY(StartEndlessSearch(w()));
+    w().raiseWindow(tableFile);
+    QCOMPARE(w().dictionaryPath(), endlessFile);
+    QVERIFY2(w().statusLine()->text().contains(tableFile + " opens when the search ends"),
+             qPrintable(w().statusLine()->text()));
+    QTest::mouseClick(w().busyDialog()->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCOMPARE(w().dictionaryPath(), tableFile);
+    QCOMPARE(dictionaryLabel()->text(), tableFile);
+  }
+
+  // The case switch makes the answer or the list on show again under its new rule.
+  void caseSwitchMakesTheShownResultsAgain_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("eitherCase");
+    QTest::addColumn<QStringList>("exactCase");
+    QTest::newRow("check") << "check"
+                           << "tAble" << QStringList{"This word exists"}
+                           << QStringList{"This word does not exist"};
+    QTest::newRow("match pattern")
+        << "match"
+        << "Tab*" << QStringList{"TABLE", "Table", "table", "tables", "tablet"}
+        << QStringList{"Table"};
+    QTest::newRow("close spellings")
+        << "close"
+        << "TABLES" << QStringList{"tables", "TABLE", "Table", "table", "tablet"}
+        << QStringList{"TABLE"};
+  }
+
+  void caseSwitchMakesTheShownResultsAgain() {
+    QFETCH(QString, command);
+    QFETCH(QString, word);
+    QFETCH(QStringList, eitherCase);
+    QFETCH(QStringList, exactCase);
+    RememberDictionary(tableFile);
+    QVERIFY((app = StartShell()));
+    wordBox()->setText(word);
+    const auto shown = [&] {
+      if (command == "check") return QStringList{message()->text()};
+      return ResultLines(w());
+    };
+    if (command == "check") w().checkExistence();
+    if (command == "match") w().runMatchPattern();
+    if (command == "close") w().runCloseSpellings();
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCOMPARE(shown(), eitherCase);
+    wordBox()->setText("something else");  // the switch works on what is shown
+    PressKey(Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCOMPARE(w().caseMode(), CaseMode::kExactCase);
+    QCOMPARE(shown(), exactCase);
+    if (command != "check") {
+      QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%1)").arg(exactCase.size()));
+    }
+    PressKey(Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCOMPARE(shown(), eitherCase);
+  }
+
+  // The case rule comes back at the next start.
+  void caseSwitchIsRemembered() {
+    RememberDictionary(tableFile);
+    for (const bool exact : {true, false}) {
+      QVERIFY((app = StartShell()));
+      if (w().caseMode() != (exact ? CaseMode::kExactCase : CaseMode::kEitherCase)) {
+        actions().caseSwitch->trigger();
+      }
+      app.reset();
+      QVERIFY((app = StartShell()));
+      QCOMPARE(w().caseMode(), exact ? CaseMode::kExactCase : CaseMode::kEitherCase);
+      QCOMPARE(actions().caseSwitch->isChecked(), !exact);
+      QCOMPARE(w().form()->caseLabel()->text(), exact
+                                                    ? QStringLiteral("Case must match")
+                                                    : QStringLiteral("Letters match either case"));
+      app.reset();
+    }
+  }
+};
+
+VELK_SHELL_TEST_MAIN(SearchLifecycleTest)
+#include "search_lifecycle_test.moc"
