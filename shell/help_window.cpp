@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/window_placement.h"
+
 namespace velk {
 
 namespace {
@@ -51,21 +53,24 @@ void HelpWindow::showFile(const QString& file) {
   } else {
     browser_->setPlainText(tr("The help file %1 cannot be shown: %2").arg(file, problem));
   }
-  const bool opening = !isVisible();
+  // Fitted before it is shown, so that the window manager places it at its final size.
+  if (!isVisible()) {
+    ensurePolished();
+    layout()->activate();
+    fitToPage();
+  }
   show();
-  if (opening) fitToPage();
   raise();
   activateWindow();
 }
 
 void HelpWindow::fitToPage() {
   // The page is laid out at the browser's width; a line that cannot wrap sticks out beyond it.
-  const QTextDocument* page = browser_->document();
+  // Before the window is shown the browser has not laid it out yet.
+  QTextDocument* page = browser_->document();
+  page->setTextWidth(browser_->viewport()->width());
   const int overflow = static_cast<int>(std::ceil(page->size().width() - page->textWidth()));
-  const QRect room = screen()->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(std::min(width() + std::max(overflow, 0), room.width() - frame.width()),
-         std::min(height(), room.height() - frame.height()));
+  FitOnScreen(*this, QSize(width() + std::max(overflow, 0), height()));
 }
 
 }  // namespace velk

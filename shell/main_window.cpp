@@ -6,7 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,6 +18,7 @@
 #include "shell/bundled_files.h"
 #include "shell/dictionary_menus.h"
 #include "shell/error_box.h"
+#include "shell/file_chooser.h"
 #include "shell/input_panel.h"
 #include "shell/window_placement.h"
 #include "velk/version.h"
@@ -223,8 +223,8 @@ void MainWindow::loadDictionary() {
     start = current.absolutePath();
   }
   // "*", not "*.*": here "*.*" would hide every file without a dot in its name.
-  const QString chosen = QFileDialog::getOpenFileName(
-      this, tr("Load dictionary"), start, tr("Dictionaries (*.bin);;All Documents (*)"));
+  const QString chosen =
+      ChooseFile(this, tr("Load dictionary"), start, tr("Dictionaries (*.bin);;All Documents (*)"));
   if (!chosen.isEmpty()) openDictionary(chosen);
 }
 

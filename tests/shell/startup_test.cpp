@@ -180,15 +180,14 @@ class StartupTest : public ShellTest {
     }
     QVERIFY((app = StartShell()));
     // The default: 460 wide (or the tool bar's width), three quarters of the screen's height
-    // up to 760, centred.
+    // up to 760, centred (with room for a frame that the window manager adds).
     const QRect room = w().screen()->availableGeometry();
-    const QSize size(std::max(460, w().toolBar()->sizeHint().width()),
-                     std::min(760, static_cast<int>(room.height() * 0.75)));
-    if (QByteArray(QTest::currentDataTag()) == "a place off every screen") {
-      QVERIFY(room.contains(w().geometry()));
-    } else {
-      QCOMPARE(w().geometry(),
-               QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    QVERIFY(room.contains(w().geometry()));
+    if (QByteArray(QTest::currentDataTag()) != "a place off every screen") {
+      QCOMPARE(w().size(), QSize(std::max(460, w().toolBar()->sizeHint().width()),
+                                 std::min(760, static_cast<int>(room.height() * 0.75))));
+      const QPoint offCentre = w().geometry().center() - room.center();
+      QVERIFY2(offCentre.manhattanLength() <= 40, qPrintable(QString::number(offCentre.x())));
     }
     if (dictionary.isValid()) {
       QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));

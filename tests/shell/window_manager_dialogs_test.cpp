@@ -127,10 +127,11 @@ class WindowManagerDialogsTest : public ShellTest {
     LiftCeilings(w());
     wordBox()->setText("*");
     w().runMatchPattern();
+    QVERIFY(QTest::qWaitFor([&] { return w().busyDialog()->isVisible(); }, kWaitMs));
     QVERIFY(QTest::qWaitForWindowExposed(w().busyDialog(), kWaitMs));
     const QString busy = AllowedActions(w().busyDialog());
     QVERIFY2(busy.contains("_NET_WM_ACTION_MOVE") && !busy.contains("MAXIMIZE"), qPrintable(busy));
-    w().busyDialog()->reject();
+    QTest::mouseClick(w().busyDialog()->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
     QVERIFY(WaitForSearchEnd(w(), kWaitMs));
     QVERIFY(w().busyDialog()->isHidden());
   }
@@ -142,6 +143,7 @@ class WindowManagerDialogsTest : public ShellTest {
     LiftCeilings(w());
     wordBox()->setText("*");
     w().runMatchPattern();
+    QVERIFY(QTest::qWaitFor([&] { return w().busyDialog()->isVisible(); }, kWaitMs));
     QVERIFY(QTest::qWaitForWindowActive(w().busyDialog(), kWaitMs));
     QVERIFY(w().busy());
     QVERIFY(Press(QStringLiteral("ctrl+q")));
