@@ -77,6 +77,7 @@ int CloseOneQuery(const ChosenDictionary& chosen, Output& out, const std::string
   CloseSearch search(chosen, interrupt.token());
   const auto& found = search.Find(query);
   PrintSuggestions(out, chosen.dictionary.codePage(), found, Layout::kOneALine, withDistance);
+  if (InterruptStop::Interrupted()) SayStopped(found.size());
   const int status = SearchEndStatus(chosen, InterruptStop::Interrupted(), !found.empty());
   return search.trouble() ? kExitTrouble : status;
 }

@@ -25,6 +25,7 @@ int RunMatch(const Invocation& invocation) {
   const InterruptStop interrupt;
   PrintingSink sink(invocation.out, chosen->dictionary.codePage());
   MatchPattern(chosen->dictionary, pattern, chosen->mode, sink, interrupt.token());
+  if (InterruptStop::Interrupted()) SayStopped(sink.printed());
   return SearchEndStatus(*chosen, InterruptStop::Interrupted(), sink.printed() > 0);
 }
 
