@@ -72,8 +72,13 @@ SearchForm::SearchForm(QWidget* parent)
   note_->hide();
   // As wide as its widest text, so the word box keeps its width as the mark changes.
   existenceMark_->setAccessibleName(tr("Existence"));
-  existenceMark_->setMinimumWidth(std::max(fontMetrics().horizontalAdvance(ExistsText(true)),
-                                           fontMetrics().horizontalAdvance(ExistsText(false))));
+  int markWidth = 0;
+  for (const bool exists : {true, false}) {
+    existenceMark_->setText(ExistsText(exists));
+    markWidth = std::max(markWidth, existenceMark_->sizeHint().width());
+  }
+  existenceMark_->clear();
+  existenceMark_->setFixedWidth(markWidth);
 
   QGroupBox* dictionaryGroup = Group(tr("Dictionary"), this);
   static_cast<QVBoxLayout*>(dictionaryGroup->layout())

@@ -99,10 +99,56 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(resultsList()->editTriggers(), QAbstractItemView::NoEditTriggers);
   }
 
+  // Typed or pasted, a word stops at 255 characters, and the answer line says so.
+  void wordBoxTakesAtMost255Characters_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("pasted with Ctrl+V") << "Ctrl+V";
+    QTest::newRow("pasted by the tool bar") << "tool bar";
+  }
+
   void wordBoxTakesAtMost255Characters() {
-    TypeText(QString(300, 'a'));
-    QCOMPARE(wordBox()->text(), QString(255, 'a'));
-    QCOMPARE(w().readWord(), std::string(255, 'a'));
+    QFETCH(QString, how);
+    const QString word = QString(250, 'a') + QString(50, 'b');
+    if (how == "typed") {
+      TypeText(word);
+    } else {
+      QGuiApplication::clipboard()->setText(word);
+      if (how == "Ctrl+V") PressKey(Qt::Key_V, Qt::ControlModifier);
+      if (how == "tool bar") ClickToolButton(w(), actions().paste);
+    }
+    QCOMPARE(wordBox()->text(), word.left(255));
+    QCOMPARE(w().readWord(), word.left(255).toStdString());
+    QVERIFY(message()->isVisible());
+    QCOMPARE(message()->text(),
+             QStringLiteral("A word holds at most 255 characters: the rest was left out."));
+  }
+
+  // The word box keeps its width as the mark beside it changes, and the list keeps its place
+  // when the answer line appears.
+  void formKeepsItsShapeAsTextsChange() {
+    const int boxWidth = wordBox()->width();
+    const QRect list = resultsList()->geometry();
+    for (const char* word : {"table", "tabl", "", "tables", "a much longer word than any"}) {
+      wordBox()->setText(word);
+      PressKey(Qt::Key_Return);
+      QApplication::processEvents();
+      QCOMPARE(wordBox()->width(), boxWidth);
+      QCOMPARE(resultsList()->geometry(), list);
+    }
+    QVERIFY(message()->isVisible());
+  }
+
+  // About says what the program is and under which licence it comes.
+  void aboutNamesTheLicence() {
+    QString text;
+    const QString failure = RunWithModals([&] { actions().about->trigger(); },
+                                          {{"QMessageBox", [&](QWidget* box) {
+                                              text = qobject_cast<QMessageBox*>(box)->text();
+                                              qobject_cast<QMessageBox*>(box)->accept();
+                                            }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(text.contains("Velk ") && text.contains("MIT licence (Expat)"), qPrintable(text));
   }
 
   void resultsListTakesTheExtraRoom() {
