@@ -7,18 +7,23 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <cmath>
+#include <tuple>
 
 #include "shell/access_keys.h"
 #include "shell/bundled_files.h"
@@ -50,6 +55,53 @@ class MainWindowTest : public ShellTest {
     ClickToolButton(w(), actions().matchPattern);
     QVERIFY(WaitForSearchEnd(w()));
     QVERIFY(ActivateMainWindow(w()));  // offscreen, the busy dialog keeps the focus
+  }
+
+  // WCAG's relative luminance of a colour.
+  static double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+  }
+
+  static double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  }
+
+  // The contrast of a rendered line: its commonest colour is the ground, and the pixel that
+  // differs most from it is the ink (the middle of a stroke, free of smoothing).
+  static double TextContrast(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+      if (it.value() > most) std::tie(ground, most) = std::pair(it.key(), it.value());
+    }
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+      best = std::max(best, Contrast(QColor(ground), QColor(it.key())));
+    }
+    return best;
+  }
+
+  // The contrast between the darkest and the lightest opaque pixels of an icon.
+  static double IconContrast(const QImage& icon) {
+    double darkest = 1, lightest = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+      for (int x = 0; x < icon.width(); ++x) {
+        const QColor colour = icon.pixelColor(x, y);
+        if (colour.alpha() < 250) continue;
+        darkest = std::min(darkest, Luminance(colour));
+        lightest = std::max(lightest, Luminance(colour));
+      }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
   }
 
   // The paths of the checked items of the Dictionaries menu.
@@ -137,6 +189,58 @@ class MainWindowTest : public ShellTest {
       QCOMPARE(resultsList()->geometry(), list);
     }
     QVERIFY(message()->isVisible());
+  }
+
+  // Rendered in a light and in a dark palette, every line of text stands out from its ground
+  // by 4.5:1 at least (WCAG's level for text), the status line takes the palette, and the
+  // icons keep their ink apart from their paper (3:1, WCAG's level for graphics).
+  void textAndIconsReadInEitherPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+
+  void textAndIconsReadInEitherPalette() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    if (dark) {
+      palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+      palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+      palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+      palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+      palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+      palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    }
+    QApplication::setPalette(palette);
+    w().statusLine()->setText("A line in the status bar");
+    wordBox()->setText("table");
+    PressKey(Qt::Key_Return);
+    QApplication::processEvents();
+    for (QLabel* label : w().findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const double contrast = TextContrast(label->grab().toImage());
+      QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3:1")
+                                               .arg(label->objectName(), label->text())
+                                               .arg(contrast, 0, 'f', 1)));
+    }
+    const QImage bar = w().statusBar()->grab().toImage();
+    QCOMPARE(bar.pixelColor(2, bar.height() / 2).lightness() < 128, dark);
+    const QColor ground = palette.color(QPalette::Window);
+    for (QAction* action : {actions().load, actions().check, actions().closeSpellings,
+                            actions().matchPattern, actions().caseSwitch, actions().help}) {
+      QImage icon(24, 24, QImage::Format_ARGB32);
+      icon.fill(ground);
+      QPainter(&icon).drawPixmap(0, 0, action->icon().pixmap(24));
+      const double contrast = TextContrast(icon);
+      QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 on the window: %2:1")
+                                             .arg(action->toolTip())
+                                             .arg(contrast, 0, 'f', 1)));
+    }
+    // The grid of Match pattern: ink and paper apart, not one tile.
+    const double grid = IconContrast(actions().matchPattern->icon().pixmap(24).toImage());
+    QVERIFY2(grid >= 3, qPrintable(QStringLiteral("Match pattern's grid: %1:1").arg(grid)));
+    QApplication::setPalette(before);
   }
 
   // About says what the program is and under which licence it comes.
