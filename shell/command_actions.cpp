@@ -113,7 +113,8 @@ void CommandActions::fillMenuBar(QMainWindow* window) const {
   search->addSeparator();
   search->addAction(caseSwitch);
   bar->addMenu(dictionaries);
-  QMenu* helpMenu = bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&Help"));
+  QMenu* helpMenu =
+      bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&Help", "menu"));
   helpMenu->addActions({help, about});
 }
 

@@ -13,6 +13,7 @@ namespace velk {
 
 ResultsView::ResultsView(QWidget* parent) : QTableView(parent), model_(new ResultsModel(this)) {
   setObjectName(QStringLiteral("resultsList"));
+  setAccessibleName(tr("Results"));
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -57,7 +57,7 @@ bool SearchRunner::start(SearchKind kind, const Dictionary& dictionary, ListCeil
     *reason = QString::fromLocal8Bit(error.what());
     return false;
   } catch (const std::bad_alloc&) {
-    *reason = QStringLiteral("out of memory");
+    *reason = tr("out of memory");
     return false;
   }
   return true;

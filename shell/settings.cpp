@@ -2,6 +2,7 @@
 // its own, so that one bad file does not take the others' values with it.
 #include "shell/settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -48,7 +49,8 @@ QString WhyUnreadable(const QString& path) {
     return QString::fromLocal8Bit(why.c_str());
   }
   const QFileInfo info(path);
-  if (info.exists() && !info.isReadable()) return QStringLiteral("permission denied");
+  if (info.exists() && !info.isReadable())
+    return QCoreApplication::translate("velk::Settings", "permission denied");
   return {};
 }
 
@@ -61,7 +63,9 @@ class SettingsFiles {
       if (why.isEmpty()) {
         files_.push_back(std::make_unique<QSettings>(path, QSettings::IniFormat));
       } else if (problems) {
-        *problems << QStringLiteral("%1: %2; its settings were skipped").arg(path, why);
+        *problems << QCoreApplication::translate("velk::Settings",
+                                                 "%1: %2; its settings were skipped")
+                         .arg(path, why);
       }
     }
   }
@@ -95,9 +99,11 @@ class SettingsFiles {
 // file); the open appends nothing and leaves the file as it is.
 QString WhyUnwritable(const QString& path) {
   QFile file(path);
-  if (QFileInfo(path).isDir()) return QStringLiteral("it is a folder, not a file");
+  if (QFileInfo(path).isDir())
+    return QCoreApplication::translate("velk::Settings", "it is a folder, not a file");
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return file.errorString();
-  return QStringLiteral("its folder cannot be written, or the disk is full");
+  return QCoreApplication::translate("velk::Settings",
+                                     "its folder cannot be written, or the disk is full");
 }
 
 }  // namespace
@@ -126,13 +132,15 @@ QString Settings::save() const {
   const QString path = UserFile();
   std::string why;
   if (!RegularFileOrNothing(QFile::encodeName(path).toStdString(), &why)) {
-    return QStringLiteral("%1: %2; the settings were not saved")
+    return QCoreApplication::translate("velk::Settings", "%1: %2; the settings were not saved")
         .arg(path, QString::fromLocal8Bit(why.c_str()));
   }
   // Saving replaces the file a link points to: a settings file that links to a dictionary
   // would lose the dictionary.
   if (ValidateDictionaryFile(QFile::encodeName(path).toStdString())) {
-    return QStringLiteral("%1: it is a dictionary; the settings were not saved").arg(path);
+    return QCoreApplication::translate("velk::Settings",
+                                       "%1: it is a dictionary; the settings were not saved")
+        .arg(path);
   }
   QSettings settings(path, QSettings::IniFormat);
   settings.setValue(kDictionaryKey, dictionaryPath);
@@ -142,7 +150,8 @@ QString Settings::save() const {
   settings.setValue(kAlphabeticalKey, alphabetical);
   settings.sync();
   if (settings.status() == QSettings::NoError) return {};
-  return QStringLiteral("%1: %2; the settings were not saved").arg(path, WhyUnwritable(path));
+  return QCoreApplication::translate("velk::Settings", "%1: %2; the settings were not saved")
+      .arg(path, WhyUnwritable(path));
 }
 
 QString Settings::systemDefaultDictionary() {

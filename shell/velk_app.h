@@ -8,6 +8,7 @@
 
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "shell/translations.h"
 
 namespace velk {
 
@@ -29,6 +30,7 @@ class VelkApp {
   VelkApp() = default;
 
   SingleInstance instance_;
+  std::unique_ptr<Translations> translations_;  // before the window, which uses them
   std::unique_ptr<MainWindow> window_;
 };
 

@@ -1,0 +1,95 @@
+// The window in the user's language: the locale chooses the translation at start-up, English
+// where there is none. The suite runs under LANG=pl_PL.UTF-8, as a Polish desktop starts it;
+// the other languages are chosen through QLocale's default.
+#include <QLocale>
+#include <QMenuBar>
+
+#include "shell/main_window.h"
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+class TranslationsTest : public ShellTest {
+  Q_OBJECT
+
+ private:
+  QString tableFile;
+
+  QStringList MenuTitles() {
+    QStringList titles;
+    for (QAction* menu : w().menuBar()->actions()) titles << menu->text();
+    return titles;
+  }
+
+ private slots:
+  void initTestCase() {
+    tableFile = WriteDictionary(FilesDir() + "/table.bin", {"table"});
+    RememberDictionary(tableFile);
+  }
+
+  void cleanup() {
+    app.reset();
+    QLocale::setDefault(QLocale::system());
+  }
+
+  // Started under LANG=pl_PL.UTF-8: Polish menus, texts and Qt's own buttons.
+  void polishDesktopGivesAPolishWindow() {
+    QCOMPARE(QLocale::system().name(), QStringLiteral("pl_PL"));
+    QVERIFY((app = StartShell()));
+    QCOMPARE(MenuTitles(), (QStringList{"&Plik", "&Edycja", "&Szukaj", "Sł&owniki", "Pomo&c"}));
+    QCOMPARE(actions().load->text(), QStringLiteral("&Wczytaj słownik"));
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Wyniki"));
+    wordBox()->setText("table");
+    PressKey(Qt::Key_Return);
+    QCOMPARE(message()->text(), QStringLiteral("To słowo istnieje"));
+    QCOMPARE(w().form()->caseLabel()->text(), QStringLiteral("Wielkość liter nie ma znaczenia"));
+  }
+
+  // Each translated language gives its own menu titles, each with access keys of its own;
+  // another language, or English, gives English.
+  void eachLocaleGetsItsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("menus");
+    QTest::newRow("Polish") << "pl_PL"
+                            << QStringList{"&Plik", "&Edycja", "&Szukaj", "Sł&owniki", "Pomo&c"};
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"&Datei", "&Bearbeiten", "&Suchen", "&Wörterbücher",
+                                           "&Hilfe"};
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"&Fichier", "&Édition", "&Recherche", "&Dictionnaires",
+                                           "&Aide"};
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{"&Archivo", "&Editar", "&Buscar", "&Diccionarios",
+                                            "A&yuda"};
+    QTest::newRow("Russian") << "ru_RU"
+                             << QStringList{"&Файл", "&Правка", "П&оиск", "С&ловари", "&Справка"};
+    QTest::newRow("Japanese: no translation")
+        << "ja_JP" << QStringList{"&File", "&Edit", "&Search", "&Dictionaries", "&Help"};
+    QTest::newRow("English") << "en_GB"
+                             << QStringList{"&File", "&Edit", "&Search", "&Dictionaries", "&Help"};
+  }
+
+  void eachLocaleGetsItsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, menus);
+    QLocale::setDefault(QLocale(locale));
+    QVERIFY((app = StartShell()));
+    QCOMPARE(MenuTitles(), menus);
+    // The keys of a menu's items are told apart.
+    for (QAction* menu : w().menuBar()->actions()) {
+      QSet<QChar> keys;
+      int keyed = 0;
+      for (QAction* item : menu->menu()->actions()) {
+        const qsizetype key = item->text().indexOf(u'&');
+        if (item->isSeparator() || key < 0 || menu->menu() == actions().dictionaries) continue;
+        keys.insert(item->text()[key + 1].toLower());
+        ++keyed;
+      }
+      QCOMPARE(keys.size(), keyed);
+    }
+  }
+};
+
+VELK_SHELL_TEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
