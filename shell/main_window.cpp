@@ -66,6 +66,7 @@ MainWindow::MainWindow(Settings settings)
       form_(new SearchForm(this)),
       toolBar_(commands_.makeToolBar(this)),
       busyDialog_(new BusyDialog(this)),
+      focusGuard_(new FocusGuard(this)),
       helpWindow_(new HelpWindow(this)),
       statusLine_(new QLabel(this)) {
   setWindowTitle(ProductName());
