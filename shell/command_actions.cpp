@@ -50,6 +50,8 @@ CommandActions::CommandActions(QMainWindow* window)
       caseSwitch(Command(window,
                          QT_TRANSLATE_NOOP("velk::CommandActions", "&Switch case sensitivity"),
                          "case", nullptr, Qt::CTRL | Qt::Key_4)),
+      alphabetical(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Alphabetical order"),
+                           nullptr, nullptr, {})),
       copy(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Copy to clipboard"), "copy",
                    "edit-copy", QKeySequence::Copy)),
       paste(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Paste from clipboard"),
@@ -67,6 +69,7 @@ CommandActions::CommandActions(QMainWindow* window)
   followPalette(window->palette());
   // Quit also from the busy dialog, which holds the focus while a search runs.
   quit->setShortcutContext(Qt::ApplicationShortcut);
+  alphabetical->setCheckable(true);
   caseSwitch->setCheckable(true);
   caseSwitch->setChecked(true);  // letters match either case, as at the start
   recent->setObjectName(QStringLiteral("recentMenu"));
@@ -112,6 +115,8 @@ void CommandActions::fillMenuBar(QMainWindow* window) const {
   search->addActions({check, closeSpellings, matchPattern});
   search->addSeparator();
   search->addAction(caseSwitch);
+  QMenu* view = bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&View"));
+  view->addAction(alphabetical);
   bar->addMenu(dictionaries);
   QMenu* helpMenu =
       bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&Help", "menu"));
@@ -119,15 +124,8 @@ void CommandActions::fillMenuBar(QMainWindow* window) const {
 }
 
 QList<QAction*> CommandActions::locked() const {
-  return {copy,
-          paste,
-          check,
-          closeSpellings,
-          matchPattern,
-          load,
-          caseSwitch,
-          recent->menuAction(),
-          dictionaries->menuAction()};
+  return {copy, paste,      check,        closeSpellings,       matchPattern,
+          load, caseSwitch, alphabetical, recent->menuAction(), dictionaries->menuAction()};
 }
 
 }  // namespace velk

@@ -20,6 +20,7 @@
 #include "shell/error_box.h"
 #include "shell/file_chooser.h"
 #include "shell/input_panel.h"
+#include "shell/result_order.h"
 #include "shell/window_placement.h"
 #include "velk/version.h"
 
@@ -82,6 +83,7 @@ MainWindow::MainWindow(Settings settings)
   form_->wordBox()->installEventFilter(this);
   FollowFocus(form_->wordBox());
   commands_.caseSwitch->setChecked(!settings_.exactCase);
+  commands_.alphabetical->setChecked(settings_.alphabetical);
   connectCommands();
   updateRecentMenu();
   updateDictionariesMenu();
@@ -99,6 +101,7 @@ void MainWindow::connectCommands() {
   connect(commands_.closeSpellings, &QAction::triggered, this, &MainWindow::runCloseSpellings);
   connect(commands_.matchPattern, &QAction::triggered, this, &MainWindow::runMatchPattern);
   connect(commands_.caseSwitch, &QAction::toggled, this, &MainWindow::caseSwitched);
+  connect(commands_.alphabetical, &QAction::toggled, this, &MainWindow::orderSwitched);
   connect(commands_.copy, &QAction::triggered, this, &MainWindow::copyToClipboard);
   connect(commands_.paste, &QAction::triggered, this, &MainWindow::pasteFromClipboard);
   connect(commands_.help, &QAction::triggered, this, &MainWindow::showHelp);
@@ -131,6 +134,7 @@ Settings MainWindow::settingsToSave() const {
   Settings saved = settings_;
   saved.windowGeometry = saveGeometry();
   saved.exactCase = !commands_.caseSwitch->isChecked();
+  saved.alphabetical = commands_.alphabetical->isChecked();
   return saved;
 }
 
@@ -154,6 +158,7 @@ void MainWindow::loadRememberedDictionary() {
   }
   if (dictionary_) {
     ceilings_ = std::make_shared<ListCeilingCache>();
+    if (commands_.alphabetical->isChecked()) applyOrder();
     settings_.addRecentDictionary(settings_.dictionaryPath);
     updateRecentMenu();
     showDictionary();
@@ -187,6 +192,7 @@ bool MainWindow::openDictionary(const QString& path) {
   }
   dictionary_ = std::move(opened);
   ceilings_ = std::make_shared<ListCeilingCache>();
+  if (commands_.alphabetical->isChecked()) applyOrder();
   settings_.dictionaryPath = path;
   settings_.addRecentDictionary(path);
   updateRecentMenu();
@@ -312,12 +318,27 @@ void MainWindow::runSearch(SearchKind kind, const QString& word) {
 void MainWindow::caseSwitched() {
   updateCaseLabel();
   updateExistenceMark();
+  showAgain();
+  saveSettings();
+}
+
+void MainWindow::orderSwitched() {
+  applyOrder();
+  showAgain();
+  saveSettings();
+}
+
+void MainWindow::showAgain() {
   if (shown_ == Shown::kCheck && dictionary_) {
     showCheck(shownWord_);
   } else if (shown_ == Shown::kSearch) {
     runSearch(shownKind_, shownWord_);
   }
-  saveSettings();
+}
+
+void MainWindow::applyOrder() {
+  if (dictionary_)
+    runner_.setOrdering(ResultOrdering(*dictionary_, commands_.alphabetical->isChecked()));
 }
 
 void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outcome) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "shell/busy_dialog.h"
-#include "shell/focus_guard.h"
 #include "shell/command_actions.h"
+#include "shell/focus_guard.h"
 #include "shell/help_window.h"
 #include "shell/list_ceiling_cache.h"
 #include "shell/search_form.h"
@@ -102,8 +102,12 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   void placeWindow(const QByteArray& geometry);
   void runSearch(SearchKind kind, const QString& word);
-  // The case switch has flipped: the last answer or list is made again under the new rule.
+  // The case switch or the order has changed: the last answer or list is made again.
   void caseSwitched();
+  void orderSwitched();
+  void showAgain();
+  // The runner orders the lists of the current dictionary as the View menu says.
+  void applyOrder();
   void searchFinished(const std::shared_ptr<const SearchOutcome>& outcome);
   // False, after telling the user, when no dictionary is loaded, or when another program
   // has changed its file since it was loaded (its answers could be wrong until it is

@@ -87,6 +87,15 @@
         <comment>menu</comment>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Alphabetical order</source>
+        <comment>menu</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>velk::ErrorBox</name>

@@ -87,6 +87,15 @@
         <comment>menu</comment>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>&amp;Alphabetical order</source>
+        <comment>menu</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
 </context>
 <context>
     <name>velk::ErrorBox</name>

@@ -559,6 +559,7 @@ class MainWindowTest : public ShellTest {
                                  "&Edit: &Copy to clipboard, &Paste from clipboard",
                                  "&Search: Check &existence, &Close spellings, &Match pattern, "
                                  "|, &Switch case sensitivity",
+                                 "&View: &Alphabetical order",
                                  "&Dictionaries: " + WithAccessKeys(BundledNames()).join(", "),
                                  "&Help: &Help, &About Velk"}));
     // The bundled dictionaries are told apart, and the one in use is checked.

@@ -1,10 +1,15 @@
 // What may happen while a search runs or after it: quitting and closing abort it and end the
 // program at once, a file handed over by a later start waits for its end, and the case switch
 // makes the shown answer or list again under its new rule and is remembered.
+#include <QCollator>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "shell/main_window.h"
 #include "shell/velk_app.h"
@@ -148,6 +153,46 @@ class SearchLifecycleTest : public ShellTest {
     PressKey(Qt::Key_4, Qt::ControlModifier);
     QVERIFY(WaitForSearchEnd(w(), kWaitMs));
     QCOMPARE(shown(), eitherCase);
+  }
+
+  // View > Alphabetical order lists the words as the dictionary's language sorts them (Qt's
+  // collator for that language is the oracle), lists the shown results again at once, and
+  // comes back at the next start; byte order is the default.
+  void alphabeticalOrderFollowsTheLanguage() {
+    const CodePage& windows1250 = *CodePage::Named("WINDOWS-1250");
+    QStringList words{"zebra", "łódź", "lody", "Łask", "ser", "śnieg", "sęk", "Lublin"};
+    std::vector<std::string> bytes;
+    for (const QString& word : words) bytes.push_back(windows1250.FromUtf8(word.toStdString()));
+    const QString polish =
+        WriteDictionary(FilesDir() + "/polish.bin", bytes, windows1250, {"pl", "Polish"});
+    RememberDictionary(polish);
+    QVERIFY((app = StartShell()));
+    QVERIFY(!actions().alphabetical->isChecked());
+    wordBox()->setText("*");
+    w().runMatchPattern();
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QStringList byteOrder = words;
+    std::sort(byteOrder.begin(), byteOrder.end(), [&](const QString& a, const QString& b) {
+      return windows1250.FromUtf8(a.toStdString()) < windows1250.FromUtf8(b.toStdString());
+    });
+    QCOMPARE(ResultLines(w()), byteOrder);
+    actions().alphabetical->trigger();
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCollator collator{QLocale(QLocale::Polish)};
+    QStringList alphabetical = words;
+    std::sort(alphabetical.begin(), alphabetical.end(), collator);
+    QCOMPARE(ResultLines(w()), alphabetical);
+    QCOMPARE(ResultLines(w()).indexOf("łódź"), ResultLines(w()).indexOf("Łask") + 1);
+    app.reset();
+    QVERIFY((app = StartShell()));
+    QVERIFY(actions().alphabetical->isChecked());
+    wordBox()->setText("*");
+    w().runMatchPattern();
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCOMPARE(ResultLines(w()), alphabetical);
+    actions().alphabetical->trigger();
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QCOMPARE(ResultLines(w()), byteOrder);
   }
 
   // The case rule comes back at the next start.

@@ -37,7 +37,8 @@ class TranslationsTest : public ShellTest {
   void polishDesktopGivesAPolishWindow() {
     QCOMPARE(QLocale::system().name(), QStringLiteral("pl_PL"));
     QVERIFY((app = StartShell()));
-    QCOMPARE(MenuTitles(), (QStringList{"&Plik", "&Edycja", "&Szukaj", "Sł&owniki", "Pomo&c"}));
+    QCOMPARE(MenuTitles(),
+             (QStringList{"&Plik", "&Edycja", "&Szukaj", "&Widok", "Sł&owniki", "Pomo&c"}));
     QCOMPARE(actions().load->text(), QStringLiteral("&Wczytaj słownik"));
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Wyniki"));
     wordBox()->setText("table");
@@ -51,23 +52,20 @@ class TranslationsTest : public ShellTest {
   void eachLocaleGetsItsLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("menus");
-    QTest::newRow("Polish") << "pl_PL"
-                            << QStringList{"&Plik", "&Edycja", "&Szukaj", "Sł&owniki", "Pomo&c"};
-    QTest::newRow("German") << "de_DE"
-                            << QStringList{"&Datei", "&Bearbeiten", "&Suchen", "&Wörterbücher",
-                                           "&Hilfe"};
-    QTest::newRow("French") << "fr_FR"
-                            << QStringList{"&Fichier", "&Édition", "&Recherche", "&Dictionnaires",
-                                           "&Aide"};
-    QTest::newRow("Spanish") << "es_ES"
-                             << QStringList{"&Archivo", "&Editar", "&Buscar", "&Diccionarios",
-                                            "A&yuda"};
-    QTest::newRow("Russian") << "ru_RU"
-                             << QStringList{"&Файл", "&Правка", "П&оиск", "С&ловари", "&Справка"};
+    QTest::newRow("Polish") << "pl_PL" << QStringList{"&Plik",  "&Edycja",   "&Szukaj",
+                                                      "&Widok", "Sł&owniki", "Pomo&c"};
+    QTest::newRow("German") << "de_DE" << QStringList{"&Datei",   "&Bearbeiten",   "&Suchen",
+                                                      "&Ansicht", "&Wörterbücher", "&Hilfe"};
+    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier",   "&Édition",       "&Recherche",
+                                                      "Afficha&ge", "&Dictionnaires", "&Aide"};
+    QTest::newRow("Spanish") << "es_ES" << QStringList{"&Archivo", "&Editar",       "&Buscar",
+                                                       "&Ver",     "&Diccionarios", "A&yuda"};
+    QTest::newRow("Russian") << "ru_RU" << QStringList{"&Файл", "&Правка",  "П&оиск",
+                                                       "&Вид",  "С&ловари", "&Справка"};
     QTest::newRow("Japanese: no translation")
-        << "ja_JP" << QStringList{"&File", "&Edit", "&Search", "&Dictionaries", "&Help"};
-    QTest::newRow("English") << "en_GB"
-                             << QStringList{"&File", "&Edit", "&Search", "&Dictionaries", "&Help"};
+        << "ja_JP" << QStringList{"&File", "&Edit", "&Search", "&View", "&Dictionaries", "&Help"};
+    QTest::newRow("English") << "en_GB" << QStringList{"&File", "&Edit",         "&Search",
+                                                       "&View", "&Dictionaries", "&Help"};
   }
 
   void eachLocaleGetsItsLanguage() {
