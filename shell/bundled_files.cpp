@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -25,7 +26,20 @@ QString BundledFolder() {
                          QStringLiteral(VELK_DATA_FROM_BIN));
 }
 
-QString HelpFilePath() { return BundledFolder() + QStringLiteral("/Velk.htm"); }
+QString HelpFilePath() {
+  const QString folder = BundledFolder();
+  // "pl-PL" looks for Velk_pl_PL.htm, then Velk_pl.htm.
+  for (QString language : QLocale().uiLanguages()) {
+    language.replace(u'-', u'_');
+    for (; !language.isEmpty(); language = language.section(u'_', 0, -2)) {
+      if (language.startsWith(QLatin1String("en"))) return folder + QStringLiteral("/Velk.htm");
+      const QString page = folder + QStringLiteral("/Velk_%1.htm").arg(language);
+      if (QFileInfo::exists(page)) return page;
+      if (!language.contains(u'_')) break;
+    }
+  }
+  return folder + QStringLiteral("/Velk.htm");
+}
 
 namespace {
 

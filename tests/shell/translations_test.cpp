@@ -3,6 +3,8 @@
 // the other languages are chosen through QLocale's default.
 #include <QLocale>
 #include <QMenuBar>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
@@ -45,6 +47,38 @@ class TranslationsTest : public ShellTest {
     PressKey(Qt::Key_Return);
     QCOMPARE(message()->text(), QStringLiteral("To słowo istnieje"));
     QCOMPARE(w().form()->caseLabel()->text(), QStringLiteral("Wielkość liter nie ma znaczenia"));
+  }
+
+  // The help page comes in the user's language where it is translated, else in English.
+  void helpPageFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Polish") << "pl_PL"
+                            << "Velk_pl.htm"
+                            << "Polecenia";
+    QTest::newRow("German: no translated page") << "de_DE"
+                                                << "Velk.htm"
+                                                << "Commands";
+    QTest::newRow("English") << "en_US"
+                             << "Velk.htm"
+                             << "Commands";
+  }
+
+  void helpPageFollowsTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    const QString buildDir = VELK_BUILD_DIR;
+    SetSystemDefaultDictionary(buildDir + "/dictionaries/english.bin");
+    QLocale::setDefault(QLocale(locale));
+    QVERIFY((app = StartShell()));
+    w().showHelp();
+    QCOMPARE(w().helpWindow()->browser()->source(),
+             QUrl::fromLocalFile(buildDir + "/dictionaries/" + page));
+    QVERIFY(w().helpWindow()->browser()->toPlainText().contains(heading));
+    ForgetSettings();
+    RememberDictionary(tableFile);
   }
 
   // Each translated language gives its own menu titles, each with access keys of its own;
