@@ -7,6 +7,8 @@
 #   docs/velk-busy.png             the busy dialog counting the words found
 #   docs/velk-close-dark.png       the close spellings again, and the help window, under a
 #   docs/velk-help-dark.png        dark palette (GTK's Adwaita:dark, through Qt's gtk3 theme)
+#   docs/velk-polish.png           the window in Polish (LANG=pl_PL.UTF-8): Close spellings of
+#   docs/velk-polish-dark.png      "ksiazka" in the Polish dictionary, light and dark
 # The build is installed into a scratch folder with the prefix /usr/local, and the program
 # runs in a private mount namespace (unshare, no root needed) where that folder is
 # /usr/local, so the dictionary path it shows is the one of a real install.
@@ -85,14 +87,20 @@ shoot() {
   echo "wrote docs/$2"
 }
 
-# In the running velk: Close spellings of "recieve" shot as $1, the help window as $2; then quits.
+# In the running velk: Close spellings of ${3:-recieve} shot as $1, the help window (titled
+# ${4:-Velk Help}) as $2 unless $2 is empty; then quits.
 shoot_close_and_help() {
-  xdotool windowactivate --sync "$window" type --delay 30 recieve
+  xdotool windowactivate --sync "$window" type --delay 30 "${3:-recieve}"
   xdotool key ctrl+2
   sleep 1.5
   shoot "$window" "$1"
+  if [[ -z $2 ]]; then
+    xdotool windowactivate --sync "$window" key ctrl+q
+    wait_velk
+    return
+  fi
   xdotool windowactivate --sync "$window" key F1
-  help=$(window_named '^Velk Help$')
+  help=$(window_named "^${4:-Velk Help}\$")
   xdotool windowmove "$help" 520 30
   sleep 1
   shoot "$help" "$2"
@@ -113,6 +121,24 @@ if [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ]]; th
   unset QT_QPA_PLATFORMTHEME GTK_THEME
 else
   echo "take-screenshots: qt6-gtk-platformtheme is not installed: no dark shots" >&2
+fi
+
+# The window in Polish, on the Polish dictionary, light and dark.
+polish=$installed/usr/local/share/velk/polish.bin
+if [[ -e $polish ]]; then
+  export LANG=pl_PL.UTF-8
+  start_velk /usr/local/share/velk/polish.bin
+  shoot_close_and_help velk-polish.png "" ksiazka
+  if [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ]]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    start_velk /usr/local/share/velk/polish.bin
+    shoot_close_and_help velk-polish-dark.png "" ksiazka
+    unset QT_QPA_PLATFORMTHEME GTK_THEME
+  fi
+  unset LANG
+else
+  echo "take-screenshots: polish.bin is not built: no Polish shots" >&2
+  kept_old=1
 fi
 
 # The busy dialog: a search that finds words without end, but slowly, so that the dialog

@@ -79,6 +79,7 @@ MainWindow::MainWindow(Settings settings)
   statusLine_->setWordWrap(true);
   statusBar()->addWidget(statusLine_, 1);
   statusBar()->setSizeGripEnabled(false);
+  statusBar()->hide();  // until it has something to say
   setAcceptDrops(true);
   form_->wordBox()->installEventFilter(this);
   FollowFocus(form_->wordBox());
@@ -149,6 +150,7 @@ void MainWindow::tellInStatusLine(const QString& text) {
   if (lines.contains(text)) return;
   lines << text;
   statusLine_->setText(lines.join(u'\n'));
+  statusBar()->show();
 }
 
 void MainWindow::loadRememberedDictionary() {

@@ -214,6 +214,7 @@ class MainWindowTest : public ShellTest {
     }
     QApplication::setPalette(palette);
     w().statusLine()->setText("A line in the status bar");
+    w().statusBar()->show();
     wordBox()->setText("table");
     PressKey(Qt::Key_Return);
     QApplication::processEvents();

@@ -236,6 +236,7 @@ class StartupTest : public ShellTest {
     QCOMPARE(dictionaryLabel()->text(), zebraFile);
     QVERIFY(actions().dictionaries->isEnabled());
     QCOMPARE(HelpFilePath(), FilesDir() + "/Velk.htm");
+    QVERIFY(w().statusLine()->isVisible());
     const QString status = w().statusLine()->text();
     QVERIFY2(status.contains(UserSettingsFile() + ": ") && status.contains(said),
              qPrintable(status));
@@ -356,6 +357,7 @@ class StartupTest : public ShellTest {
 
   void firstStartWithoutSettingsSavesAnEmptyPath() {
     QVERIFY((app = StartShell()));
+    QVERIFY(!w().statusLine()->isVisible());  // nothing to say: no strip at the bottom
     QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
     app.reset();
     QVERIFY(UserHasSetting());
