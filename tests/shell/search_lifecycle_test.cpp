@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kWaitMs = 60000;  // for anything the window does on its own
 
-MainWindow* RunningWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 class SearchLifecycleTest : public ShellTest {
@@ -36,16 +29,6 @@ class SearchLifecycleTest : public ShellTest {
 
  private:
   QString tableFile, endlessFile;
-
-  // Starts "*" on the endless dictionary, which runs until it is stopped, and waits until
-  // the busy dialog is up.
-  static bool StartEndlessSearch(MainWindow& window) {
-    LiftCeilings(window);
-    window.form()->wordBox()->setText("*");
-    window.runMatchPattern();
-    return window.busy() &&
-           QTest::qWaitFor([&] { return window.busyDialog()->isVisible(); }, kWaitMs);
-  }
 
  private slots:
   void initTestCase() {
@@ -73,7 +56,7 @@ class SearchLifecycleTest : public ShellTest {
     QTimer::singleShot(0, [&] {
       MainWindow* window = RunningWindow();
       if (!window || !ActivateMainWindow(*window)) return;
-      searching = StartEndlessSearch(*window);
+      searching = StartEndlessSearch(*window, kWaitMs);
       if (!searching) return;
       if (byKey) {
         QTest::keyClick(window->busyDialog(), Qt::Key_Q, Qt::ControlModifier);
@@ -95,7 +78,7 @@ class SearchLifecycleTest : public ShellTest {
   void fileHandedOverDuringASearchOpensAfterIt() {
     RememberDictionary(endlessFile);
     QVERIFY((app = StartShell()));
-    QVERIFY(StartEndlessSearch(w()));
+    QVERIFY(StartEndlessSearch(w(), kWaitMs));
     w().raiseWindow(tableFile);
     QCOMPARE(w().dictionaryPath(), endlessFile);
     QVERIFY2(w().statusLine()->text().contains(tableFile + " opens when the search ends"),

@@ -51,13 +51,6 @@ QByteArray WithRects(QByteArray geometry, const QRect& rect) {
   return geometry;
 }
 
-MainWindow* RunningWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
-  }
-  return nullptr;
-}
-
 bool InstanceAnswers() {
   QLocalSocket socket;
   socket.connectToServer(InstanceServerName());

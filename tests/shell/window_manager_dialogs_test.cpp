@@ -124,10 +124,7 @@ class WindowManagerDialogsTest : public ShellTest {
              qPrintable(about));
     QVERIFY(ActivateMainWindow(w()));
     QVERIFY(w().openDictionary(endlessFile));
-    LiftCeilings(w());
-    wordBox()->setText("*");
-    w().runMatchPattern();
-    QVERIFY(QTest::qWaitFor([&] { return w().busyDialog()->isVisible(); }, kWaitMs));
+    QVERIFY(StartEndlessSearch(w(), kWaitMs));
     QVERIFY(QTest::qWaitForWindowExposed(w().busyDialog(), kWaitMs));
     const QString busy = AllowedActions(w().busyDialog());
     QVERIFY2(busy.contains("_NET_WM_ACTION_MOVE") && !busy.contains("MAXIMIZE"), qPrintable(busy));
@@ -140,10 +137,7 @@ class WindowManagerDialogsTest : public ShellTest {
   void quitKeyDuringASearchCloses() {
     QVERIFY(ActivateMainWindow(w()));
     QVERIFY(w().openDictionary(endlessFile));
-    LiftCeilings(w());
-    wordBox()->setText("*");
-    w().runMatchPattern();
-    QVERIFY(QTest::qWaitFor([&] { return w().busyDialog()->isVisible(); }, kWaitMs));
+    QVERIFY(StartEndlessSearch(w(), kWaitMs));
     QVERIFY(QTest::qWaitForWindowActive(w().busyDialog(), kWaitMs));
     QVERIFY(w().busy());
     QVERIFY(Press(QStringLiteral("ctrl+q")));
