@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include "shell/palette_icon.h"
 
@@ -99,6 +100,10 @@ QToolBar* CommandActions::makeToolBar(QMainWindow* window) const {
   bar->addActions({copy, paste});
   bar->addSeparator();
   bar->addAction(help);
+  // The button for commands that do not fit: screen readers list it even while it is hidden.
+  if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(QCoreApplication::translate("velk::CommandActions", "More commands"));
+  }
   return bar;
 }
 

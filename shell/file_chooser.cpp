@@ -37,7 +37,9 @@ QString ChooseFile(QWidget* owner, const QString& title, const QString& start,
     }
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
+  // The name box's file comes after the list's selection, which the dialog may still make
+  // from start once the folder has loaded: what the user typed or clicked is the last.
+  return dialog.selectedFiles().back();
 }
 
 }  // namespace velk

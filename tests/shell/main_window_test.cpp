@@ -2,6 +2,7 @@
 // that run at once (check, case switch, copy, paste, help).
 #include "shell/main_window.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDatabase>
@@ -242,6 +243,56 @@ class MainWindowTest : public ShellTest {
     const double grid = IconContrast(actions().matchPattern->icon().pixmap(24).toImage());
     QVERIFY2(grid >= 3, qPrintable(QStringLiteral("Match pattern's grid: %1:1").arg(grid)));
     QApplication::setPalette(before);
+  }
+
+  // What a screen reader is told: every control and line of the form has a name, the list is
+  // "Results" with its columns "Distance" and "Word", the tool bar's buttons are named by
+  // their commands, and only the widget with the keyboard focus says it is focused.
+  void screenReadersGetNamesAndOneFocus() {
+    ListMatches("ta*");
+    QVERIFY(ActivateMainWindow(w()));
+    wordBox()->setFocus();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(resultsList());
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Results"));
+    QAccessibleTableInterface* table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(resultsList()->model()->headerData(ResultsModel::kDistanceColumn, Qt::Horizontal),
+             QVariant(QStringLiteral("Distance")));
+    QCOMPARE(resultsList()->model()->headerData(ResultsModel::kWordColumn, Qt::Horizontal),
+             QVariant(QStringLiteral("Word")));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             wordBox(), resultsList(), dictionaryLabel(), w().form()->languageLabel(),
+             w().form()->caseLabel(), w().form()->existenceMark(), message(), note(),
+             w().statusLine()}) {
+      const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+      QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+    }
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w().toolBar());
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* button = bar->child(i);
+      // Separators are no controls; the overflow button, though hidden, is listed too.
+      if (button->role() == QAccessible::Separator || button->role() == QAccessible::Client) {
+        continue;
+      }
+      QVERIFY2(!button->text(QAccessible::Name).isEmpty(),
+               qPrintable(QStringLiteral("tool bar item %1, role %2").arg(i).arg(button->role())));
+    }
+    // The word box has the focus; no row of the list claims it as well.
+    QVERIFY(QAccessible::queryAccessibleInterface(wordBox())->state().focused);
+    QStringList focusedCells;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        if (cell && cell->state().focused) focusedCells << cell->text(QAccessible::Name);
+      }
+    }
+    QVERIFY2(focusedCells.isEmpty(), qPrintable(focusedCells.join(", ")));
+    // Tab to the list: now its current row is focused, and the word box no longer.
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), resultsList());
+    QVERIFY(!QAccessible::queryAccessibleInterface(wordBox())->state().focused);
+    QVERIFY(table->cellAt(0, ResultsModel::kWordColumn)->state().focused);
+    QCOMPARE(SelectedResult(w()), ResultLines(w()).front());
   }
 
   // About says what the program is and under which licence it comes.
