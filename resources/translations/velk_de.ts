@@ -39,6 +39,10 @@
         <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
+        <source>&amp;Alphabetical order</source>
+        <translation>&amp;Alphabetische Reihenfolge</translation>
+    </message>
+    <message>
         <source>&amp;Copy to clipboard</source>
         <translation>In die Zwischenablage &amp;kopieren</translation>
     </message>
@@ -71,6 +75,10 @@
         <translation>Befehle</translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation>Weitere Befehle</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -83,18 +91,13 @@
         <translation>&amp;Suchen</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Alphabetical order</source>
-        <comment>menu</comment>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>
@@ -179,15 +182,15 @@
     </message>
     <message>
         <source>The dictionary file has changed since it was loaded. Load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörterbuchdatei hat sich seit dem Laden geändert. Bitte neu laden.</translation>
     </message>
     <message>
         <source>%1 is not in the dictionary&apos;s code page, %2, so no word holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt in der Codepage des Wörterbuchs, %2, also enthält es kein Wort.</translation>
     </message>
     <message>
         <source>%1 are not in the dictionary&apos;s code page, %2, so no word holds them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlen in der Codepage des Wörterbuchs, %2, also enthält sie kein Wort.</translation>
     </message>
     <message>
         <source>This word exists</source>
@@ -207,23 +210,23 @@
     </message>
     <message>
         <source>Out of memory: only the results found until then are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher mehr: nur die bis dahin gefundenen Ergebnisse stehen in der Liste.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results, the most a list holds for this dictionary: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche hielt nach %L1 Ergebnissen an, den meisten, die eine Liste für dieses Wörterbuch fasst: %2.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche hielt nach %L1 Ergebnissen an.</translation>
     </message>
     <message>
         <source>Out of memory: the %L1 results found could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher mehr: die %L1 gefundenen Ergebnisse ließen sich nicht auflisten.</translation>
     </message>
     <message>
         <source>The dictionary file changed during the search: these results may be wrong. Load it again. (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörterbuchdatei hat sich während der Suche geändert: die Ergebnisse können falsch sein. Bitte neu laden. (%1: %2)</translation>
     </message>
     <message>
         <source>Stopped by Abort: %L1 words found so far</source>
@@ -251,7 +254,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Checks words, finds close spellings and matches patterns in a dictionary.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence (Expat). Each dictionary keeps the licence of the word list it is made from.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Prüft Wörter, findet ähnliche Schreibweisen und sucht Muster in einem Wörterbuch.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz (Expat). Jedes Wörterbuch behält die Lizenz der Wortliste, aus der es entstand.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>%1 opens when the search ends.</source>
@@ -259,7 +262,7 @@
     </message>
     <message>
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Dateien abgelegt: nur die erste, %2, wurde geladen.</translation>
     </message>
 </context>
 <context>
@@ -346,7 +349,7 @@
     <name>velk::Settings</name>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung</translation>
     </message>
     <message>
         <source>%1: %2; its settings were skipped</source>
@@ -354,11 +357,11 @@
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>its folder cannot be written, or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner ist nicht beschreibbar, oder die Platte ist voll</translation>
     </message>
     <message>
         <source>%1: %2; the settings were not saved</source>
@@ -366,7 +369,7 @@
     </message>
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es ist ein Wörterbuch; die Einstellungen wurden nicht gespeichert</translation>
     </message>
 </context>
 </TS>

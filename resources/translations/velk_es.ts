@@ -39,6 +39,10 @@
         <translation>&amp;Distinguir mayúsculas</translation>
     </message>
     <message>
+        <source>&amp;Alphabetical order</source>
+        <translation>Orden &amp;alfabético</translation>
+    </message>
+    <message>
         <source>&amp;Copy to clipboard</source>
         <translation>&amp;Copiar al portapapeles</translation>
     </message>
@@ -71,6 +75,10 @@
         <translation>Órdenes</translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation>Más órdenes</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -83,18 +91,13 @@
         <translation>&amp;Buscar</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
         <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;Alphabetical order</source>
-        <comment>menu</comment>
-        <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -112,19 +115,19 @@
     <name>velk::HelpWindow</name>
     <message>
         <source>there is no such file. Reinstalling Velk puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese archivo. Reinstalar Velk lo repone.</translation>
     </message>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal.</translation>
     </message>
     <message>
         <source>it cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir (%1).</translation>
     </message>
     <message>
         <source>Velk Help</source>
@@ -132,7 +135,7 @@
     </message>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el archivo de ayuda %1: %2</translation>
     </message>
 </context>
 <context>
@@ -159,7 +162,7 @@
     </message>
     <message>
         <source>A word holds at most %1 characters: the rest was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una palabra tiene como máximo %1 caracteres: el resto se omitió.</translation>
     </message>
     <message>
         <source>no dictionary was chosen yet</source>
@@ -179,15 +182,15 @@
     </message>
     <message>
         <source>The dictionary file has changed since it was loaded. Load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del diccionario cambió desde que se cargó. Cárguelo de nuevo.</translation>
     </message>
     <message>
         <source>%1 is not in the dictionary&apos;s code page, %2, so no word holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en la página de códigos del diccionario, %2, así que ninguna palabra lo contiene.</translation>
     </message>
     <message>
         <source>%1 are not in the dictionary&apos;s code page, %2, so no word holds them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no están en la página de códigos del diccionario, %2, así que ninguna palabra los contiene.</translation>
     </message>
     <message>
         <source>This word exists</source>
@@ -207,23 +210,23 @@
     </message>
     <message>
         <source>Out of memory: only the results found until then are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria agotada: solo se listan los resultados encontrados hasta entonces.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results, the most a list holds for this dictionary: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda se detuvo tras %L1 resultados, lo más que cabe en una lista de este diccionario: %2.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda se detuvo tras %L1 resultados.</translation>
     </message>
     <message>
         <source>Out of memory: the %L1 results found could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria agotada: no se pudieron listar los %L1 resultados encontrados.</translation>
     </message>
     <message>
         <source>The dictionary file changed during the search: these results may be wrong. Load it again. (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del diccionario cambió durante la búsqueda: los resultados pueden ser erróneos. Cárguelo de nuevo. (%1: %2)</translation>
     </message>
     <message>
         <source>Stopped by Abort: %L1 words found so far</source>
@@ -251,7 +254,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Checks words, finds close spellings and matches patterns in a dictionary.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence (Expat). Each dictionary keeps the licence of the word list it is made from.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Comprueba palabras, encuentra grafías parecidas y busca patrones en un diccionario.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT (Expat). Cada diccionario conserva la licencia de la lista de palabras de la que procede.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>%1 opens when the search ends.</source>
@@ -259,7 +262,7 @@
     </message>
     <message>
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se soltaron %L1 archivos: solo se cargó el primero, %2.</translation>
     </message>
 </context>
 <context>
@@ -346,27 +349,27 @@
     <name>velk::Settings</name>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>%1: %2; its settings were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; se omitieron sus ajustes</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>its folder cannot be written, or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en su carpeta, o el disco está lleno</translation>
     </message>
     <message>
         <source>%1: %2; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; los ajustes no se guardaron</translation>
     </message>
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es un diccionario; los ajustes no se guardaron</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
         <translation>&amp;Respecter la casse</translation>
     </message>
     <message>
+        <source>&amp;Alphabetical order</source>
+        <translation>Ordre &amp;alphabétique</translation>
+    </message>
+    <message>
         <source>&amp;Copy to clipboard</source>
         <translation>&amp;Copier dans le presse-papiers</translation>
     </message>
@@ -71,6 +75,10 @@
         <translation>Commandes</translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation>Autres commandes</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -83,18 +91,13 @@
         <translation>&amp;Recherche</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>Afficha&amp;ge</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Alphabetical order</source>
-        <comment>menu</comment>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>Afficha&amp;ge</translation>
     </message>
 </context>
 <context>
@@ -112,19 +115,19 @@
     <name>velk::HelpWindow</name>
     <message>
         <source>there is no such file. Reinstalling Velk puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce fichier n’existe pas. Réinstaller Velk le remet en place.</translation>
     </message>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>it cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne s’ouvre pas (%1).</translation>
     </message>
     <message>
         <source>Velk Help</source>
@@ -132,7 +135,7 @@
     </message>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide %1 ne peut être affiché : %2</translation>
     </message>
 </context>
 <context>
@@ -159,7 +162,7 @@
     </message>
     <message>
         <source>A word holds at most %1 characters: the rest was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot a au plus %1 caractères : le reste a été laissé de côté.</translation>
     </message>
     <message>
         <source>no dictionary was chosen yet</source>
@@ -179,15 +182,15 @@
     </message>
     <message>
         <source>The dictionary file has changed since it was loaded. Load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du dictionnaire a changé depuis son chargement. Chargez-le à nouveau.</translation>
     </message>
     <message>
         <source>%1 is not in the dictionary&apos;s code page, %2, so no word holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas dans la page de code du dictionnaire, %2 : aucun mot ne le contient.</translation>
     </message>
     <message>
         <source>%1 are not in the dictionary&apos;s code page, %2, so no word holds them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne sont pas dans la page de code du dictionnaire, %2 : aucun mot ne les contient.</translation>
     </message>
     <message>
         <source>This word exists</source>
@@ -207,23 +210,23 @@
     </message>
     <message>
         <source>Out of memory: only the results found until then are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante : seuls les résultats trouvés jusque-là sont listés.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results, the most a list holds for this dictionary: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche s’est arrêtée après %L1 résultats, le plus qu’une liste contienne pour ce dictionnaire : %2.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche s’est arrêtée après %L1 résultats.</translation>
     </message>
     <message>
         <source>Out of memory: the %L1 results found could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante : les %L1 résultats trouvés n’ont pu être listés.</translation>
     </message>
     <message>
         <source>The dictionary file changed during the search: these results may be wrong. Load it again. (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du dictionnaire a changé pendant la recherche : ces résultats peuvent être faux. Chargez-le à nouveau. (%1 : %2)</translation>
     </message>
     <message>
         <source>Stopped by Abort: %L1 words found so far</source>
@@ -251,7 +254,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Checks words, finds close spellings and matches patterns in a dictionary.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence (Expat). Each dictionary keeps the licence of the word list it is made from.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Vérifie des mots, trouve des graphies proches et cherche des motifs dans un dictionnaire.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT (Expat). Chaque dictionnaire garde la licence de la liste de mots dont il est tiré.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>%1 opens when the search ends.</source>
@@ -259,7 +262,7 @@
     </message>
     <message>
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 fichiers déposés : seul le premier, %2, a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -346,27 +349,27 @@
     <name>velk::Settings</name>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée</translation>
     </message>
     <message>
         <source>%1: %2; its settings were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ; ses réglages ont été ignorés</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>its folder cannot be written, or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n’est pas accessible en écriture, ou le disque est plein</translation>
     </message>
     <message>
         <source>%1: %2; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ; les réglages n’ont pas été enregistrés</translation>
     </message>
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : c’est un dictionnaire ; les réglages n’ont pas été enregistrés</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
         <translation>&amp;Rozróżniaj wielkość liter</translation>
     </message>
     <message>
+        <source>&amp;Alphabetical order</source>
+        <translation>Kolejność &amp;alfabetyczna</translation>
+    </message>
+    <message>
         <source>&amp;Copy to clipboard</source>
         <translation>&amp;Kopiuj do schowka</translation>
     </message>
@@ -71,6 +75,10 @@
         <translation>Polecenia</translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation>Więcej poleceń</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
@@ -83,18 +91,13 @@
         <translation>&amp;Szukaj</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>&amp;Alphabetical order</source>
-        <comment>menu</comment>
-        <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Widok</translation>
     </message>
 </context>
 <context>

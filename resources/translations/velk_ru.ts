@@ -39,6 +39,10 @@
         <translation>&amp;Учитывать регистр</translation>
     </message>
     <message>
+        <source>&amp;Alphabetical order</source>
+        <translation>По &amp;алфавиту</translation>
+    </message>
+    <message>
         <source>&amp;Copy to clipboard</source>
         <translation>&amp;Копировать в буфер</translation>
     </message>
@@ -71,6 +75,10 @@
         <translation>Команды</translation>
     </message>
     <message>
+        <source>More commands</source>
+        <translation>Другие команды</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -83,18 +91,13 @@
         <translation>П&amp;оиск</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
         <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>&amp;Alphabetical order</source>
-        <comment>menu</comment>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Вид</translation>
     </message>
 </context>
 <context>
@@ -112,19 +115,19 @@
     <name>velk::HelpWindow</name>
     <message>
         <source>there is no such file. Reinstalling Velk puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>такого файла нет. Переустановка Velk вернёт его.</translation>
     </message>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не файл.</translation>
     </message>
     <message>
         <source>it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл.</translation>
     </message>
     <message>
         <source>it cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удаётся открыть (%1).</translation>
     </message>
     <message>
         <source>Velk Help</source>
@@ -132,7 +135,7 @@
     </message>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся показать файл справки %1: %2</translation>
     </message>
 </context>
 <context>
@@ -159,7 +162,7 @@
     </message>
     <message>
         <source>A word holds at most %1 characters: the rest was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>В слове не больше %1 символов: остальное отброшено.</translation>
     </message>
     <message>
         <source>no dictionary was chosen yet</source>
@@ -179,15 +182,15 @@
     </message>
     <message>
         <source>The dictionary file has changed since it was loaded. Load it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл словаря изменился после загрузки. Загрузите его снова.</translation>
     </message>
     <message>
         <source>%1 is not in the dictionary&apos;s code page, %2, so no word holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символа %1 нет в кодовой странице словаря, %2, поэтому его нет ни в одном слове.</translation>
     </message>
     <message>
         <source>%1 are not in the dictionary&apos;s code page, %2, so no word holds them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символов %1 нет в кодовой странице словаря, %2, поэтому их нет ни в одном слове.</translation>
     </message>
     <message>
         <source>This word exists</source>
@@ -207,23 +210,23 @@
     </message>
     <message>
         <source>Out of memory: only the results found until then are listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает памяти: показаны только найденные до этого результаты.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results, the most a list holds for this dictionary: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск остановился после %L1 результатов, больше список для этого словаря не вмещает: %2.</translation>
     </message>
     <message>
         <source>The search stopped after %L1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск остановился после %L1 результатов.</translation>
     </message>
     <message>
         <source>Out of memory: the %L1 results found could not be listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает памяти: %L1 найденных результатов не удалось показать.</translation>
     </message>
     <message>
         <source>The dictionary file changed during the search: these results may be wrong. Load it again. (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл словаря изменился во время поиска: результаты могут быть неверны. Загрузите его снова. (%1: %2)</translation>
     </message>
     <message>
         <source>Stopped by Abort: %L1 words found so far</source>
@@ -251,7 +254,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Checks words, finds close spellings and matches patterns in a dictionary.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence (Expat). Each dictionary keeps the licence of the word list it is made from.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Проверяет слова, находит похожие написания и ищет слова по шаблону в словаре.&lt;/p&gt;&lt;p&gt;Свободная программа под лицензией MIT (Expat). Каждый словарь сохраняет лицензию списка слов, из которого он сделан.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>%1 opens when the search ends.</source>
@@ -259,7 +262,7 @@
     </message>
     <message>
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащено файлов: %L1; загружен только первый, %2.</translation>
     </message>
 </context>
 <context>
@@ -346,27 +349,27 @@
     <name>velk::Settings</name>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>нет доступа</translation>
     </message>
     <message>
         <source>%1: %2; its settings were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; его настройки пропущены</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не файл</translation>
     </message>
     <message>
         <source>its folder cannot be written, or the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>в его папку нельзя писать, или диск заполнен</translation>
     </message>
     <message>
         <source>%1: %2; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; настройки не сохранены</translation>
     </message>
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: это словарь; настройки не сохранены</translation>
     </message>
 </context>
 </TS>

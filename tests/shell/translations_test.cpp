@@ -86,28 +86,38 @@ class TranslationsTest : public ShellTest {
   void eachLocaleGetsItsLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("alphabetical");  // the View menu's item
     QTest::newRow("Polish") << "pl_PL" << QStringList{"&Plik",  "&Edycja",   "&Szukaj",
-                                                      "&Widok", "Sł&owniki", "Pomo&c"};
+                                                      "&Widok", "Sł&owniki", "Pomo&c"}
+                            << QStringLiteral("Kolejność &alfabetyczna");
     QTest::newRow("German") << "de_DE" << QStringList{"&Datei",   "&Bearbeiten",   "&Suchen",
-                                                      "&Ansicht", "&Wörterbücher", "&Hilfe"};
+                                                      "&Ansicht", "&Wörterbücher", "&Hilfe"}
+                            << QStringLiteral("&Alphabetische Reihenfolge");
     QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier",   "&Édition",       "&Recherche",
-                                                      "Afficha&ge", "&Dictionnaires", "&Aide"};
+                                                      "Afficha&ge", "&Dictionnaires", "&Aide"}
+                            << QStringLiteral("Ordre &alphabétique");
     QTest::newRow("Spanish") << "es_ES" << QStringList{"&Archivo", "&Editar",       "&Buscar",
-                                                       "&Ver",     "&Diccionarios", "A&yuda"};
+                                                       "&Ver",     "&Diccionarios", "A&yuda"}
+                             << QStringLiteral("Orden &alfabético");
     QTest::newRow("Russian") << "ru_RU" << QStringList{"&Файл", "&Правка",  "П&оиск",
-                                                       "&Вид",  "С&ловари", "&Справка"};
+                                                       "&Вид",  "С&ловари", "&Справка"}
+                             << QStringLiteral("По &алфавиту");
     QTest::newRow("Japanese: no translation")
-        << "ja_JP" << QStringList{"&File", "&Edit", "&Search", "&View", "&Dictionaries", "&Help"};
+        << "ja_JP" << QStringList{"&File", "&Edit", "&Search", "&View", "&Dictionaries", "&Help"}
+        << QStringLiteral("&Alphabetical order");
     QTest::newRow("English") << "en_GB" << QStringList{"&File", "&Edit",         "&Search",
-                                                       "&View", "&Dictionaries", "&Help"};
+                                                       "&View", "&Dictionaries", "&Help"}
+                             << QStringLiteral("&Alphabetical order");
   }
 
   void eachLocaleGetsItsLanguage() {
     QFETCH(QString, locale);
     QFETCH(QStringList, menus);
+    QFETCH(QString, alphabetical);
     QLocale::setDefault(QLocale(locale));
     QVERIFY((app = StartShell()));
     QCOMPARE(MenuTitles(), menus);
+    QCOMPARE(actions().alphabetical->text(), alphabetical);
     // The keys of a menu's items are told apart.
     for (QAction* menu : w().menuBar()->actions()) {
       QSet<QChar> keys;
