@@ -141,40 +141,27 @@ else
   kept_old=1
 fi
 
-# The busy dialog: a search that finds words without end, but slowly, so that the dialog
-# stays up counting. The root has the words "0" and "w"; "w" leads into a ring of 20
-# nodes whose last leads back to the first on every letter, "z" ending a word.
-python3 - "$work/endless.bin" <<'END'
-import struct, sys
-ring, end_of_word, no_node = 20, 0x200, 0x3FFFFF
-base = lambda node: 200 + 300 * node
-cell = lambda c, ends, child: ord(c) | (end_of_word if ends else 0) | child << 10
-cells = [0] * (base(ring - 1) + ord("z") + 1)
-cells[ord("0")] = cell("0", True, no_node)
-cells[ord("w")] = cell("w", True, base(0))
-for node in range(ring - 1):
-    cells[base(node) + ord("a")] = cell("a", False, base(node + 1))
-for c in map(chr, range(ord("a"), ord("z") + 1)):
-    cells[base(ring - 1) + ord(c)] = cell(c, c == "z", base(0))
-with open(sys.argv[1], "wb") as out:
-    out.write(b"WQRT" + struct.pack(f"<II{len(cells)}I", len(cells), 0, *cells))
-END
-start_velk "$work/endless.bin"
-# Close spellings of a long word on it run for many seconds, finding a word now and then ("*"
-# would reach the ceiling of such a file before its dialog shows).
-xdotool windowactivate --sync "$window" type --delay 2 "w$(printf 'a%.0s' $(seq 40))"
-xdotool key ctrl+2
-busy=$(timeout 30 xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1) || true
+# The busy dialog: Match pattern "*" on the largest dictionary that lists whole (Lithuanian,
+# 36 million words) lasts seconds, counting; Escape aborts it before its list grows large.
+busy=
+if [[ -e $installed/usr/local/share/velk/lithuanian.bin ]]; then
+  start_velk /usr/local/share/velk/lithuanian.bin
+  xdotool windowactivate --sync "$window" type "*"
+  xdotool key ctrl+3
+  busy=$(timeout 30 xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1) || true
+fi
 if [[ -n $busy ]]; then
-  sleep 1.5
+  sleep 0.7
   shoot "$busy" velk-busy.png
 else
   echo "take-screenshots: no busy dialog within 30 s: docs/velk-busy.png kept as it was" >&2
   kept_old=1
 fi
-xdotool key Escape
-sleep 1
-xdotool windowactivate --sync "$window" key ctrl+q
-wait_velk
+if [[ -n ${velk_pid:-} ]] && kill -0 "$velk_pid" 2>/dev/null; then
+  xdotool key Escape
+  sleep 1
+  xdotool windowactivate --sync "$window" key ctrl+q
+  wait_velk
+fi
 # A picture left as it was is a failure: the docs would show an old window.
 exit "${kept_old:-0}"

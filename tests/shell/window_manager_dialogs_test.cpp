@@ -29,6 +29,23 @@ QString AllowedActions(const QWidget* window) {
   return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
 
+// Whether the window manager is told to draw no maximise button: the Motif hints name the
+// decorations (flag 2) and leave out MWM_DECOR_MAXIMIZE (0x40). Without decorations in the
+// hints, openbox draws all its buttons.
+bool NoMaximiseButton(const QWidget* window) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                        QStringLiteral("_MOTIF_WM_HINTS")});
+  if (!xprop.waitForFinished(kWaitMs)) return false;
+  const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+  const QStringList fields = line.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+  if (fields.size() < 3) return false;
+  bool ok = false;
+  const uint flags = fields[0].trimmed().toUInt(&ok, 16);
+  const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+  return ok && (flags & 2) && !(decorations & 0x40);
+}
+
 // Presses keys (xdotool's names) on the window that has the focus.
 bool Press(const QString& keys) {
   return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
@@ -118,14 +135,20 @@ class WindowManagerDialogsTest : public ShellTest {
   // The About box and the busy dialog have one size: openbox offers no maximise for them.
   void fixedDialogsCannotBeMaximised() {
     QString about;
-    OnNextModal([&](QWidget* box) { about = AllowedActions(box); });
+    bool aboutUndecorated = false;
+    OnNextModal([&](QWidget* box) {
+      about = AllowedActions(box);
+      aboutUndecorated = NoMaximiseButton(box);
+    });
     w().showAbout();
     QVERIFY2(about.contains("_NET_WM_ACTION_CLOSE") && !about.contains("MAXIMIZE"),
              qPrintable(about));
+    QVERIFY(aboutUndecorated);
     QVERIFY(ActivateMainWindow(w()));
     QVERIFY(w().openDictionary(endlessFile));
     QVERIFY(StartEndlessSearch(w(), kWaitMs));
     QVERIFY(QTest::qWaitForWindowExposed(w().busyDialog(), kWaitMs));
+    QVERIFY(NoMaximiseButton(w().busyDialog()));
     const QString busy = AllowedActions(w().busyDialog());
     QVERIFY2(busy.contains("_NET_WM_ACTION_MOVE") && !busy.contains("MAXIMIZE"), qPrintable(busy));
     QTest::mouseClick(w().busyDialog()->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
