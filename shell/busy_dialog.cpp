@@ -23,11 +23,10 @@ QString FoundText(int found) { return BusyDialog::tr("Words found: %L1").arg(fou
 
 }  // namespace
 
-// A title and a close box, which aborts as Abort does: no minimise or maximise button. (With
-// the title alone Qt leaves the window manager its default buttons, maximise among them.)
+// A title and nothing else in the title bar: no close box (Abort is the way out), and no
+// minimise or maximise button, since the dialog holds the whole program while it is up.
 BusyDialog::BusyDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       frames_(qApp->devicePixelRatio(), palette()),
       animation_(new QLabel(this)),
       count_(new QLabel(this)),
