@@ -32,8 +32,10 @@ cases='
 "velk-cli check -- -"
 "velk-cli check tab"
 "velk-cli check "
-"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --version
-"velk-cli match -"                           --case-sensitive --dict --help --version -d -s
+"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --order --version
+"velk-cli match -"                           --case-sensitive --dict --help --order --version -d -s
+"velk-cli dump --order "                     alphabetical bytes
+"velk-cli match --order=a"                   alphabetical
 "velk-cli spell --"                          --case-sensitive --dict --help --ignore-case --line-buffered --line-number --personal --suggest --version
 "velk-cli info -"                            --dict --help --version -d
 "velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version -o
