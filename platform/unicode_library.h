@@ -5,6 +5,7 @@
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/ucol.h>
 #include <unicode/uloc.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
@@ -57,6 +58,25 @@ class UnicodeLibrary {
   decltype(&::uloc_getLanguage) localeLanguage;
   decltype(&::uloc_getDisplayLanguage) languageDisplayName;
   decltype(&::uloc_getDisplayName) localeDisplayName;
+
+ private:
+  void* handle_;
+};
+
+// ICU's collation, from libicui18n, opened as UnicodeLibrary opens libicuuc: only a listing in
+// alphabetical order needs it.
+class CollationLibrary {
+ public:
+  CollationLibrary();
+  CollationLibrary(const CollationLibrary&) : CollationLibrary() {}
+  CollationLibrary& operator=(const CollationLibrary&) = delete;
+  ~CollationLibrary();
+
+  decltype(&::ucol_open) collatorOpen;
+  decltype(&::ucol_close) collatorClose;
+  decltype(&::ucol_getSortKey) sortKey;
+  decltype(&::uloc_forLanguageTag) localeForTag;
+  decltype(&::u_errorName) errorName;
 
  private:
   void* handle_;

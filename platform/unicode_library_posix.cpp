@@ -15,26 +15,34 @@ namespace velk {
 namespace {
 
 constexpr const char* kLibrary = "libicuuc.so." U_ICU_VERSION_SHORT;
+constexpr const char* kCollationLibrary = "libicui18n.so." U_ICU_VERSION_SHORT;
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s: cannot load %s: %s\n", program_invocation_short_name, kLibrary, what);
+[[noreturn]] void Fail(const char* library, const char* what) {
+  std::fprintf(stderr, "%s: cannot load %s: %s\n", program_invocation_short_name, library, what);
   std::_Exit(127);
 }
 
+// Opened to stay (RTLD_NODELETE): ICU builds caches that a second load would build again.
+void* Open(const char* library) {
+  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (handle == nullptr) Fail(library, dlerror());
+  return handle;
+}
+
 template <typename Function>
-void Find(void* handle, const char* name, Function* function) {
+void Find(void* handle, const char* library, const char* name, Function* function) {
   void* symbol = dlsym(handle, name);
-  if (symbol == nullptr) Fail(dlerror());
+  if (symbol == nullptr) Fail(library, dlerror());
   *function = reinterpret_cast<Function>(symbol);
 }
 
 }  // namespace
 
-#define VELK_ICU_FIND(member, name) Find(handle_, VELK_ICU_NAME(name), &member)
+#define VELK_ICU_FIND(member, name) Find(handle_, kLibrary, VELK_ICU_NAME(name), &member)
+#define VELK_ICU_COLLATION_FIND(member, name) \
+  Find(handle_, kCollationLibrary, VELK_ICU_NAME(name), &member)
 
-UnicodeLibrary::UnicodeLibrary()
-    : handle_(dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-  if (handle_ == nullptr) Fail(dlerror());
+UnicodeLibrary::UnicodeLibrary() : handle_(Open(kLibrary)) {
   VELK_ICU_FIND(breakOpen, ubrk_open);
   VELK_ICU_FIND(breakClose, ubrk_close);
   VELK_ICU_FIND(breakSetText, ubrk_setUText);
@@ -59,6 +67,17 @@ UnicodeLibrary::UnicodeLibrary()
 }
 
 UnicodeLibrary::~UnicodeLibrary() { dlclose(handle_); }
+
+CollationLibrary::CollationLibrary() : handle_(Open(kCollationLibrary)) {
+  // dlsym looks in the library's own dependencies too: libicuuc's functions come through it.
+  VELK_ICU_COLLATION_FIND(collatorOpen, ucol_open);
+  VELK_ICU_COLLATION_FIND(collatorClose, ucol_close);
+  VELK_ICU_COLLATION_FIND(sortKey, ucol_getSortKey);
+  VELK_ICU_COLLATION_FIND(localeForTag, uloc_forLanguageTag);
+  VELK_ICU_COLLATION_FIND(errorName, u_errorName);
+}
+
+CollationLibrary::~CollationLibrary() { dlclose(handle_); }
 
 std::optional<std::u16string> UnicodeLibrary::Utf16Of(std::string_view utf8) const {
   if (utf8.size() >= (std::size_t{1} << 30)) return std::nullopt;

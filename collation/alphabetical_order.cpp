@@ -1,0 +1,88 @@
+#include "collation/alphabetical_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+#include "platform/unicode_library.h"
+
+namespace velk {
+
+namespace {
+
+// Every entry's sort key, one after another, so that sorting compares bytes, not words.
+class SortKeys {
+ public:
+  SortKeys(const CollationLibrary& collation, const UCollator* collator,
+           const std::vector<Suggestion>& entries, const CodePage& codePage) {
+    const UnicodeLibrary unicode;
+    starts_.reserve(entries.size() + 1);
+    std::string utf8;
+    for (const Suggestion& entry : entries) {
+      starts_.push_back(keys_.size());
+      utf8.clear();
+      codePage.AppendAsUtf8(entry.word, utf8);
+      const std::u16string word = unicode.Utf16Of(utf8).value_or(std::u16string());
+      const auto units = static_cast<int32_t>(word.size());
+      const std::size_t at = keys_.size();
+      keys_.resize(at + kGuess);
+      int32_t length = collation.sortKey(collator, word.data(), units, keys_.data() + at, kGuess);
+      if (length > kGuess) {
+        keys_.resize(at + static_cast<std::size_t>(length));
+        length = collation.sortKey(collator, word.data(), units, keys_.data() + at, length);
+      }
+      keys_.resize(at + static_cast<std::size_t>(length));
+    }
+    starts_.push_back(keys_.size());
+  }
+
+  std::basic_string_view<uint8_t> key(std::size_t entry) const {
+    return {keys_.data() + starts_[entry], starts_[entry + 1] - starts_[entry]};
+  }
+
+ private:
+  static constexpr int32_t kGuess = 64;  // most words' keys fit: one call each
+  std::vector<uint8_t> keys_;
+  std::vector<std::size_t> starts_;  // one an entry, and the end of the last key
+};
+
+}  // namespace
+
+bool OrderAlphabetically(std::vector<Suggestion>& entries, const CodePage& codePage,
+                         std::string_view languageTag, std::string* error) {
+  const CollationLibrary collation;
+  // An unknown tag, or one ICU cannot read whole, gives the root collation.
+  const std::string tag(languageTag);
+  char locale[ULOC_FULLNAME_CAPACITY] = "";
+  int32_t parsed = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  collation.localeForTag(tag.c_str(), locale, sizeof locale, &parsed, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING ||
+      parsed != static_cast<int32_t>(tag.size())) {
+    locale[0] = '\0';
+  }
+  status = U_ZERO_ERROR;
+  UCollator* const collator = collation.collatorOpen(locale, &status);
+  if (U_FAILURE(status) || collator == nullptr) {
+    if (error) *error = std::string("no collation: ") + collation.errorName(status);
+    return false;
+  }
+  const SortKeys keys(collation, collator, entries, codePage);
+  collation.collatorClose(collator);
+  std::vector<std::size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  // The entries come in byte order within each distance; a stable sort keeps it for ties.
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (entries[a].distance != entries[b].distance) {
+      return entries[a].distance < entries[b].distance;
+    }
+    return keys.key(a) < keys.key(b);
+  });
+  std::vector<Suggestion> ordered;
+  ordered.reserve(entries.size());
+  for (const std::size_t i : order) ordered.push_back(entries[i]);
+  entries = std::move(ordered);
+  return true;
+}
+
+}  // namespace velk
