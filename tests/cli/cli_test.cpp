@@ -323,8 +323,8 @@ TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
   EXPECT_EQ(Run({"info"}, "", {"VELK_DICTIONARY=" + dict_}).out, info.out);
 }
 
-// ICU is opened by the commands that split text or name a language, and by no other: the
-// dynamic loader's own log (LD_DEBUG=files) names each library it opens.
+// ICU is opened by the commands that split text, name a language or sort by one, and by no
+// other: the dynamic loader's own log (LD_DEBUG=files) names each library it opens.
 TEST_F(CliTest, OnlyTheCommandsThatNeedIcuLoadIt) {
   dir_.Write("words.txt", "table\n");
   const std::string words = (dir_.path() / "words.txt").string();
@@ -342,6 +342,7 @@ TEST_F(CliTest, OnlyTheCommandsThatNeedIcuLoadIt) {
       {{"info", dict_}, "", false},
       {{"build", "-o", out, words}, "", false},
       {{"--help"}, "", false},
+      {{"match", "-d", dict_, "--order=alphabetical", "t*"}, "", true},
       {{"spell", "-d", dict_}, "a tabel\n", true},
       {{"build", "--language", "pl", "-o", out, words}, "", true},
   };
