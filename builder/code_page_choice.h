@@ -20,6 +20,14 @@ namespace velk {
 const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
                                Error* error);
 
+// The characters of the words, beyond ASCII, that codePage lacks, in code point order.
+std::u32string LettersNotHeld(const ListedWords& words, const CodePage& codePage);
+
+// Why skipping skipped of total words (or forms) is refused: more than the share limit
+// (0.01 for 1%) of them, with the first of the letters codePage lacks; empty when within it.
+std::string SkippedTooMany(std::size_t skipped, std::size_t total, double limit,
+                           const CodePage& codePage, std::u32string_view lettersNotHeld);
+
 // The words as bytes of codePage, in the same order; the ones it cannot hold are left out and
 // add one each to *skipped.
 std::vector<std::string> WordsInCodePage(ListedWords words, const CodePage& codePage,

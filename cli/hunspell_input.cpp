@@ -17,6 +17,17 @@ bool ReadWhole(const std::string& path, std::string* text) {
   return false;
 }
 
+// The lines hunspell would skip too: the first few with their reasons, then how many in all.
+void ReportSkippedLines(const hunspell::SkippedLines& skipped) {
+  for (const std::string& message : skipped.messages()) {
+    std::fprintf(stderr, "velk-cli: %s (skipped)\n", message.c_str());
+  }
+  if (skipped.count() > skipped.messages().size()) {
+    std::fprintf(stderr, "velk-cli: skipped %zu lines in all, the first %zu above\n",
+                 skipped.count(), skipped.messages().size());
+  }
+}
+
 }  // namespace
 
 std::string AffixFileBeside(const std::string& dicPath) {
@@ -38,6 +49,7 @@ bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath
     return Trouble(error), false;
   }
   std::string().swap(dicText);
+  ReportSkippedLines(dictionary.skipped());
   if (::isatty(STDERR_FILENO)) {
     options.progress = [&dicPath, last = -1](const hunspell::CompileProgress& p) mutable {
       const int percent = p.stems == 0 ? 100 : static_cast<int>(100 * p.stemsDone / p.stems);

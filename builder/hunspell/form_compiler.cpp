@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "builder/code_page_choice.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 
@@ -105,6 +107,11 @@ class Survey : public FormSink {
       return nullptr;
     }
     *skipped = NotHeld(chosen);
+    if (options.skipInvalid) {
+      *error = SkippedTooMany(*skipped, forms_, options.skipLimit, pages_[chosen],
+                              LettersNotHeld(chosen));
+      if (!error->empty()) return nullptr;
+    }
     return &pages_[chosen];
   }
 
@@ -124,6 +131,16 @@ class Survey : public FormSink {
       if (c < 0x80 && c != 0 && c != kSubstituteByte) it->second = kAllPages;
     }
     return it->second;
+  }
+
+  // The letters seen that the page lacks, in code point order.
+  std::u32string LettersNotHeld(std::size_t page) const {
+    std::u32string letters;
+    for (const auto& [c, held] : pagesHolding_) {
+      if ((held >> page & 1) == 0 && c != 0 && c != kSubstituteByte) letters.push_back(c);
+    }
+    std::ranges::sort(letters);
+    return letters;
   }
 
   std::size_t NotHeld(std::size_t page) const {

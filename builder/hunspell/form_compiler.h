@@ -24,6 +24,7 @@ struct CompileProgress {
 struct CompileOptions {
   const CodePage* codePage = nullptr;  // nullptr: the first supported one that holds every form
   bool skipInvalid = false;            // leave out the forms the code page cannot hold
+  double skipLimit = 0.01;             // the largest share of the forms skipInvalid may skip
   DictionaryLanguage language;
   ExpansionScope scope;
   std::size_t formsPerRun = std::size_t{1} << 22;
@@ -40,8 +41,8 @@ struct CompileResult {
 
 // Builds the file image of the dictionary's forms, as BuildDictionaryImage does for a word
 // list. Returns false with a reason when a form is too long or (without skipInvalid) has a
-// letter the code page lacks, when no code page holds every form, or when the graph does not
-// fit the format.
+// letter the code page lacks, when no code page holds every form, when skipInvalid would skip
+// more than skipLimit of the forms, or when the graph does not fit the format.
 bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOptions& options,
                        std::vector<std::uint32_t>* image, CompileResult* result,
                        std::string* error);

@@ -77,40 +77,50 @@ bool HunspellDictionary::Load(std::string_view affText, const std::string& affNa
                               std::string_view dicText, const std::string& dicName,
                               HunspellDictionary* dictionary, std::string* error) {
   *dictionary = HunspellDictionary();
-  if (!ParseAffixFile(affText, affName, &dictionary->rules_, error)) return false;
-  const AffixRules& rules = dictionary->rules_;
+  if (!ParseAffixFile(affText, affName, &dictionary->rules_, &dictionary->skipped_, error)) {
+    return false;
+  }
   std::size_t lineNumber = 0;
-  std::string word, reason;
   bool counted = false;  // the first line, the number of stems, is read
   while (!dicText.empty()) {
     std::string_view line = NextLine(&dicText, ++lineNumber == 1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     if (line.empty()) continue;
     if (!counted) {
       counted = true;
       continue;
     }
-    std::string_view flags;
-    SplitWordAndFlags(line.substr(0, MorphologyStart(line)), &word, &flags);
-    while (!flags.empty() && (flags.back() == ' ' || flags.back() == '\t')) flags.remove_suffix(1);
-    Stem stem;
-    if (!rules.DecodeWord(word, &stem.word)) {
-      *error = dicName + ":" + std::to_string(lineNumber) + ": not text of the encoding " +
-               rules.encoding;
-      return false;
-    }
-    if (!rules.ParseFlags(flags, &stem.flags, &reason)) {
-      *error = dicName + ":" + std::to_string(lineNumber) + ": " + reason;
-      return false;
-    }
-    if (stem.word.empty()) continue;
-    if (HasFlag(stem.flags, rules.forbiddenWord)) {
-      dictionary->forbidden_.insert(std::move(stem.word));
-      continue;
-    }
-    dictionary->stems_.push_back(std::move(stem));
+    dictionary->ReadStem(line, dicName, lineNumber);
   }
   return true;
+}
+
+void HunspellDictionary::ReadStem(std::string_view line, const std::string& dicName,
+                                  std::size_t lineNumber) {
+  // A comment, or morphology with no word before it.
+  if (line.starts_with('#') || line.starts_with('/') || line.starts_with(' ') ||
+      line.starts_with('\t')) {
+    return;
+  }
+  std::string word, reason;
+  std::string_view flags;
+  SplitWordAndFlags(line.substr(0, MorphologyStart(line)), &word, &flags);
+  while (!flags.empty() && (flags.back() == ' ' || flags.back() == '\t')) flags.remove_suffix(1);
+  Stem stem;
+  if (!rules_.DecodeWord(word, &stem.word)) {
+    skipped_.Add(dicName, lineNumber, "not text of the encoding " + rules_.encoding);
+    return;
+  }
+  if (!rules_.ParseFlags(flags, &stem.flags, &reason)) {
+    skipped_.Add(dicName, lineNumber, reason);
+    return;
+  }
+  if (stem.word.empty()) return;
+  if (HasFlag(stem.flags, rules_.forbiddenWord)) {
+    forbidden_.insert(std::move(stem.word));
+    return;
+  }
+  stems_.push_back(std::move(stem));
 }
 
 void HunspellDictionary::ExpandAll(

@@ -21,13 +21,16 @@ struct Stem {
 
 class HunspellDictionary {
  public:
-  // Reads the texts of an .aff and a .dic, called affName and dicName in messages. Returns
-  // false with "NAME:LINE: REASON" in *error.
+  // Reads the texts of an .aff and a .dic, called affName and dicName in messages, as
+  // hunspell does: a line it cannot use is skipped and noted in skipped(); comments and
+  // morphology without a word are no stems. Returns false with "NAME:LINE: REASON" in *error
+  // when the .aff cannot be read at all (see ParseAffixFile).
   static bool Load(std::string_view affText, const std::string& affName, std::string_view dicText,
                    const std::string& dicName, HunspellDictionary* dictionary, std::string* error);
 
   const AffixRules& rules() const { return rules_; }
   const std::vector<Stem>& stems() const { return stems_; }
+  const SkippedLines& skipped() const { return skipped_; }
 
   // Hands every word form to sink but the forbidden words and those that hold what ICONV
   // converts (which hunspell accepts in no spelling); a form may come more than once. progress
@@ -36,7 +39,10 @@ class HunspellDictionary {
                  const std::function<void(std::size_t stemsDone)>& progress = nullptr) const;
 
  private:
+  void ReadStem(std::string_view line, const std::string& dicName, std::size_t lineNumber);
+
   AffixRules rules_;
+  SkippedLines skipped_;
   std::vector<Stem> stems_;
   std::unordered_set<std::u32string> forbidden_;  // FORBIDDENWORD stems: no form may be one
 };

@@ -44,6 +44,10 @@ TEST(CodePageChoice, TheFirstCodePageThatHoldsEveryWord) {
        "WINDOWS-1254"},                                            // ağaç, İstanbul
       {"\xC4\x97jo\n\xC5\xB3\n", "WINDOWS-1257"},                  // ėjo, ų
       {"\xC4\x89iu\xC4\xB5\x61\xC5\xAD\x64\x65\n", "ISO-8859-3"},  // ĉiuĵaŭde
+      {"שָׁלוֹם\nעברית\n", "WINDOWS-1255"},
+      {"مرحبا\nپارسي\n", "WINDOWS-1256"},
+      {"ภาษาไทย\n", "WINDOWS-874"},
+      {"қазақ\nтілі\n", "RK1048"},
   };
   for (const auto& c : cases) {
     Error error;

@@ -223,6 +223,7 @@ TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
   EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
   EXPECT_EQ(error, "the form " + longStem + "bbbbbb is longer than 255 letters");
   options.skipInvalid = true;
+  options.skipLimit = 1;
   EXPECT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
   EXPECT_EQ(result.skipped, 1u);
   EXPECT_EQ(result.stats.words, 5u);  // the long stem and its s-form, cat, cats, catbbbbbb
@@ -237,12 +238,13 @@ TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
 
 TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   const auto compile = [](const std::string& dic, bool skipInvalid, hunspell::CompileResult* result,
-                          std::string* error) {
+                          std::string* error, double skipLimit = 1) {
     HunspellDictionary dictionary;
     EXPECT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 1\nSFX A 0 ă .\n", "t.aff", dic,
                                          "t.dic", &dictionary, error));
     hunspell::CompileOptions options;
     options.skipInvalid = skipInvalid;
+    options.skipLimit = skipLimit;
     std::vector<std::uint32_t> image;
     return hunspell::CompileDictionary(dictionary, options, &image, result, error);
   };
@@ -259,6 +261,12 @@ TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
   EXPECT_EQ(result.skipped, 1u);
   EXPECT_EQ(result.stats.words, 4u);
+  // One form of five is more than the 1% that skipping may leave out.
+  EXPECT_FALSE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.01));
+  EXPECT_EQ(error,
+            "--skip-invalid would skip 1 of 5 (20.00%), more than 1%; the code page ISO-8859-16 "
+            "lacks ж (U+0436), к (U+043A), у (U+0443); --skip-invalid=PERCENT allows a larger "
+            "share");
 }
 
 }  // namespace
