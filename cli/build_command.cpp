@@ -27,13 +27,12 @@ constexpr OptionSpec kOutputOption = {'o', "output", "OUT",
 constexpr OptionSpec kEncodingOption = {0, "input-encoding", "NAME",
                                         "the encoding of the word lists, any name iconv knows\n"
                                         "(default UTF-8; CP1252, latin1, ISO-8859-15...)"};
-constexpr OptionSpec kCodePageOption = {
-    0, "code-page", "NAME",
-    "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
-    "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257,\n"
-    "ISO-8859-3, ISO-8859-16, WINDOWS-1255, WINDOWS-1256,\n"
-    "WINDOWS-874 or RK1048 (or another iconv name of one);\n"
-    "default the first of these that holds every word"};
+constexpr OptionSpec kCodePageOption = {0, "code-page", "NAME",
+                                        "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
+                                        "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257,\n"
+                                        "ISO-8859-3, ISO-8859-16, WINDOWS-1255, WINDOWS-1256,\n"
+                                        "WINDOWS-874 or RK1048 (or another iconv name of one);\n"
+                                        "default the first of these that holds every word"};
 constexpr OptionSpec kLanguageOption = {
     0, "language", "TAG",
     "record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"

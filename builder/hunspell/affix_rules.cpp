@@ -132,11 +132,10 @@ std::string IconvName(const std::string& name) {
   return name;
 }
 
-
 // An entry line of an affix class: KEY FLAG STRIP ADD[/CONTINUATION] [CONDITION]. False with
 // the reason when a field is not text of the encoding or malformed.
-bool ParseEntry(const AffixRules& rules, const std::vector<std::string_view>& f,
-                AffixEntry* entry, std::string* error) {
+bool ParseEntry(const AffixRules& rules, const std::vector<std::string_view>& f, AffixEntry* entry,
+                std::string* error) {
   std::string_view strip = f[2], add = f[3];
   std::string_view continuation;
   if (const std::size_t slash = add.find('/'); slash != std::string_view::npos) {

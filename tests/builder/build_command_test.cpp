@@ -76,7 +76,8 @@ TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
   const std::string lacks =
       "; the code page WINDOWS-1252 lacks \xE4\xB8\xAD (U+4E2D); "
       "--skip-invalid=PERCENT allows a larger share\n";
-  const std::string empty = "velk-cli: " + Path("out.bin") + ": no word to write; nothing written\n";
+  const std::string empty =
+      "velk-cli: " + Path("out.bin") + ": no word to write; nothing written\n";
   const std::string skipped = "velk-cli: skipped 2 invalid words\nvelk-cli: wrote ";
   const Words old = {"old"}, kept = {"fine", "good"};
   const struct {
@@ -94,10 +95,16 @@ TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
       {{"--skip-invalid=100"}, "\xE4\xB8\xAD\n", 2, empty, old},
       {{}, "", 2, empty, old},
       {{}, "\n\r\n\n", 2, empty, old},
-      {{"--skip-invalid=101"}, list, 2,
-       "velk-cli: --skip-invalid takes a percentage from 0 to 100, not '101'\nTry", old},
-      {{"--skip-invalid=some"}, list, 2,
-       "velk-cli: --skip-invalid takes a percentage from 0 to 100, not 'some'\nTry", old},
+      {{"--skip-invalid=101"},
+       list,
+       2,
+       "velk-cli: --skip-invalid takes a percentage from 0 to 100, not '101'\nTry",
+       old},
+      {{"--skip-invalid=some"},
+       list,
+       2,
+       "velk-cli: --skip-invalid takes a percentage from 0 to 100, not 'some'\nTry",
+       old},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.empty() ? c.in : c.args[0]);

@@ -149,27 +149,138 @@ TEST(HunspellExpander, ScopeLeavesOutPrefixesAndSuffixesOnSuffixes) {
   }
 }
 
-TEST(HunspellExpander, MalformedFilesAreRefusedWithTheirLine) {
+// Only what makes every later line unreadable refuses the files.
+TEST(HunspellLoader, UnknownEncodingOrFlagSyntaxRefusesTheFiles) {
   const struct {
-    std::string aff, dic, error;
+    std::string aff, error;
   } cases[] = {
-      {"SET KLINGON-8\n", "0\n", "t.aff:1: the encoding KLINGON-8 is unknown"},
-      {"SET UTF-8\nFLAG num\nSFX x Y 1\n", "0\n", "t.aff:3: a number flag is not a number: 'x'"},
-      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n", "0\n",
-       "t.aff:3: the file ends before the last affix class's entries"},
-      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s [ab\n", "0\n",
-       "t.aff:3: the condition [ab has an unclosed ["},
-      {"SET UTF-8\nFLAG long\n", "1\nword/ABC\n",
-       "t.dic:2: long flags come in pairs of characters: 'ABC'"},
-      {"SET UTF-8\nAF 1\nAF A\n", "1\nword/2\n",
-       "t.dic:2: '2' is not the number of a flag alias (AF 1 to 1)"},
-      {"SET UTF-8\n", "1\nw\xFFrd\n", "t.dic:2: not text of the encoding UTF-8"},
+      {"SET KLINGON-8\n", "t.aff:1: the encoding KLINGON-8 is unknown"},
+      {"SET UTF-8\nFLAG wide\n", "t.aff:2: unknown flag syntax wide"},
   };
   for (const auto& c : cases) {
     HunspellDictionary dictionary;
     std::string error;
-    EXPECT_FALSE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error));
+    EXPECT_FALSE(
+        HunspellDictionary::Load(c.aff, "t.aff", "1\nword\n", "t.dic", &dictionary, &error));
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// A line hunspell cannot use is skipped, as hunspell skips it, and named with its file, line
+// and reason; every other line still counts.
+TEST(HunspellLoader, BadLinesAreSkippedWithTheirLineAndReason) {
+  const struct {
+    std::string aff, dic;
+    std::vector<std::string> skipped;
+    std::string forms;
+  } cases[] = {
+      {"SET UTF-8\nFLAG num\nSFX x Y 1\nSFX x 0 s .\nSFX 1 Y 1\nSFX 1 0 er .\n",
+       "1\nwalk/1\n",
+       {"t.aff:3: a number flag is not a number: 'x'",
+        "t.aff:4: a number flag is not a number: 'x'"},
+       "walk walker"},
+      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n",
+       "1\ncat/A\n",
+       {"t.aff:2: the class has 1 entries, fewer than its header announces"},
+       "cat cats"},
+      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s .\nSFX A 0 es .\n",
+       "1\nfox/A\n",
+       {"t.aff:4: more entries than the class's header announces"},
+       "fox foxs"},
+      {"SET UTF-8\nSFX A Y many\nSFX A 0 s .\nSFX B Y 1\nSFX B 0 ed .\n",
+       "1\nwalk/AB\n",
+       {"t.aff:2: the count of entries is not a number: 'many'"},
+       "walk walked"},
+      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s [ab\nSFX A 0 ed .\n",
+       "1\nwalk/A\n",
+       {"t.aff:3: the condition [ab has an unclosed ["},
+       "walk walked"},
+      {"SET UTF-8\nFORBIDDENWORD\nSFX A Y 1\nSFX A 0 s .\n",
+       "1\ncat/A\n",
+       {"t.aff:2: FORBIDDENWORD needs a flag"},
+       "cat cats"},
+      {"SET UTF-8\nFLAG long\nSFX Aa Y 1\nSFX Aa 0 s .\n",
+       "2\nword/ABC\ntree/Aa\n",
+       {"t.dic:2: long flags come in pairs of characters: 'ABC'"},
+       "tree trees"},
+      {"SET UTF-8\nAF 2\nAF A\nAF B\nSFX B Y 1\nSFX B 0 s .\n",
+       "2\nword/3\ntree/2\n",
+       {"t.dic:2: '3' is not the number of a flag alias (AF 1 to 2)"},
+       "tree trees"},
+      {"SET UTF-8\nFLAG num\nAF 2\nAF x\nAF 1\nSFX 1 Y 1\nSFX 1 0 s .\n",
+       "1\ntree/2\n",
+       {"t.aff:4: a number flag is not a number: 'x'"},
+       "tree trees"},
+      {"SET UTF-8\n", "2\nw\xFFrd\nword\n", {"t.dic:2: not text of the encoding UTF-8"}, "word"},
+      {"SET ISO8859-1\nFLAG num\n",
+       "2\nA/S\nAS\n",
+       {"t.dic:2: a number flag is not a number: 'S'"},
+       "AS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aff + c.dic);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error))
+        << error;
+    EXPECT_EQ(dictionary.skipped().messages(), c.skipped);
+    EXPECT_EQ(dictionary.skipped().count(), c.skipped.size());
+    FormSet made;
+    dictionary.ExpandAll(made);
+    EXPECT_EQ(made.forms, Split(c.forms));
+  }
+}
+
+// Many bad lines: each is counted, the first few are named.
+TEST(HunspellLoader, ManyBadLinesKeepTheFirstMessages) {
+  std::string dic = "30\n";
+  for (int i = 0; i < 30; ++i)
+    dic +=
+        "w\xFF"
+        "rd\nword" +
+        std::to_string(i) + "\n";
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\n", "t.aff", dic, "t.dic", &dictionary, &error));
+  EXPECT_EQ(dictionary.skipped().count(), 30u);
+  ASSERT_EQ(dictionary.skipped().messages().size(), hunspell::SkippedLines::kKept);
+  EXPECT_EQ(dictionary.skipped().messages()[1], "t.dic:4: not text of the encoding UTF-8");
+  EXPECT_EQ(dictionary.stems().size(), 30u);
+}
+
+// What editors leave in hunspell's files, which hunspell's own words never hold: Windows line
+// ends, comments, morphology with no word, invisible marks, decomposed accents.
+TEST(HunspellLoader, EditorsQuirksAreNoPartOfAnyWord) {
+  const struct {
+    const char* quirk;
+    std::string aff, dic, forms;
+  } cases[] = {
+      {"Windows line ends", "SET UTF-8\r\nFLAG long\r\nSFX Aa Y 1\r\nSFX Aa 0 s .\r\n",
+       "2\r\ntree/Aa\r\nbush\r\n", "tree trees bush"},
+      {"comment and morphology-only lines", "SET UTF-8\n# a comment\nSFX A Y 1\nSFX A 0 s .\n",
+       "4\n# comment\n/ Version 5.1.1 (07cinquantacinquesima\n po:antrop\xC3\xB3nimo\nbook/A\n",
+       "book books"},
+      {"left-to-right mark, byte order mark, soft hyphen",
+       "SET UTF-8\nSFX A Y 1\nSFX A 0 \xE2\x80\x8Fs .\n",
+       "3\nse\xE2\x80\x8Eor/A\ncasa\xEF\xBB\xBF\npa\xC2\xADlabra\n", "seor seors casa palabra"},
+      {"decomposed accents, in stems and affixes",
+       "SET UTF-8\nSFX A Y 1\nSFX A 0 e\xCC\x81 [^e\xCC\x81]\n",
+       "2\nnin\xCC\x83o/A\ncafe\xCC\x81/A\n", "ni\xC3\xB1o ni\xC3\xB1o\xC3\xA9 caf\xC3\xA9"},
+      {"an 8-bit SET with a soft hyphen", "SET ISO8859-1\n",
+       "1\nWort\xAD"
+       "bruch\n",
+       "Wortbruch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quirk);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error))
+        << error;
+    EXPECT_EQ(dictionary.skipped().count(), 0u) << dictionary.skipped().messages()[0];
+    FormSet made;
+    dictionary.ExpandAll(made);
+    EXPECT_EQ(made.forms, Split(c.forms));
   }
 }
 

@@ -92,27 +92,44 @@ TEST(CodePage, EachByteIsItsKnownCharacter) {
     unsigned char byte;
     char32_t unicode;
   } cases[] = {
-      {"WINDOWS-1252", 0x41, U'A'},      {"WINDOWS-1252", 0x80, U'\u20AC'},
-      {"WINDOWS-1252", 0x9F, U'\u0178'}, {"WINDOWS-1252", 0x81, U'\u0081'},  // undefined
-      {"WINDOWS-1250", 0xA3, U'Ł'},      {"WINDOWS-1250", 0xB9, U'ą'},
-      {"WINDOWS-1250", 0xF5, U'ő'},      {"WINDOWS-1250", 0x98, U'\u0098'},  // undefined
-      {"WINDOWS-1251", 0xC6, U'Ж'},      {"WINDOWS-1251", 0xE6, U'ж'},
-      {"WINDOWS-1251", 0xA5, U'Ґ'},      {"WINDOWS-1251", 0xBF, U'ї'},
-      {"WINDOWS-1253", 0xD3, U'Σ'},      {"WINDOWS-1253", 0xF2, U'ς'},
+      {"WINDOWS-1252", 0x41, U'A'},
+      {"WINDOWS-1252", 0x80, U'\u20AC'},
+      {"WINDOWS-1252", 0x9F, U'\u0178'},
+      {"WINDOWS-1252", 0x81, U'\u0081'},  // undefined
+      {"WINDOWS-1250", 0xA3, U'Ł'},
+      {"WINDOWS-1250", 0xB9, U'ą'},
+      {"WINDOWS-1250", 0xF5, U'ő'},
+      {"WINDOWS-1250", 0x98, U'\u0098'},  // undefined
+      {"WINDOWS-1251", 0xC6, U'Ж'},
+      {"WINDOWS-1251", 0xE6, U'ж'},
+      {"WINDOWS-1251", 0xA5, U'Ґ'},
+      {"WINDOWS-1251", 0xBF, U'ї'},
+      {"WINDOWS-1253", 0xD3, U'Σ'},
+      {"WINDOWS-1253", 0xF2, U'ς'},
       {"WINDOWS-1253", 0xAA, U'\uF7AA'},  // undefined outside 0x80-0x9F: private use
-      {"WINDOWS-1254", 0xDD, U'İ'},      {"WINDOWS-1254", 0xFD, U'ı'},
-      {"WINDOWS-1254", 0xF0, U'ğ'},      {"WINDOWS-1257", 0xC0, U'Ą'},
-      {"WINDOWS-1257", 0xF9, U'ł'},      {"WINDOWS-1257", 0xA1, U'\uF7A1'},
-      {"ISO-8859-3", 0xC6, U'Ĉ'},        {"ISO-8859-3", 0xFE, U'ŝ'},
-      {"ISO-8859-3", 0xA9, U'İ'},        {"ISO-8859-3", 0x85, U'\u0085'},  // a C1 control
+      {"WINDOWS-1254", 0xDD, U'İ'},
+      {"WINDOWS-1254", 0xFD, U'ı'},
+      {"WINDOWS-1254", 0xF0, U'ğ'},
+      {"WINDOWS-1257", 0xC0, U'Ą'},
+      {"WINDOWS-1257", 0xF9, U'ł'},
+      {"WINDOWS-1257", 0xA1, U'\uF7A1'},
+      {"ISO-8859-3", 0xC6, U'Ĉ'},
+      {"ISO-8859-3", 0xFE, U'ŝ'},
+      {"ISO-8859-3", 0xA9, U'İ'},
+      {"ISO-8859-3", 0x85, U'\u0085'},  // a C1 control
       {"ISO-8859-3", 0xA5, U'\uF7A5'},
-      {"WINDOWS-1255", 0xE0, U'א'},      {"WINDOWS-1255", 0xFA, U'ת'},
+      {"WINDOWS-1255", 0xE0, U'א'},
+      {"WINDOWS-1255", 0xFA, U'ת'},
       {"WINDOWS-1255", 0xC8, U'\u05B8'},  // qamats, a point that combines
-      {"WINDOWS-1256", 0xC7, U'ا'},      {"WINDOWS-1256", 0xE1, U'ل'},
-      {"WINDOWS-1256", 0x81, U'پ'},      {"WINDOWS-1256", 0xE9, U'é'},
-      {"WINDOWS-874", 0xA1, U'ก'},       {"WINDOWS-874", 0xE0, U'เ'},
+      {"WINDOWS-1256", 0xC7, U'ا'},
+      {"WINDOWS-1256", 0xE1, U'ل'},
+      {"WINDOWS-1256", 0x81, U'پ'},
+      {"WINDOWS-1256", 0xE9, U'é'},
+      {"WINDOWS-874", 0xA1, U'ก'},
+      {"WINDOWS-874", 0xE0, U'เ'},
       {"WINDOWS-874", 0xDB, U'\uF7DB'},
-      {"RK1048", 0xA3, U'Ә'},            {"RK1048", 0xBA, U'ғ'},
+      {"RK1048", 0xA3, U'Ә'},
+      {"RK1048", 0xBA, U'ғ'},
       {"RK1048", 0xC0, U'А'},
   };
   for (const auto& c : cases) {
