@@ -117,10 +117,13 @@ const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& 
     }
   }
   if (options.skipInvalid) {
+    // The first that skips no more than the limit allows, else the one that holds the most.
     const CodePage* most = nullptr;
     std::size_t mostHeld = 0;
+    const auto total = static_cast<double>(words.words.size());
     for (const CodePage& codePage : CodePage::Supported()) {
       const std::size_t held = WordsHeld(words, codePage);
+      if (total - static_cast<double>(held) <= options.skipLimit * total) return &codePage;
       if (most == nullptr || held > mostHeld) most = &codePage, mostHeld = held;
     }
     return most;

@@ -13,7 +13,8 @@ namespace velk {
 
 // The code page of a dictionary of words: options.codePage when given, else the first of
 // CodePage::Supported() that holds every word, so that every list Windows-1252 holds stays in
-// it. With skipInvalid, when no code page holds every word, the one that holds the most.
+// it. With skipInvalid, when no code page holds every word, the first that skips no more than
+// options.skipLimit of them, else the one that holds the most.
 // Otherwise, when the code page cannot hold a word, returns nullptr with kInvalidWord and the
 // first such word's list, line and character in *error ("list.txt:3: Ł (U+0141) is not in the
 // code page WINDOWS-1252").

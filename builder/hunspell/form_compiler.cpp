@@ -84,6 +84,15 @@ class Survey : public FormSink {
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
         if (firstNotHeld_[p].empty()) chosen = p;
       }
+      // The first page that skips no more than the limit allows (so that a language keeps
+      // the page of its letters over one that by chance lacks fewer foreign ones), else the
+      // page that skips the fewest.
+      for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
+        if (options.skipInvalid &&
+            static_cast<double>(NotHeld(p)) <= options.skipLimit * static_cast<double>(forms_)) {
+          chosen = p;
+        }
+      }
       if (chosen == pages_.size() && options.skipInvalid) {
         std::size_t fewest = forms_ + 1;
         for (std::size_t p = 0; p < pages_.size(); ++p) {

@@ -368,10 +368,14 @@ TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   EXPECT_EQ(result.codePage->name(), "WINDOWS-1250");
   EXPECT_FALSE(compile("2\nșarpe/A\nжук\n", false, &result, &error));
   EXPECT_NE(error.find("no code page holds every form"), std::string::npos) << error;
-  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error)) << error;
+  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.25)) << error;
   EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
   EXPECT_EQ(result.skipped, 1u);
   EXPECT_EQ(result.stats.words, 4u);
+  // The first page within the limit, not the one that skips the fewest.
+  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.8)) << error;
+  EXPECT_EQ(result.codePage->name(), "WINDOWS-1251");
+  EXPECT_EQ(result.skipped, 4u);
   // One form of five is more than the 1% that skipping may leave out.
   EXPECT_FALSE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.01));
   EXPECT_EQ(error,
