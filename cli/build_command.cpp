@@ -56,9 +56,13 @@ constexpr OptionSpec kFormsOption = {0, "forms", "WHICH",
                                      "suffixed (no prefixes), or one-suffix (no prefixes and\n"
                                      "no suffix on a suffix), for a language whose forms are\n"
                                      "too many"};
+constexpr OptionSpec kMaxFormsOption = {0, "max-forms", "N",
+                                        "refuse a hunspell dictionary whose forms, repeats\n"
+                                        "counted, would be more than N (default 500000000;\n"
+                                        "0 for no limit)"};
 constexpr OptionSpec kOptions[] = {kOutputOption,   kEncodingOption,    kCodePageOption,
                                    kLanguageOption, kSkipInvalidOption, kHunspellOption,
-                                   kAffOption,      kFormsOption};
+                                   kAffOption,      kFormsOption,       kMaxFormsOption};
 
 constexpr const char* kStandardOutputName = "(standard output)";
 
@@ -216,6 +220,15 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
                         "unknown --forms '" + forms + "' (all, suffixed or one-suffix)");
     }
   }
+  if (options.Has(kMaxFormsOption)) {
+    const std::string limit = options.Value(kMaxFormsOption);
+    const char* const end = limit.data() + limit.size();
+    const auto [stop, failure] = std::from_chars(limit.data(), end, compile.maxForms);
+    if (failure != std::errc() || stop != end) {
+      return UsageError(invocation.command.name,
+                        "--max-forms takes a number of forms, not '" + limit + "'");
+    }
+  }
   const std::string dic = options.Value(kHunspellOption);
   const std::string aff =
       options.Has(kAffOption) ? options.Value(kAffOption) : AffixFileBeside(dic);
@@ -276,8 +289,8 @@ int RunBuild(const Invocation& invocation) {
   if (options.Has(kHunspellOption)) {
     return BuildFromHunspell(invocation, out, listOptions, language, start);
   }
-  if (options.Has(kAffOption) || options.Has(kFormsOption)) {
-    return UsageError(invocation.command.name, "--aff and --forms go with --hunspell");
+  if (options.Has(kAffOption) || options.Has(kFormsOption) || options.Has(kMaxFormsOption)) {
+    return UsageError(invocation.command.name, "--aff, --forms and --max-forms go with --hunspell");
   }
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");

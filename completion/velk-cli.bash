@@ -19,7 +19,7 @@ _velk_cli_options() {
     match) echo "$dict $case $std" ;;
     spell) echo "$dict $case -i --ignore-case -n --line-number --suggest -p --personal --line-buffered $std" ;;
     info | dump) echo "$dict $std" ;;
-    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms $std" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms --max-forms $std" ;;
   esac
 }
 

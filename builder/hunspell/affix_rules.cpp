@@ -260,6 +260,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   std::string_view openKind;
   std::uint32_t openLeft = 0;
   std::size_t openLine = 0;  // of the class's header
+  std::uint32_t openAnnounced = 0;
   // A class whose header was skipped: its entries are skipped with it.
   std::string_view droppedKind;
   Flag droppedFlag = 0;
@@ -268,8 +269,8 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   const auto shortClass = [&] {
     if (openLeft > 0) {
       skipped->Add(name, openLine,
-                   "the class has " + std::to_string(open->entries.size()) +
-                       " entries, fewer than its header announces");
+                   "the class's header announces " + std::to_string(openAnnounced) +
+                       " entries; " + std::to_string(openAnnounced - openLeft) + " follow");
     }
     openLeft = 0;
   };
@@ -391,7 +392,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       if (added) classes.push_back({flag, f[2] == "Y", {}});
       open = &classes[it->second];
       openKind = key;
-      openLeft = count;
+      openLeft = openAnnounced = count;
       openLine = lineNumber;
     }
   }

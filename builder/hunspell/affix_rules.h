@@ -92,8 +92,9 @@ struct AffixRules {
 // mark before the first line; *text moves past it.
 std::string_view NextLine(std::string_view* text, bool first);
 
-// The lines a reader skipped as hunspell would, each as "NAME:LINE: REASON": how many, and the
-// messages of the first kKept of them.
+// The lines a reader skipped as hunspell would (or noted, as a class's header that announces
+// more entries than follow), each as "NAME:LINE: REASON": how many, and the messages of the
+// first kKept of them.
 class SkippedLines {
  public:
   static constexpr std::size_t kKept = 10;

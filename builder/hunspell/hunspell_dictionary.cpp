@@ -53,6 +53,7 @@ class FinishingSink : public FormSink {
     if (!forbidden_.empty() && forbidden_.contains(std::u32string(form))) return;
     next_.Add(form);
   }
+  bool Full() const override { return next_.Full(); }
 
  private:
   bool Converted(std::u32string_view form) const {
@@ -128,11 +129,20 @@ void HunspellDictionary::ExpandAll(
     const std::function<void(std::size_t stemsDone)>& progress) const {
   FinishingSink finishing(rules_, forbidden_, sink);
   FormExpander expander(rules_, scope);
-  for (std::size_t i = 0; i < stems_.size(); ++i) {
+  for (std::size_t i = 0; i < stems_.size() && !sink.Full(); ++i) {
     if (progress && i % 1024 == 0) progress(i);
     expander.Expand(stems_[i].word, stems_[i].flags, finishing);
   }
   if (progress) progress(stems_.size());
+}
+
+void HunspellDictionary::StemForms(FormSink& sink) const {
+  FinishingSink finishing(rules_, forbidden_, sink);
+  for (const Stem& stem : stems_) {
+    if (!HasFlag(stem.flags, rules_.needAffix) && !HasFlag(stem.flags, rules_.onlyInCompound)) {
+      finishing.Add(stem.word);
+    }
+  }
 }
 
 }  // namespace velk::hunspell

@@ -35,8 +35,11 @@ class HunspellDictionary {
   // Hands every word form to sink but the forbidden words and those that hold what ICONV
   // converts (which hunspell accepts in no spelling); a form may come more than once. progress
   // (when given) is called now and then with the number of stems done.
+  // Stops at the first stem after sink is full.
   void ExpandAll(FormSink& sink, ExpansionScope scope = {},
                  const std::function<void(std::size_t stemsDone)>& progress = nullptr) const;
+  // Hands sink the stems that are words by themselves, a subset of what ExpandAll gives.
+  void StemForms(FormSink& sink) const;
 
  private:
   void ReadStem(std::string_view line, const std::string& dicName, std::size_t lineNumber);

@@ -181,7 +181,7 @@ TEST(HunspellLoader, BadLinesAreSkippedWithTheirLineAndReason) {
        "walk walker"},
       {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n",
        "1\ncat/A\n",
-       {"t.aff:2: the class has 1 entries, fewer than its header announces"},
+       {"t.aff:2: the class's header announces 2 entries; 1 follow"},
        "cat cats"},
       {"SET UTF-8\nSFX A Y 1\nSFX A 0 s .\nSFX A 0 es .\n",
        "1\nfox/A\n",
