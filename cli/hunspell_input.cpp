@@ -71,8 +71,8 @@ bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath
     };
   } else {
     // A log, not a screen: a line now and then, so that a long build shows it is alive.
-    options.progress = [&dicPath, next = Clock::now() + kLogInterval](
-                           const hunspell::CompileProgress& p) mutable {
+    options.progress = [&dicPath, next = Clock::now() +
+                                         kLogInterval](const hunspell::CompileProgress& p) mutable {
       if (Clock::now() < next || p.stemsDone == p.stems) return;
       next = Clock::now() + kLogInterval;
       if (p.pass == 0) {

@@ -269,8 +269,8 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   const auto shortClass = [&] {
     if (openLeft > 0) {
       skipped->Add(name, openLine,
-                   "the class's header announces " + std::to_string(openAnnounced) +
-                       " entries; " + std::to_string(openAnnounced - openLeft) + " follow");
+                   "the class's header announces " + std::to_string(openAnnounced) + " entries; " +
+                       std::to_string(openAnnounced - openLeft) + " follow");
     }
     openLeft = 0;
   };

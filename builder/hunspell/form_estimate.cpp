@@ -32,8 +32,8 @@ double FormBound(const AffixRules& rules, const FlagSet& flags, ExpansionScope s
       for (const std::uint32_t c : suffix.prefixClasses) {
         morePrefixes += ClassSize(rules.prefixes, c);
       }
-      suffixed += (1 + (scope.secondSuffixes ? seconds : 0)) *
-                  (1 + (scope.prefixes ? morePrefixes : 0));
+      suffixed +=
+          (1 + (scope.secondSuffixes ? seconds : 0)) * (1 + (scope.prefixes ? morePrefixes : 0));
     }
   }
   return suffixed * (1 + (scope.prefixes ? prefixes : 0));
@@ -45,7 +45,8 @@ double EstimateForms(const HunspellDictionary& dictionary, ExpansionScope scope,
                      std::size_t sampleSize) {
   const std::vector<Stem>& stems = dictionary.stems();
   if (stems.empty()) return 0;
-  const std::size_t step = std::max<std::size_t>(1, stems.size() / std::max<std::size_t>(1, sampleSize));
+  const std::size_t step =
+      std::max<std::size_t>(1, stems.size() / std::max<std::size_t>(1, sampleSize));
   FormExpander expander(dictionary.rules(), scope);
   FormCount count;
   std::size_t sampled = 0;
@@ -58,8 +59,7 @@ double EstimateForms(const HunspellDictionary& dictionary, ExpansionScope scope,
       expander.Expand(stems[i].word, stems[i].flags, count);
     }
   }
-  return (count.forms + bounded) * static_cast<double>(stems.size()) /
-         static_cast<double>(sampled);
+  return (count.forms + bounded) * static_cast<double>(stems.size()) / static_cast<double>(sampled);
 }
 
 }  // namespace velk::hunspell

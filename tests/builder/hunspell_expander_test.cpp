@@ -11,6 +11,7 @@
 
 #include "builder/dictionary_builder.h"
 #include "builder/hunspell/form_compiler.h"
+#include "builder/hunspell/form_estimate.h"
 #include "builder/hunspell/hunspell_dictionary.h"
 #include "tests/support/hunspell_oracle.h"
 #include "tests/support/test_support.h"
@@ -281,6 +282,89 @@ TEST(HunspellLoader, EditorsQuirksAreNoPartOfAnyWord) {
     FormSet made;
     dictionary.ExpandAll(made);
     EXPECT_EQ(made.forms, Split(c.forms));
+  }
+}
+
+class FormCount : public hunspell::FormSink {
+ public:
+  void Add(std::u32string_view) override { ++forms; }
+  double forms = 0;
+};
+
+// Over every stem, the estimate is the count of the expansion itself; from a sample, close to
+// it.
+TEST(HunspellEstimate, CountsTheFormsOfEachScope) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.feature);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(
+        HunspellDictionary::Load(fixture.aff, "t.aff", fixture.dic, "t.dic", &dictionary, &error));
+    if (dictionary.rules().forbiddenWord || !dictionary.rules().inputConversions.empty()) continue;
+    for (const hunspell::ExpansionScope scope :
+         {hunspell::ExpansionScope{true, true}, {false, true}, {false, false}}) {
+      FormCount count;
+      dictionary.ExpandAll(count, scope);
+      EXPECT_EQ(hunspell::EstimateForms(dictionary, scope), count.forms);
+    }
+  }
+  std::string dic = "1000\n";
+  for (int i = 0; i < 1000; ++i)
+    dic.append("w").append(std::to_string(i)).append(i % 3 ? "\n" : "/A\n");
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 2\nSFX A 0 s .\nSFX A 0 ed .\n", "t.aff",
+                                       dic, "t.dic", &dictionary, &error));
+  const double estimate = hunspell::EstimateForms(dictionary, {}, 100);
+  EXPECT_NEAR(estimate, 1000 + 2 * 334, 100);
+}
+
+// 200 prefixes cross 200 suffixes, each with 200 suffixes of its own: 8 million forms a stem,
+// which the builder refuses before it makes one, naming the limit and the scope that fits.
+TEST(HunspellEstimate, TooManyFormsAreRefusedBeforeTheExpansion) {
+  std::string aff = "SET UTF-8\nPFX P Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("PFX P 0 p").append(std::to_string(i)).append(" .\n");
+  aff += "SFX A Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX A 0 a").append(std::to_string(i)).append("/B .\n");
+  aff += "SFX B Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX B 0 b").append(std::to_string(i)).append(" .\n");
+  std::string dic = "100\n";
+  for (int i = 0; i < 100; ++i) dic.append("stem").append(std::to_string(i)).append("/PA\n");
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", dic, "t.dic", &dictionary, &error));
+  const struct {
+    hunspell::ExpansionScope scope;
+    std::size_t maxForms;
+    std::string error;
+  } cases[] = {
+      {{},
+       hunspell::kDefaultMaxForms,
+       "its stems would give about 808 million forms, more than the limit of 500 million "
+       "(--max-forms); --forms=suffixed gives about 4 million"},
+      {{},
+       1000000,
+       "its stems would give about 808 million forms, more than the limit of 1 million "
+       "(--max-forms); --forms=one-suffix gives about 20100"},
+      {{},
+       10000,
+       "its stems would give about 808 million forms, more than the limit of 10000 "
+       "(--max-forms); even --forms=one-suffix gives about 20100"},
+      {{false, false},
+       1000,
+       "its stems would give about 20100 forms, more than the limit of 1000 (--max-forms)"},
+  };
+  for (const auto& c : cases) {
+    hunspell::CompileOptions options;
+    options.scope = c.scope;
+    options.maxForms = c.maxForms;
+    options.progress = [](const hunspell::CompileProgress& p) {
+      ADD_FAILURE() << "expanded " << p.stemsDone << " stems";
+    };
+    std::vector<std::uint32_t> image;
+    hunspell::CompileResult result;
+    EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
+    EXPECT_EQ(error, c.error);
   }
 }
 
