@@ -374,7 +374,9 @@ std::string RefusedAtOnce(const HunspellDictionary& dictionary, const CompileOpt
     if (n.scope.secondSuffixes && !options.scope.secondSuffixes) continue;  // wider
     const double fewer = EstimateForms(dictionary, n.scope);
     if (fewer <= limit) return error + "; --forms=" + n.name + " gives about " + Rounded(fewer);
-    if (!n.scope.secondSuffixes) error += "; even --forms=one-suffix gives about " + Rounded(fewer);
+    if (!n.scope.secondSuffixes && fewer < forms) {
+      error += "; even --forms=one-suffix gives about " + Rounded(fewer);
+    }
   }
   return error;
 }

@@ -118,6 +118,43 @@ TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
   }
 }
 
+// A hunspell dictionary as Debian ships them: Windows line ends, a comment in the .dic, a stem
+// whose flags hunspell cannot read. The build names the bad line and goes on.
+TEST_F(BuildCommandTest, HunspellFilesAreReadAsHunspellReadsThem) {
+  const std::string dic =
+      dir_.Write("t.dic", "4\r\n# comment\r\nA/S\r\nhus/1\r\nmand\r\n").string();
+  dir_.Write("t.aff", "SET UTF-8\r\nFLAG num\r\nSFX 1 Y 1\r\nSFX 1 0 e .\r\n");
+  const std::string out = Path("out.bin");
+  const auto r = RunCli({"build", "-o", out, "--hunspell", dic});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(r.err.starts_with("velk-cli: " + dic + ":3: a number flag is not a number: 'S'\n"))
+      << r.err;
+  EXPECT_EQ(WordsOfFile(out), (Words{"hus", "huse", "mand"}));
+
+  const struct {
+    Words args;
+    std::string err;  // its last line
+  } failures[] = {
+      {{"--hunspell", dir_.Write("none.dic", "1\n# nothing\n").string(), "--aff", Path("t.aff")},
+       "velk-cli: " + out + ": no word to write; nothing written\n"},
+      {{"--hunspell", dic, "--max-forms=2"},
+       "velk-cli: " + dic +
+           ": its stems would give about 3 forms, more than the limit of 2 (--max-forms)\n"},
+      {{"--hunspell", dic, "--max-forms=many"},
+       "velk-cli: --max-forms takes a number of forms, not 'many'\n"},
+      {{"--max-forms=3"}, "velk-cli: --aff, --forms and --max-forms go with --hunspell\n"},
+  };
+  for (const auto& c : failures) {
+    const std::string old = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
+    Words args = {"build", "-o", out};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto f = RunCli(args, "word\n");
+    EXPECT_EQ(f.exitCode, 2);
+    EXPECT_TRUE(f.err.ends_with(c.err) || f.err.starts_with(c.err)) << f.err;
+    EXPECT_EQ(WordsOfFile(out), Words{"old"});
+  }
+}
+
 TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
   const std::string out = Path("out.bin");
   const std::string old = test::ImageBytes(test::ImageOfWords({"old"}));
