@@ -348,7 +348,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
         skip("ICONV is not text of the encoding " + rules->encoding);
       } else if (conversion.first.empty()) {
         skip("ICONV converts nothing");
-      } else {
+      } else if (conversion.first != conversion.second) {  // composed, many convert to NFC
         rules->inputConversions.push_back(std::move(conversion));
       }
     } else if (key == "COMPOUNDFLAG" || key == "COMPOUNDBEGIN" || key == "COMPOUNDRULE" ||
