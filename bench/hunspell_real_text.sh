@@ -2,7 +2,8 @@
 # Compares a dictionary made from a hunspell dictionary with libhunspell on real text: the
 # translations that Debian's packages install for the language (/usr/share/locale/LANG), from
 # which up to 2,000 distinct words that hunspell accepts are taken (in a fixed random order).
-# Prints how many of them Velk accepts, and the first it does not.
+# Prints how many of them Velk accepts (as check and as spell takes them), and the first
+# words check does not find.
 # Usage: bench/hunspell_real_text.sh DICT.bin HUNSPELL_DIC LOCALE...
 #   e.g. bench/hunspell_real_text.sh build/dictionaries/hebrew.bin he_IL he
 # (needs hunspell and gettext's msgunfmt)
@@ -24,13 +25,25 @@ done >"$work/text"
 sed -e 's/[&_]//g' -e 's/%[-0-9.]*[a-zA-Z]//g' -e 's/\\n/ /g' "$work/text" |
   grep -oP "[\p{L}\p{M}]+(?:['’][\p{L}\p{M}]+)*" | sort -u |
   shuf --random-source=<(yes) >"$work/words" || true
-hunspell -d "/usr/share/hunspell/$dic" -i UTF-8 -G <"$work/words" 2>/dev/null | head -2000 \
+# hunspell accepts a word whose letters its encoding lacks (it cannot even hold them): such
+# words are left out.
+encoding=$(sed -n 's/^SET[[:space:]]*\([^[:space:]]*\).*/\1/p' "/usr/share/hunspell/$dic.aff" | head -1)
+encoding=${encoding:-ISO8859-1}
+encoding=${encoding#microsoft-}
+[[ $encoding == TIS620-2533 ]] && encoding=TIS-620
+while IFS= read -r word; do
+  printf '%s\n' "$word" | iconv -f UTF-8 -t "$encoding" >/dev/null 2>&1 && printf '%s\n' "$word"
+done <"$work/words" >"$work/held"
+hunspell -d "/usr/share/hunspell/$dic" -i UTF-8 -G <"$work/held" 2>/dev/null | head -2000 \
   >"$work/accepted" || true
 accepted=$(wc -l <"$work/accepted")
+# check: the dictionary's words in either case; spell: the words of the text as a checker
+# takes them (its word breaks, the case rule of prose).
+"$cli" check -v -d "$bin" - <"$work/accepted" >"$work/not-found" || true
 "$cli" spell -d "$bin" "$work/accepted" >"$work/unknown" || true
-unknown=$(wc -l <"$work/unknown")
-awk -v a="$accepted" -v u="$unknown" -v n="$(basename "$bin" .bin)" -v w="$(wc -l <"$work/words")" \
-  'BEGIN { printf "%s: %d words of real text (%d distinct), hunspell accepts %d, Velk %d of them (%.1f%%)\n",
-           n, w, w, a, a - u, a == 0 ? 0 : 100 * (a - u) / a }'
-head -20 "$work/unknown" | tr '\n' ' '
+awk -v a="$accepted" -v c="$(wc -l <"$work/not-found")" -v u="$(wc -l <"$work/unknown")" \
+  -v n="$(basename "$bin" .bin)" -v w="$(wc -l <"$work/words")" \
+  'BEGIN { printf "%s: %d distinct words of real text, hunspell accepts %d; Velk check %d (%.1f%%), spell %d (%.1f%%)\n",
+           n, w, a, a - c, a == 0 ? 0 : 100 * (a - c) / a, a - u, a == 0 ? 0 : 100 * (a - u) / a }'
+head -12 "$work/not-found" | tr '\n' ' '
 echo
