@@ -31,9 +31,9 @@ encoding=$(sed -n 's/^SET[[:space:]]*\([^[:space:]]*\).*/\1/p' "/usr/share/hunsp
 encoding=${encoding:-ISO8859-1}
 encoding=${encoding#microsoft-}
 [[ $encoding == TIS620-2533 ]] && encoding=TIS-620
-while IFS= read -r word; do
-  printf '%s\n' "$word" | iconv -f UTF-8 -t "$encoding" >/dev/null 2>&1 && printf '%s\n' "$word"
-done <"$work/words" >"$work/held"
+ENCODING=$encoding perl -CSD -MEncode -ne \
+  'print if eval { Encode::encode($ENV{ENCODING}, $_, Encode::FB_CROAK | Encode::LEAVE_SRC); 1 }' \
+  <"$work/words" >"$work/held"
 hunspell -d "/usr/share/hunspell/$dic" -i UTF-8 -G <"$work/held" 2>/dev/null | head -2000 \
   >"$work/accepted" || true
 accepted=$(wc -l <"$work/accepted")
