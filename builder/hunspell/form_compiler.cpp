@@ -333,10 +333,12 @@ class RunCollector : public FormSink {
   std::string error_;
 };
 
-// A number of forms, rounded for a message: "1.3 billion", "500 million".
+// A number of forms, rounded for a message: "1.3 billion", "500 million", "20100".
 std::string Rounded(double forms) {
   char text[48];
-  if (forms >= 1e9) {
+  if (forms >= 1e12) {
+    std::snprintf(text, sizeof text, "%.1f trillion", forms / 1e12);
+  } else if (forms >= 1e9) {
     std::snprintf(text, sizeof text, "%.1f billion", forms / 1e9);
   } else if (forms >= 1e6) {
     std::snprintf(text, sizeof text, "%.0f million", forms / 1e6);
