@@ -27,7 +27,8 @@ sed -e 's/[&_]//g' -e 's/%[-0-9.]*[a-zA-Z]//g' -e 's/\\n/ /g' "$work/text" |
   shuf --random-source=<(yes) >"$work/words" || true
 # hunspell accepts a word whose letters its encoding lacks (it cannot even hold them): such
 # words are left out.
-encoding=$(sed -n 's/^SET[[:space:]]*\([^[:space:]]*\).*/\1/p' "/usr/share/hunspell/$dic.aff" | head -1)
+encoding=$(sed -e 's/^\xEF\xBB\xBF//' -e 's/\r$//' "/usr/share/hunspell/$dic.aff" |
+  sed -n 's/^SET[[:space:]]*\([^[:space:]]*\).*/\1/p' | head -1)
 encoding=${encoding:-ISO8859-1}
 encoding=${encoding#microsoft-}
 [[ $encoding == TIS620-2533 ]] && encoding=TIS-620
