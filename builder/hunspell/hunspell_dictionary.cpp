@@ -19,8 +19,8 @@ std::size_t MorphologyStart(std::string_view line) {
   return end;
 }
 
-// Splits "word/flags" at the first slash that is neither the first character nor escaped
-// as "\/" (which stands for a slash of the word).
+// Splits "word/flags" at the first slash not escaped as "\/" (which stands for a slash of the
+// word). A line that begins with a slash is a comment, never split.
 void SplitWordAndFlags(std::string_view entry, std::string* word, std::string_view* flags) {
   word->clear();
   *flags = {};
@@ -28,7 +28,7 @@ void SplitWordAndFlags(std::string_view entry, std::string* word, std::string_vi
     if (entry[i] == '\\' && i + 1 < entry.size() && entry[i + 1] == '/') {
       word->push_back('/');
       ++i;
-    } else if (entry[i] == '/' && i > 0) {
+    } else if (entry[i] == '/') {
       *flags = entry.substr(i + 1);
       return;
     } else {

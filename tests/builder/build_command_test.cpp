@@ -24,6 +24,13 @@ Words WordsOfFile(const fs::path& file) { return test::AllWords(test::OpenFile(f
 class BuildCommandTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
+  // Runs build -o out.bin ARGS with in on standard input, where out.bin holds the word "old".
+  test::ProcessResult BuildOverOld(const Words& args, const std::string& in) const {
+    const std::string out = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
+    Words all = {"build", "-o", out};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCli(all, in);
+  }
   test::TempDir dir_;
 };
 
@@ -108,13 +115,10 @@ TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.empty() ? c.in : c.args[0]);
-    const std::string out = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords(old)));
-    Words args = {"build", "-o", out};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const auto r = RunCli(args, c.in);
+    const auto r = BuildOverOld(c.args, c.in);
     EXPECT_EQ(r.exitCode, c.status);
     EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
-    EXPECT_EQ(WordsOfFile(out), c.words);
+    EXPECT_EQ(WordsOfFile(Path("out.bin")), c.words);
   }
 }
 
@@ -145,10 +149,7 @@ TEST_F(BuildCommandTest, HunspellFilesAreReadAsHunspellReadsThem) {
       {{"--max-forms=3"}, "velk-cli: --aff, --forms and --max-forms go with --hunspell\n"},
   };
   for (const auto& c : failures) {
-    const std::string old = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
-    Words args = {"build", "-o", out};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const auto f = RunCli(args, "word\n");
+    const auto f = BuildOverOld(c.args, "word\n");
     EXPECT_EQ(f.exitCode, 2);
     EXPECT_TRUE(f.err.ends_with(c.err) || f.err.starts_with(c.err)) << f.err;
     EXPECT_EQ(WordsOfFile(out), Words{"old"});
@@ -394,13 +395,10 @@ TEST_F(BuildCommandTest, ALineLongerThanAnyWordIsRefusedAsSoonAsItIsSeen) {
        {"a", "ok"}},
   };
   for (const auto& c : cases) {
-    const std::string out = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
-    Words args = {"build", "-o", out};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const auto r = RunCli(args, c.in);
+    const auto r = BuildOverOld(c.args, c.in);
     EXPECT_EQ(r.exitCode, c.status);
     EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
-    EXPECT_EQ(WordsOfFile(out), c.words);
+    EXPECT_EQ(WordsOfFile(Path("out.bin")), c.words);
   }
 }
 
