@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "cli/cli_support.h"
-#include "cli/line_reader.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/line_reader.h"
 
 namespace velk::cli {
 namespace {
