@@ -268,8 +268,7 @@ TEST(HunspellLoader, EditorsQuirksAreNoPartOfAnyWord) {
        "SET UTF-8\nSFX A Y 1\nSFX A 0 e\xCC\x81 [^e\xCC\x81]\n",
        "2\nnin\xCC\x83o/A\ncafe\xCC\x81/A\n", "ni\xC3\xB1o ni\xC3\xB1o\xC3\xA9 caf\xC3\xA9"},
       {"ICONV from decomposed to composed letters, which the text already is",
-       "SET UTF-8\nICONV 1\nICONV e\xCC\x81 \xC3\xA9\n", "1\ndébogage\n",
-       "débogage"},
+       "SET UTF-8\nICONV 1\nICONV e\xCC\x81 \xC3\xA9\n", "1\ndébogage\n", "débogage"},
       {"an 8-bit SET with a soft hyphen", "SET ISO8859-1\n",
        "1\nWort\xAD"
        "bruch\n",
