@@ -122,5 +122,26 @@ TEST(CodePageChoice, SkippingTakesTheCodePageThatHoldsTheMostWords) {
   EXPECT_EQ(skipped, 3u);
 }
 
+// Skipping takes the first code page that skips no more than the share allowed, so that a
+// list keeps the page of its language over one that by chance lacks fewer of its foreign
+// words; when none is within the share, the one that holds the most.
+TEST(CodePageChoice, SkippingTakesTheFirstCodePageWithinTheShare) {
+  const std::string text =
+      "a\nb\nc\n\xD0\x96\xD1\x83\xD0\xBA\n\xC5\x81\xC3\xB3"
+      "d\xC5\xBA\n";  // Жук, Łódź
+  const struct {
+    double limit;
+    const char* page;
+  } cases[] = {{0.4, "WINDOWS-1252"}, {0.2, "WINDOWS-1250"}, {0.01, "WINDOWS-1250"}};
+  for (const auto& c : cases) {
+    WordListOptions options = With(nullptr, true);
+    options.skipLimit = c.limit;
+    Error error;
+    const CodePage* page = ChooseCodePage(Read({{"list.txt", text}}), options, &error);
+    ASSERT_NE(page, nullptr) << error.message;
+    EXPECT_EQ(page->name(), c.page) << c.limit;
+  }
+}
+
 }  // namespace
 }  // namespace velk
