@@ -74,8 +74,9 @@ std::string BinPath(const Bundled& b) { return std::string(VELK_DICT_DIR) + "/" 
 
 class HunspellDictionaries : public ::testing::TestWithParam<Bundled> {};
 
-// The candidate forms of a stem asked of hunspell, at most.
+// The candidate forms of a stem asked of hunspell, at most, and of all stems.
 constexpr std::size_t kCandidatesPerStem = 4000;
+constexpr std::size_t kCandidates = 40000;
 
 TEST_P(HunspellDictionaries, AgreeWithHunspell) {
   const Bundled& b = GetParam();
@@ -118,9 +119,11 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
   std::mt19937 random(19);
   std::size_t hunspellForms = 0, present = 0;
   std::string missing;
-  // Stems until 2000 such forms have come (Lithuanian's give hundreds each), at most 40.
+  // Stems until 2000 such forms have come (Lithuanian's give hundreds each), at most 40 and
+  // as many as 40,000 questions to hunspell allow.
   std::size_t stems = 0;
-  for (; stems < 40 && hunspellForms < 2000; ++stems) {
+  std::size_t asked = 0;
+  for (; stems < 40 && hunspellForms < 2000 && asked < kCandidates; ++stems) {
     const hunspell::Stem& stem = source.stems()[random() % source.stems().size()];
     const std::vector<std::u32string> candidates =
         test::CandidateForms(source.rules(), stem.word, b.allForms, b.allForms);
@@ -128,7 +131,9 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
     const std::size_t every = std::max<std::size_t>(1, candidates.size() / kCandidatesPerStem);
     for (std::size_t c = 0; c < candidates.size(); c += every) {
       const std::u32string& form = candidates[c];
-      if (form.ends_with(U'.') || !oracle.IsFormOf(form, stem.word)) continue;
+      if (form.ends_with(U'.')) continue;
+      ++asked;
+      if (!oracle.IsFormOf(form, stem.word)) continue;
       ++hunspellForms;
       bool lossless = false;
       std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(form), &lossless);
