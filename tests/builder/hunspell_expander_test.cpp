@@ -370,6 +370,29 @@ TEST(HunspellEstimate, TooManyFormsAreRefusedBeforeTheExpansion) {
   }
 }
 
+// A stem the sample passes over still cannot take the expansion past the limit: it stops at
+// the limit and the build is refused.
+TEST(HunspellEstimate, TheExpansionStopsAtTheLimitTheSampleMissed) {
+  std::string aff = "SET UTF-8\nSFX A Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX A 0 a").append(std::to_string(i)).append("/B .\n");
+  aff += "SFX B Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX B 0 b").append(std::to_string(i)).append(" .\n");
+  // 8192 stems, every second one sampled; the one at 1, which gives 40,201 forms, is not.
+  std::string dic = "8192\nw0\nbig/A\n";
+  for (int i = 2; i < 8192; ++i) dic.append("w").append(std::to_string(i)).append("\n");
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", dic, "t.dic", &dictionary, &error));
+  EXPECT_EQ(hunspell::EstimateForms(dictionary, {}), 8192);
+  hunspell::CompileOptions options;
+  options.maxForms = 20000;
+  std::vector<std::uint32_t> image;
+  hunspell::CompileResult result;
+  EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
+  EXPECT_EQ(error, "the forms pass the limit of 20000 (--max-forms) before the last stem");
+  EXPECT_LE(result.forms, 20000u + 40201u);
+}
+
 // Forms sorted in runs of a few, merged, give the file a word list of the same forms gives.
 TEST(HunspellCompiler, RunsMergeIntoTheSameFileAsTheWordList) {
   const std::string aff =
