@@ -32,6 +32,8 @@ class UnicodeLibrary {
   std::optional<std::u16string> Utf16Of(std::string_view utf8) const;
   // UTF-16 back to UTF-8; nothing when it does not convert.
   std::optional<std::string> Utf8Of(std::u16string_view utf16) const;
+  // text in Unicode's normal form C; nothing when it is in that form already or ICU fails.
+  std::optional<std::u16string> ComposedNfc(std::u16string_view text) const;
 
   // Word boundaries.
   decltype(&::ubrk_open) breakOpen;

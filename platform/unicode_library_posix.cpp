@@ -68,6 +68,25 @@ UnicodeLibrary::UnicodeLibrary() : handle_(Open(kLibrary)) {
 
 UnicodeLibrary::~UnicodeLibrary() { dlclose(handle_); }
 
+std::optional<std::u16string> UnicodeLibrary::ComposedNfc(std::u16string_view text) const {
+  if (text.size() >= (std::size_t{1} << 30)) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = nfcInstance(&status);
+  if (U_FAILURE(status)) return std::nullopt;
+  const auto units = static_cast<int32_t>(text.size());
+  if (isNormalized(nfc, text.data(), units, &status) || U_FAILURE(status)) return std::nullopt;
+  std::u16string composed(text.size(), u'\0');
+  int32_t length = normalize(nfc, text.data(), units, composed.data(), units, &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {  // composing seldom lengthens, but can
+    status = U_ZERO_ERROR;
+    composed.resize(static_cast<std::size_t>(length));
+    length = normalize(nfc, text.data(), units, composed.data(), length, &status);
+  }
+  if (U_FAILURE(status)) return std::nullopt;
+  composed.resize(static_cast<std::size_t>(length));
+  return composed;
+}
+
 CollationLibrary::CollationLibrary() : handle_(Open(kCollationLibrary)) {
   // dlsym looks in the library's own dependencies too: libicuuc's functions come through it.
   VELK_ICU_COLLATION_FIND(collatorOpen, ucol_open);

@@ -35,26 +35,11 @@ std::size_t NextHyphen(std::string_view text, std::size_t start, std::size_t* le
 // Text in Unicode's normal form C.
 std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  UErrorCode status = U_ZERO_ERROR;
-  const UNormalizer2* nfc = unicode.nfcInstance(&status);
   const std::optional<std::u16string> text = unicode.Utf16Of(utf8);
-  if (U_FAILURE(status) || !text) return std::string(utf8);
-  const auto units = static_cast<int32_t>(text->size());
-  if (unicode.isNormalized(nfc, text->data(), units, &status) || U_FAILURE(status)) {
-    return std::string(utf8);
-  }
-  std::u16string normalized(text->size(), u'\0');
-  int32_t normalizedUnits =
-      unicode.normalize(nfc, text->data(), units, normalized.data(), units, &status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {  // composing seldom lengthens, but can
-    status = U_ZERO_ERROR;
-    normalized.resize(static_cast<std::size_t>(normalizedUnits));
-    normalizedUnits =
-        unicode.normalize(nfc, text->data(), units, normalized.data(), normalizedUnits, &status);
-  }
-  if (U_FAILURE(status)) return std::string(utf8);
-  normalized.resize(static_cast<std::size_t>(normalizedUnits));
-  return unicode.Utf8Of(normalized).value_or(std::string(utf8));
+  if (!text) return std::string(utf8);
+  const std::optional<std::u16string> composed = unicode.ComposedNfc(*text);
+  if (!composed) return std::string(utf8);
+  return unicode.Utf8Of(*composed).value_or(std::string(utf8));
 }
 
 }  // namespace

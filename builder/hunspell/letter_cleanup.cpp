@@ -1,9 +1,10 @@
 #include "builder/hunspell/letter_cleanup.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/unicode_library.h"
 
 namespace velk::hunspell {
 namespace {
@@ -20,17 +21,26 @@ bool IsInvisibleFormat(char32_t c) {
 void CleanLetters(std::u32string* letters) {
   std::erase_if(*letters, IsInvisibleFormat);
   if (std::ranges::all_of(*letters, [](char32_t c) { return c < kFirstComposing; })) return;
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  if (U_FAILURE(status)) return;
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF32(
-      reinterpret_cast<const UChar32*>(letters->data()), static_cast<int32_t>(letters->size()));
-  if (nfc->isNormalized(text, status) || U_FAILURE(status)) return;
-  const icu::UnicodeString composed = nfc->normalize(text, status);
-  if (U_FAILURE(status)) return;
-  letters->resize(static_cast<std::size_t>(composed.countChar32()));
-  composed.toUTF32(reinterpret_cast<UChar32*>(letters->data()),
-                   static_cast<int32_t>(letters->size()), status);
+  std::u16string utf16;
+  for (const char32_t c : *letters) {
+    if (c < 0x10000) {
+      utf16.push_back(static_cast<char16_t>(c));
+    } else {
+      utf16.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      utf16.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+  }
+  const std::optional<std::u16string> composed = UnicodeLibrary().ComposedNfc(utf16);
+  if (!composed) return;
+  letters->clear();
+  for (std::size_t i = 0; i < composed->size(); ++i) {
+    const char32_t unit = (*composed)[i];
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < composed->size()) {
+      letters->push_back(0x10000 + ((unit - 0xD800) << 10) + ((*composed)[++i] - 0xDC00));
+    } else {
+      letters->push_back(unit);
+    }
+  }
 }
 
 }  // namespace velk::hunspell
