@@ -47,9 +47,17 @@ std::optional<NamedPath> Resolve(const std::string& name, const std::string& ori
 }
 
 std::optional<NamedPath> ChoosePath(const ParsedOptions& options, const std::string* operand) {
+  // A name with a slash is a path, which FindDictionary takes as it stands: finding the
+  // folders (a third of a one-word check) is left to the other names.
+  std::optional<std::string> named;
+  if (operand != nullptr) {
+    named = *operand;
+  } else if (options.Has(kDictOption)) {
+    named = options.Value(kDictOption);
+  }
+  if (named && named->find('/') != std::string::npos) return Resolve(*named, "", {});
   const std::vector<std::string> folders = DictionaryFolders();
-  if (operand != nullptr) return Resolve(*operand, "", folders);
-  if (options.Has(kDictOption)) return Resolve(options.Value(kDictOption), "", folders);
+  if (named) return Resolve(*named, "", folders);
   if (const char* env = std::getenv("VELK_DICTIONARY"); env && *env) {
     return Resolve(env, " (named by VELK_DICTIONARY)", folders);
   }
