@@ -97,10 +97,8 @@ Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size, Error* error) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (!CheckDictionaryImage(bytes, size, error)) return std::nullopt;
-  const std::size_t cellsEnd = kHeaderBytes + std::size_t{WordAt(bytes + 4)} * sizeof(Cell);
   std::optional<CodePageBlock> block;
-  if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes) + cellsEnd, size - cellsEnd}, &block,
-                         error)) {
+  if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes), size}, &block, error)) {
     return std::nullopt;
   }
   Dictionary dictionary;

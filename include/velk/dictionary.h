@@ -49,7 +49,8 @@ class Dictionary {
   // kTruncated (the file is shorter than its header says), or an error of the code-page
   // block (kBadCodePageBlock "bad code-page block: cut short: ...", "bad code-page block: its
   // bytes do not match its own check (the file is damaged)"; kUnknownBlockVersion;
-  // kUnknownCodePage).
+  // kUnknownCodePage), or kDamagedHeader ("damaged header: ...") when the file's first bytes
+  // disagree with the block.
   static std::optional<Dictionary> Open(const std::string& path, Error* error);
 
   // Views the image at data without copying it. REQUIRES: data 4-byte aligned and alive,

@@ -19,6 +19,7 @@ enum class ErrorCode {
   kInvalidLanguage,      // a language tag or name a dictionary cannot record
   kTooLarge,             // the words do not fit the file format
   kChangedOnDisk,        // the file was written or cut short since it was opened
+  kDamagedHeader,        // the header disagrees with the code-page block
 };
 
 // What went wrong: code for a program, message for a person (it names the value at fault
