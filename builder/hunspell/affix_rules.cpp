@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "builder/hunspell/shown_text.h"
 #include "platform/text_conversion.h"
 #include "velk/code_page.h"
 
@@ -30,7 +31,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 // 'text', for messages.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '\'');
-  return quoted.append(text).append(1, '\'');
+  return quoted.append(Shown(text)).append(1, '\'');
 }
 
 bool ParseNumber(std::string_view text, std::uint32_t* value) {
@@ -47,7 +48,7 @@ bool ParseFlagList(std::string_view text, FlagSyntax syntax, std::vector<Flag>* 
       return true;
     case FlagSyntax::kLong:
       if (text.size() % 2 != 0) {
-        *error = "long flags come in pairs of characters: '" + std::string(text) + "'";
+        *error = "long flags come in pairs of characters: " + Quoted(text);
         return false;
       }
       for (std::size_t i = 0; i < text.size(); i += 2) {
@@ -60,7 +61,7 @@ bool ParseFlagList(std::string_view text, FlagSyntax syntax, std::vector<Flag>* 
         const std::size_t comma = text.find(',');
         Flag flag = 0;
         if (!ParseNumber(text.substr(0, comma), &flag)) {
-          *error = "a number flag is not a number: '" + std::string(text.substr(0, comma)) + "'";
+          *error = "a number flag is not a number: " + Quoted(text.substr(0, comma));
           return false;
         }
         flags->push_back(flag);
@@ -226,6 +227,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
 
   while (!text.empty()) {
     const std::string_view line = NextLine(&text, ++lineNumber == 1);
+    if (line.find('\0') != std::string_view::npos) return fail("holds a NUL byte");
     const std::vector<std::string_view> f = Fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
     const std::string_view key = f[0];
@@ -239,7 +241,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
 
     if (key == "SET" && f.size() >= 2) {
       auto decoder = TextDecoder::ForEncoding(std::string(f[1]));
-      if (!decoder) return fail("the encoding " + std::string(f[1]) + " is unknown");
+      if (!decoder) return fail("the encoding " + Shown(f[1]) + " is unknown");
       rules->encoding = f[1];
       rules->decoder = *decoder;
     } else if (key == "FLAG" && f.size() >= 2) {
@@ -250,7 +252,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       } else if (SameLetters(f[1], "UTF-8")) {
         rules->flagSyntax = FlagSyntax::kUtf8;
       } else {
-        return fail("unknown flag syntax " + std::string(f[1]));
+        return fail("unknown flag syntax " + Shown(f[1]));
       }
     } else if (key == "AF" && f.size() >= 2) {
       std::uint32_t count = 0;
@@ -310,7 +312,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
           return fail("an affix is not text of the encoding " + rules->encoding);
         }
         if (!AffixCondition::Parse(condition, &entry.condition)) {
-          return fail("the condition " + std::string(f[4]) + " has an unclosed [");
+          return fail("the condition " + Shown(f[4]) + " has an unclosed [");
         }
         if (!rules->ParseFlags(continuation, &entry.continuation, &reason)) return fail(reason);
         open->entries.push_back(std::move(entry));
@@ -318,7 +320,14 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
         continue;
       }
       std::uint32_t count = 0;
-      if (!ParseNumber(f[3], &count)) return fail("the count of entries is not a number");
+      if (!ParseNumber(f[3], &count)) {
+        // An entry of the class just read, past the count its first line gave.
+        if (open != nullptr && openKind == key && open->flag == flag) {
+          return fail("an entry more than the " + std::to_string(open->entries.size()) +
+                      " that the " + std::string(key) + " " + Shown(f[1]) + " line announced");
+        }
+        return fail("the count of entries is not a number");
+      }
       auto& classes = prefix ? rules->prefixes : rules->suffixes;
       auto& byFlag = prefix ? rules->prefixByFlag : rules->suffixByFlag;
       const auto [it, added] = byFlag.try_emplace(flag, static_cast<std::uint32_t>(classes.size()));

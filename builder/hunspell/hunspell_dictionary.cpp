@@ -86,6 +86,10 @@ bool HunspellDictionary::Load(std::string_view affText, const std::string& affNa
     std::string_view line = NextLine(&dicText, ++lineNumber == 1);
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     if (line.empty()) continue;
+    if (line.find('\0') != std::string_view::npos) {
+      *error = dicName + ":" + std::to_string(lineNumber) + ": holds a NUL byte";
+      return false;
+    }
     if (!counted) {
       counted = true;
       continue;

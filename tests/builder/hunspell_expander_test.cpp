@@ -164,6 +164,18 @@ TEST(HunspellExpander, MalformedFilesAreRefusedWithTheirLine) {
       {"SET UTF-8\nAF 1\nAF A\n", "1\nword/2\n",
        "t.dic:2: '2' is not the number of a flag alias (AF 1 to 1)"},
       {"SET UTF-8\n", "1\nw\xFFrd\n", "t.dic:2: not text of the encoding UTF-8"},
+      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s .\nSFX A 0 es .\n", "0\n",
+       "t.aff:4: an entry more than the 1 that the SFX A line announced"},
+      {"SET UTF-8\nPFX A Y 1\nPFX A 0 re .\nPFX A 0 un .\nSFX A Y 1\nSFX A 0 s .\n", "0\n",
+       "t.aff:4: an entry more than the 1 that the PFX A line announced"},
+      {"SET UTF-8\n", std::string("2\nword\nw\0rd\n", 12), "t.dic:3: holds a NUL byte"},
+      {std::string("SET UTF-8\nSFX A Y 1\nSFX A 0 s\0 .\n", 33), "0\n",
+       "t.aff:3: holds a NUL byte"},
+      {"SET UTF-8\nFLAG long\n", "1\nword/" + std::string(10001, 'A') + "\n",
+       "t.dic:2: long flags come in pairs of characters: '" + std::string(40, 'A') +
+           "... (10001 characters)'"},
+      {"SET " + std::string(100, 'X') + "\n", "0\n",
+       "t.aff:1: the encoding " + std::string(40, 'X') + "... (100 characters) is unknown"},
   };
   for (const auto& c : cases) {
     HunspellDictionary dictionary;
@@ -221,7 +233,8 @@ TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
   std::vector<std::uint32_t> image;
   hunspell::CompileResult result;
   EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
-  EXPECT_EQ(error, "the form " + longStem + "bbbbbb is longer than 255 letters");
+  EXPECT_EQ(error, "the form " + longStem.substr(0, 40) +
+                       "... (256 characters) is longer than 255 letters");
   options.skipInvalid = true;
   EXPECT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
   EXPECT_EQ(result.skipped, 1u);
