@@ -16,6 +16,7 @@
 #include "cli/commands.h"
 #include "cli/hunspell_input.h"
 #include "cli/line_reader.h"
+#include "platform/file_kind.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {
@@ -158,6 +159,45 @@ bool WriteImage(const std::string& out, const std::vector<std::uint32_t>& image,
   return false;
 }
 
+// The file that writing out would replace or write into; nothing when there is none yet.
+std::optional<FileIdentity> OutputFile(const std::string& out) {
+  const std::optional<int> fd = OutputDescriptor(out);
+  return fd ? RegularFileOn(*fd) : RegularFileAt(out);
+}
+
+// Whether out is none of inputs (word lists, "-" for standard input, or a hunspell
+// dictionary's two files), links and all; else says which it is. Writing the dictionary over
+// its own source would lose the source.
+bool OutputIsNoInput(const std::string& out, const std::vector<std::string>& inputs) {
+  const std::optional<FileIdentity> output = OutputFile(out);
+  if (!output) return true;
+  for (const std::string& input : inputs) {
+    const bool standardInput = input == "-";
+    if ((standardInput ? RegularFileOn(STDIN_FILENO) : RegularFileAt(input)) == output) {
+      Trouble(OutputName(out) + ": it is also an input (" +
+              (standardInput ? std::string("standard input") : input) +
+              "); write the dictionary to another file");
+      return false;
+    }
+  }
+  return true;
+}
+
+// Refuses to write a dictionary of no word, which would replace a good one with nothing:
+// true when there are words. why says where the words went.
+bool SomeWords(std::size_t words, const std::string& out, const std::string& why) {
+  if (words != 0) return true;
+  Trouble(OutputName(out) + ": no word to write (" + why + "); nothing written");
+  return false;
+}
+
+// Why there is no word: none in the input, or every one skipped.
+std::string NoWordBecause(std::size_t skipped, const std::string& none) {
+  if (skipped == 0) return none;
+  if (skipped == 1) return "the one word was invalid and skipped";
+  return "all " + std::to_string(skipped) + " words were invalid and skipped";
+}
+
 std::string SupportedCodePages() {
   std::string names;
   for (const CodePage& codePage : CodePage::Supported()) {
@@ -196,9 +236,14 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
   const std::string dic = options.Value(kHunspellOption);
   const std::string aff =
       options.Has(kAffOption) ? options.Value(kAffOption) : AffixFileBeside(dic);
+  if (!OutputIsNoInput(out, {dic, aff})) return kExitTrouble;
   std::vector<std::uint32_t> image;
   hunspell::CompileResult result;
   if (!CompileHunspellFiles(dic, aff, compile, &image, &result)) return kExitTrouble;
+  if (!SomeWords(result.stats.words, out,
+                 NoWordBecause(result.skipped, dic + " and its affixes give no form"))) {
+    return kExitTrouble;
+  }
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintSummary(out == "-" ? kStandardOutputName : out, result.stats, *result.codePage, language,
@@ -250,6 +295,7 @@ int RunBuild(const Invocation& invocation) {
   }
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
+  if (!OutputIsNoInput(out, inputs)) return kExitTrouble;
   ListedWords listed;
   std::size_t skipped = 0;
   Error error;
@@ -266,6 +312,9 @@ int RunBuild(const Invocation& invocation) {
   const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
   if (codePage == nullptr) return Trouble(error.message);
   std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
+  if (!SomeWords(words.size(), out, NoWordBecause(skipped, "the input holds none"))) {
+    return kExitTrouble;
+  }
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
