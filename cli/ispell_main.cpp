@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "cli/corrections.h"
 #include "cli/dictionary_choice.h"
 #include "cli/interrupt.h"
 #include "cli/ispell_session.h"
 #include "cli/line_reader.h"
 #include "cli/usage.h"
-#include "velk/corrections.h"
 
 namespace {
 
@@ -152,7 +150,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
     if (!DictionaryPath(options.Value(kIspellDictOption), &path)) return kExitTrouble;
     dictionaryOptions.values[kDictOption.key()] = path;
   }
-  const auto chosen = OpenChosenDictionary(dictionaryOptions);
+  auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;
   const std::string personalPath =
       options.Has(kPersonalOption) ? options.Value(kPersonalOption) : DefaultPersonalList();
@@ -163,19 +161,19 @@ int Run(const std::vector<std::string>& args, Output& out) {
     std::error_code ec;
     fs::create_directories(fs::path(personalPath).parent_path(), ec);
   }
-  const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
   const InterruptStop interrupt;
-  Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
-  IspellSession session(speller, personal, personalPath, corrections, out);
+  WatchedDictionary dictionary(std::move(*chosen));
+  IspellSession session(dictionary, personal, personalPath, interrupt.token(), out);
   LineReader input = LineReader::Open("-");
   if (pipe) {
     session.Pipe(input);
   } else {
     session.List(input);
   }
+  if (session.lost()) return kExitTrouble;
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
+  return kExitFound;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // character manage the session instead.
 #pragma once
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/spelling.h"
 #include "cli/text_words.h"
+#include "cli/watched_dictionary.h"
 
 namespace velk::cli {
 
@@ -19,26 +22,41 @@ std::string IspellBanner();
 
 class IspellSession {
  public:
-  // personalPath: where '#' saves the personal list.
-  IspellSession(const Speller& speller, PersonalWords& personal, std::string personalPath,
-                Corrections& corrections, Output& out);
+  // personalPath: where '#' saves the personal list; stop ends a search for corrections.
+  IspellSession(WatchedDictionary& dictionary, PersonalWords& personal, std::string personalPath,
+                std::stop_token stop, Output& out);
 
   // Answers each line of input (-a), flushing after each answer.
   void Pipe(LineReader& input);
   // Lists the unknown words of input, one per line, each time they occur (-l).
   void List(LineReader& input);
 
+  // Whether the session stopped because its dictionary changed and no longer opens (said
+  // on standard error).
+  bool lost() const { return lost_; }
+
  private:
   // Handles a command line; false when the line is text to check.
   bool Command(std::string_view line);
-  // The answers for the words of one piece of text.
+  // The answers for the words of one piece of text, from the dictionary as it is now.
   void Answer(std::string_view piece, bool list);
+  // The answers for found_, into answer_.
+  void Compose(bool list);
+  // Before an answer: opens the dictionary anew when its file changed; false when it no
+  // longer opens.
+  bool Current();
+  // The speller and corrections of the dictionary as it is now.
+  void Attach();
 
-  const Speller& speller_;
+  WatchedDictionary& dictionary_;
   PersonalWords& personal_;
   std::string personalPath_;
-  Corrections& corrections_;
+  std::stop_token stop_;
+  std::optional<Speller> speller_;
+  std::optional<Corrections> corrections_;
   Output& out_;
+  bool lost_ = false;
+  std::string answer_;  // the answer being composed
   TextWords words_;
   bool terse_ = false;
   std::string escaped_;  // a line after '^', with the '^' as a blank

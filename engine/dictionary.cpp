@@ -136,6 +136,10 @@ bool Dictionary::Unchanged(Error* error) const {
   return Fail(ErrorCode::kChangedOnDisk, "changed on disk since it was loaded", error);
 }
 
+bool Dictionary::StillAt(const std::string& path) const {
+  return Unchanged(nullptr) && !(state_ && MappedFileReplaced(state_->file, path.c_str()));
+}
+
 const CodePage& Dictionary::codePage() const {
   return state_ ? *state_->codePage : CodePage::Windows1252();
 }

@@ -64,6 +64,12 @@ class Dictionary {
   // in bounds. Check after a query to know whether to trust it.
   bool Unchanged(Error* error) const;
 
+  // True while path (the one it was opened from) still names the file it was opened from, as
+  // it was opened: Unchanged, and not replaced by another file (a rename over it, as
+  // velk-cli build does) nor removed. A program that runs for hours checks this before each
+  // answer and opens the file anew when it is false. Two system calls.
+  bool StillAt(const std::string& path) const;
+
   // The code page of the dictionary's words: the one its file's code-page block names, or
   // Windows-1252 for a file without one.
   const CodePage& codePage() const;
