@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
 
@@ -339,9 +340,35 @@ void MainWindow::chooseResult(const QString& word) {
   if (dictionaryAnswers()) showCheck();
 }
 
+void MainWindow::reloadIfChanged() {
+  const std::string path = QFile::encodeName(settings_.dictionaryPath).toStdString();
+  if (busy_ || !dictionary_ || dictionary_->StillAt(path)) return;
+  QString reason;
+  std::optional<Dictionary> reopened = OpenDictionaryFile(settings_.dictionaryPath, &reason);
+  if (reopened && !reopened->StillAt(path)) {
+    reopened.reset();
+    reason = QStringLiteral("it is still being written");
+  }
+  dictionary_ = std::move(reopened);
+  ceilings_ = dictionary_ ? std::make_shared<ListCeilingCache>() : nullptr;
+  if (dictionary_) {
+    statusBar()->showMessage(
+        QStringLiteral("The dictionary file changed on disk and was loaded again: %1")
+            .arg(settings_.dictionaryPath));
+    showDictionary();
+    return;
+  }
+  const QString why = settings_.dictionaryPath + QStringLiteral(": ") + reason;
+  form_->dictionaryLabel()->setText(kNoDictionary, why);
+  form_->languageLabel()->clear();
+  statusBar()->showMessage(
+      QStringLiteral("The dictionary file changed on disk and no longer opens (%1)").arg(why));
+}
+
 void MainWindow::updateExistenceMark() {
   QLabel* mark = form_->existenceMark();
   const QString text = form_->wordBox()->text();
+  if (!text.isEmpty()) reloadIfChanged();
   if (!dictionary_ || text.isEmpty()) {
     mark->clear();
     mark->setToolTip(QString());
