@@ -1,12 +1,12 @@
-#include "cli/ispell_session.h"
+#include "textcheck/ispell_session.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <cstdio>
 
-#include "cli/cli_support.h"
-#include "cli/interrupt.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/interrupt.h"
 #include "velk/corrections.h"
 #include "velk/version.h"
 

@@ -1,4 +1,4 @@
-#include "cli/watched_dictionary.h"
+#include "cli_support/watched_dictionary.h"
 
 #include <chrono>
 #include <thread>

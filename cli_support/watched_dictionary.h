@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/dictionary_choice.h"
+#include "cli_support/dictionary_choice.h"
 #include "velk/dictionary.h"
 #include "velk/error.h"
 
