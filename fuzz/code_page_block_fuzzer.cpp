@@ -72,10 +72,12 @@ std::string FileOf(const std::uint8_t* data, std::size_t size) {
   return file;
 }
 
-// Reads the block of file as opening does, on a copy of exactly its size.
-bool Read(const std::string& file, std::optional<CodePageBlock>* block, Error* error) {
-  std::vector<char> copy(file.begin(), file.end());
-  return ReadCodePageBlock({copy.data(), copy.size()}, block, error);
+// Reads the block of file as opening does, on a copy of exactly its size, which the block's
+// views then view.
+bool Read(const std::string& file, std::vector<char>* copy, std::optional<CodePageBlock>* block,
+          Error* error) {
+  copy->assign(file.begin(), file.end());
+  return ReadCodePageBlock({copy->data(), copy->size()}, block, error);
 }
 
 }  // namespace
@@ -85,9 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velk;
   if (size < 2 || size > 4096) return 0;
   const std::string file = fuzz::FileOf(data, size);
+  std::vector<char> copy;
   std::optional<CodePageBlock> block;
   Error error;
-  if (!fuzz::Read(file, &block, &error)) {
+  if (!fuzz::Read(file, &copy, &block, &error)) {
     fuzz::Require(!error.message.empty(), "a refused block says why");
     fuzz::Require(error.code == ErrorCode::kBadCodePageBlock ||
                       error.code == ErrorCode::kUnknownBlockVersion ||
@@ -118,9 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (other == 0 || kHeaderBytes + 4 * std::size_t{other} > file.size()) continue;
       std::string damaged = file;
       fuzz::SetWord(&damaged, 4, other);
+      std::vector<char> otherCopy;
       std::optional<CodePageBlock> read;
       Error why;
-      fuzz::Require(!fuzz::Read(damaged, &read, &why), "a header with another count is refused");
+      fuzz::Require(!fuzz::Read(damaged, &otherCopy, &read, &why),
+                    "a header with another count is refused");
     }
   }
 
