@@ -335,10 +335,11 @@ const Command kBuildCommand = {
     "Compile word lists, one word per line, into the dictionary OUT. Without FILE, or for -,\n"
     "read standard input. Empty lines are skipped, a trailing CR is dropped, duplicates\n"
     "are merged. A word the dictionary cannot hold stops the build with its file and line,\n"
-    "and nothing is written. OUT is replaced at once, never half-written, keeping its\n"
-    "mode; a symbolic link is written through to its target (another user's link in a\n"
-    "shared folder such as /tmp is refused); a FIFO, a device or a folder is refused;\n"
-    "/dev/stdout, /dev/fd/N and /proc/self/fd/N mean that descriptor, as - does.",
+    "and nothing is written; so is an OUT that is one of the inputs, and a build of no\n"
+    "word. OUT is replaced at once, never half-written, keeping its mode; a symbolic link\n"
+    "is written through to its target (another user's link in a shared folder such as /tmp\n"
+    "is refused); a FIFO, a device or a folder is refused; /dev/stdout, /dev/fd/N and\n"
+    "/proc/self/fd/N mean that descriptor, as - does.",
     kOptions, RunBuild};
 
 }  // namespace velk::cli
