@@ -224,13 +224,14 @@ bool MatchesTheFile(const FoundBlock& found, std::string_view file, std::size_t 
   const std::uint32_t cellCount = WordAt(file, 4);
   const std::uint32_t rootBase = WordAt(file, 8);
   if (found.header && found.header->first != cellCount) {
-    return Damaged("it says " + std::to_string(cellCount) + " cells, its code-page block " +
+    return Damaged("it says " + std::to_string(cellCount) +
+                       " cells, but the code-page block records " +
                        std::to_string(found.header->first),
                    error);
   }
   if (found.header && found.header->second != rootBase) {
-    return Damaged("it says root base " + std::to_string(rootBase) + ", its code-page block " +
-                       std::to_string(found.header->second),
+    return Damaged("it says root base " + std::to_string(rootBase) +
+                       ", but the code-page block records " + std::to_string(found.header->second),
                    error);
   }
   const std::size_t after = file.size() - cellsEnd - found.size;
@@ -285,7 +286,7 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
   // header counts the wrong cells; the marker without a block, that the file lost its end.
   if (const std::optional<std::size_t> start = BlockFromTheEnd(file)) {
     return Damaged("it says " + std::to_string(cellCount) +
-                       " cells, and its code-page block follows " +
+                       " cells, but the code-page block follows " +
                        std::to_string((*start - kHeaderBytes) / 4),
                    error);
   }

@@ -101,6 +101,30 @@ std::optional<Dictionary> AttachBytes(const std::string& bytes, std::vector<std:
   return Dictionary::Attach(storage->data(), bytes.size(), reason);
 }
 
+// A file that opening must refuse, and the reason it gives.
+struct RefusedBytes {
+  const char* what;
+  std::string bytes;
+  std::string reason;
+};
+
+// Each file is refused with its reason, and with the code of the kind of fault the reason
+// describes.
+void ExpectRefused(const std::vector<RefusedBytes>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint32_t> storage;
+    Error reason;
+    EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
+    EXPECT_EQ(reason.message, c.reason);
+    EXPECT_EQ(reason.code,
+              c.reason.starts_with("bad code-page block: ")        ? ErrorCode::kBadCodePageBlock
+              : c.reason.starts_with("code-page block of version") ? ErrorCode::kUnknownBlockVersion
+              : c.reason.starts_with("damaged header: ")           ? ErrorCode::kDamagedHeader
+                                                                   : ErrorCode::kUnknownCodePage);
+  }
+}
+
 TEST(CodePageBlock, WindowsOneTwoFiveTwoFilesCarryNoBlock) {
   const auto image = Image({"caf\xE9", "table"}, CodePage::Windows1252());
   ASSERT_GE(image.size(), 3u);
@@ -180,11 +204,7 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
     bytes.replace(block + 16, name.size(), name);
     return bytes;
   };
-  const struct {
-    const char* what;
-    std::string bytes;
-    const char* reason;
-  } cases[] = {
+  ExpectRefused({
       {"one byte of the tag", cells + "W",
        "bad code-page block: cut short: 1 of its first 16 bytes"},
       {"the tag alone", cells + "WQCP", "bad code-page block: cut short: 4 of its first 16 bytes"},
@@ -212,20 +232,7 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
        "the code-page block names KOI8-R, a code page this program does not hold"},
       {"a field without the block's check", with(8, 40) + WordBytes({kLanguageFieldTag, 8}),
        "bad code-page block: it holds fields but no check of its own bytes"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::uint32_t> storage;
-    Error reason;
-    EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
-    EXPECT_EQ(reason.message, c.reason);
-    // The code names the kind of fault the message describes.
-    const std::string_view message = c.reason;
-    EXPECT_EQ(reason.code,
-              message.starts_with("bad code-page block: ")        ? ErrorCode::kBadCodePageBlock
-              : message.starts_with("code-page block of version") ? ErrorCode::kUnknownBlockVersion
-                                                                  : ErrorCode::kUnknownCodePage);
-  }
+  });
   // Opening a file says the same.
   test::TempDir dir;
   const std::string path = dir.Write("bad.bin", with(4, 2)).string();
@@ -345,11 +352,7 @@ TEST(CodePageBlock, AFileWithABlockNeverReadsAsOneWithout) {
     return bytes;
   };
   const std::string n = std::to_string(cells);
-  const struct {
-    const char* what;
-    std::string bytes;
-    std::string reason;
-  } cases[] = {
+  ExpectRefused({
       {"cut after its cells", good.substr(0, BlockStart(good)),
        "bad code-page block: missing: cell 0 says that one follows the cells, and 0 bytes that "
        "are none do"},
@@ -359,26 +362,17 @@ TEST(CodePageBlock, AFileWithABlockNeverReadsAsOneWithout) {
       {"stray bytes after the block", good + "more", "bad code-page block: 4 stray bytes after it"},
       {"one cell fewer", with(good, 4, cells - 1),
        "damaged header: it says " + std::to_string(cells - 1) +
-           " cells, and its code-page block follows " + n},
+           " cells, but the code-page block follows " + n},
       {"one cell more", with(good, 4, cells + 1),
        "damaged header: it says " + std::to_string(cells + 1) +
-           " cells, and its code-page block follows " + n},
+           " cells, but the code-page block follows " + n},
       {"another root", with(good, 8, root ^ 1),
-       "damaged header: it says root base " + std::to_string(root ^ 1) + ", its code-page block " +
-           std::to_string(root)},
+       "damaged header: it says root base " + std::to_string(root ^ 1) +
+           ", but the code-page block records " + std::to_string(root)},
       {"an older file with one cell fewer", with(older, 4, cells - 1),
        "damaged header: it says " + std::to_string(cells - 1) +
-           " cells, and its code-page block follows " + n},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::uint32_t> storage;
-    Error reason;
-    EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
-    EXPECT_EQ(reason.message, c.reason);
-    EXPECT_EQ(reason.code, c.reason.starts_with("damaged header: ") ? ErrorCode::kDamagedHeader
-                                                                    : ErrorCode::kBadCodePageBlock);
-  }
+           " cells, but the code-page block follows " + n},
+  });
 }
 
 // Every damage to the first 16 bytes (header and cell 0) of a file with a block is refused, or

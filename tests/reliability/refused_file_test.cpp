@@ -59,9 +59,9 @@ std::vector<RefusedFile> RefusedFiles() {
        "bad code-page block: missing: cell 0 says that one follows the cells, and 0 bytes that "
        "are none do"},
       {"count-before-block", WithBlock(1),
-       "damaged header: it says 1 cells, and its code-page block follows 2"},
+       "damaged header: it says 1 cells, but the code-page block follows 2"},
       {"count-into-block", WithBlock(3),
-       "damaged header: it says 3 cells, and its code-page block follows 2"},
+       "damaged header: it says 3 cells, but the code-page block follows 2"},
   };
 }
 
