@@ -30,4 +30,8 @@ std::optional<FileIdentity> RegularFileAt(const std::string& path);
 // The identity of the regular file open on fd; nothing when fd is no regular file.
 std::optional<FileIdentity> RegularFileOn(int fd);
 
+// Whether descriptors a and b are open on one file, pipe or terminal: standard error merged
+// into standard output, as Emacs starts its spell checker.
+bool SameOpenFile(int a, int b);
+
 }  // namespace velk

@@ -44,4 +44,10 @@ std::optional<FileIdentity> RegularFileOn(int fd) {
   return ::fstat(fd, &st) == 0 ? IdentityOf(st) : std::nullopt;
 }
 
+bool SameOpenFile(int a, int b) {
+  struct stat first, second;
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 }  // namespace velk

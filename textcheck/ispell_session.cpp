@@ -2,11 +2,13 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 #include "cli_support/cli_support.h"
 #include "cli_support/interrupt.h"
+#include "platform/file_kind.h"
 #include "velk/corrections.h"
 #include "velk/version.h"
 
@@ -61,7 +63,11 @@ bool IspellSession::Current() {
       return true;
     case WatchedDictionary::State::kReloaded:
       Attach();
-      std::fprintf(stderr, "# dictionary reloaded: %s\n", dictionary_.path().c_str());
+      // A client that reads standard error with the answers (Emacs does) would take the
+      // line for an answer: it is said only where it stands apart.
+      if (!SameOpenFile(STDOUT_FILENO, STDERR_FILENO)) {
+        std::fprintf(stderr, "# dictionary reloaded: %s\n", dictionary_.path().c_str());
+      }
       return true;
     case WatchedDictionary::State::kLost:
       break;
