@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/cell.h"
 #include "engine/error_report.h"
 
 namespace velk {
@@ -14,7 +15,6 @@ constexpr std::size_t kFixedBytes = 16;        // tag, version, size, checksum
 constexpr std::size_t kFieldHeadBytes = 8;     // a field's tag and size
 constexpr std::size_t kCheckFieldBytes = 12;   // its head and the CRC-32
 constexpr std::size_t kHeaderFieldBytes = 16;  // its head, the cell count and the root base
-constexpr std::size_t kHeaderBytes = 12;       // the file's: magic, cell count, root base
 // The largest block written before the copy of the header: the fixed fields, a name of 63
 // bytes, a language of 35 and 127 bytes, the check.
 constexpr std::size_t kMaxOlderBlockBytes = kFixedBytes + 64 + 8 + 164 + kCheckFieldBytes;
@@ -68,8 +68,9 @@ bool ReadLanguageField(std::string_view payload, CodePageBlock* block, Error* er
 
 bool ReadHeaderField(std::string_view payload, FoundBlock* block, Error* error) {
   if (block->header) return Bad("two copies of the header", error);
-  if (payload.size() != 8)
+  if (payload.size() != 8) {
     return Bad("a copy of the header of " + std::to_string(payload.size()) + " bytes", error);
+  }
   block->header = {WordAt(payload, 0), WordAt(payload, 4)};
   return true;
 }
@@ -291,8 +292,8 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
                    error);
   }
   if (marked) {
-    return Bad("missing: cell 0 says that one follows the cells, and " +
-                   std::to_string(file.size() - cellsEnd) + " bytes that are none do",
+    return Bad("missing: cell 0 marks a file with a block, and the " +
+                   std::to_string(file.size() - cellsEnd) + " bytes after the cells hold none",
                error);
   }
   return true;

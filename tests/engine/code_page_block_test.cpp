@@ -354,8 +354,8 @@ TEST(CodePageBlock, AFileWithABlockNeverReadsAsOneWithout) {
   const std::string n = std::to_string(cells);
   ExpectRefused({
       {"cut after its cells", good.substr(0, BlockStart(good)),
-       "bad code-page block: missing: cell 0 says that one follows the cells, and 0 bytes that "
-       "are none do"},
+       "bad code-page block: missing: cell 0 marks a file with a block, and the 0 bytes after the "
+       "cells hold none"},
       {"cut one field short", good.substr(0, good.size() - 12),
        "bad code-page block: cut short: " + std::to_string(good.size() - 12 - BlockStart(good)) +
            " of its " + std::to_string(good.size() - BlockStart(good)) + " bytes"},

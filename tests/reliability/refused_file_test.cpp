@@ -56,8 +56,8 @@ std::vector<RefusedFile> RefusedFiles() {
        "bad root base: 4194304 is past the last base a cell can name (4194302)"},
       // A file with a block is never read as one without, in Windows-1252.
       {"block-cut-after-cells", WithBlock(2).substr(0, 20),
-       "bad code-page block: missing: cell 0 says that one follows the cells, and 0 bytes that "
-       "are none do"},
+       "bad code-page block: missing: cell 0 marks a file with a block, and the 0 bytes after the "
+       "cells hold none"},
       {"count-before-block", WithBlock(1),
        "damaged header: it says 1 cells, but the code-page block follows 2"},
       {"count-into-block", WithBlock(3),
