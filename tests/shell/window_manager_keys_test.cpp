@@ -3,6 +3,9 @@
 // with_window_manager.sh). After each Close spellings and Match pattern, quick, long or
 // aborted, each shortcut and menu key that the menus and tooltips name must act, twenty
 // rounds in twenty, in one start.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -54,6 +57,21 @@ QString FocusState() {
            modal ? modal->objectName() : QStringLiteral("none"),
            popup ? popup->objectName() : QStringLiteral("none"),
            widget ? widget->objectName() : QStringLiteral("none"));
+}
+
+// Sends the window a FocusOut that no FocusIn follows, as the X server does when a dialog
+// came and went before a slow window manager mapped it: Qt then believes no window has the
+// focus while the server keeps it on the window.
+void SendFocusOut(QWindow* window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  alignas(4) char event[32] = {};  // every event sent is 32 bytes long
+  auto* focusOut = reinterpret_cast<xcb_focus_out_event_t*>(event);
+  focusOut->response_type = XCB_FOCUS_OUT;
+  focusOut->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+  focusOut->event = static_cast<xcb_window_t>(window->winId());
+  focusOut->mode = XCB_NOTIFY_MODE_NORMAL;
+  xcb_send_event(x11->connection(), false, focusOut->event, XCB_EVENT_MASK_FOCUS_CHANGE, event);
+  xcb_flush(x11->connection());
 }
 
 bool Type(const QString& text) {
@@ -231,6 +249,20 @@ class WindowManagerKeysTest : public ShellTest {
       STEP(AbortedSearch(at + "an aborted search"));
       STEP(EveryKeyActs(at + "after an aborted search", round + 3));
     }
+  }
+
+  // When Qt alone has lost the focus, the window takes it back by itself, and the keys act.
+  void focusLostInQtAloneComesBack() {
+    QVERIFY(MainWindowHasTheFocus());
+    bool lost = false;
+    const QMetaObject::Connection watch = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                                  [&](QWindow* focus) { lost |= !focus; });
+    SendFocusOut(w().windowHandle());
+    QVERIFY2(QTest::qWaitFor([&] { return lost; }, kWaitMs), "Qt kept the focus");
+    disconnect(watch);
+    QVERIFY2(QTest::qWaitFor([&] { return MainWindowHasTheFocus(); }, kWaitMs),
+             qPrintable("the focus did not come back; " + FocusState()));
+    STEP(EveryKeyActs(QStringLiteral("after a focus lost in Qt alone"), 0));
   }
 
   // At last Ctrl+Q really closes the window.
