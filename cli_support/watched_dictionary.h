@@ -21,7 +21,7 @@ class WatchedDictionary {
 
   enum class State { kSame, kReloaded, kLost };
 
-  // kSame while the file is the one opened, as opened (two system calls). Otherwise opens it
+  // kSame while the file is the one opened, as opened (three system calls). Otherwise opens it
   // anew: kReloaded once it opens, dictionary() then being the new one; kLost with the reason
   // in *error when it does not open within about two seconds (another program may still be
   // writing it) or keeps changing.

@@ -72,9 +72,13 @@ bool IspellSession::Current() {
     case WatchedDictionary::State::kLost:
       break;
   }
-  Trouble(dictionary_.path() + ": changed, and no longer opens: " + error.message);
-  lost_ = true;
+  Lose(error.message);
   return false;
+}
+
+void IspellSession::Lose(const std::string& why) {
+  Trouble(dictionary_.path() + ": changed, and no longer opens: " + why);
+  lost_ = true;
 }
 
 void IspellSession::Pipe(LineReader& input) {
@@ -154,11 +158,13 @@ bool IspellSession::Command(std::string_view line) {
 void IspellSession::Answer(std::string_view piece, bool list) {
   words_.Split(piece, &found_);
   // Composed until it comes from a dictionary that did not change meanwhile.
-  do {
+  for (int round = 1;; ++round) {
     if (!Current()) return;
     answer_.clear();
     Compose(list);
-  } while (!dictionary_.Unchanged());
+    if (dictionary_.Unchanged()) break;
+    if (round == kMaxRounds) return Lose("the file keeps changing");
+  }
   out_.Append(answer_);
 }
 

@@ -47,6 +47,11 @@ class IspellSession {
   bool Current();
   // The speller and corrections of the dictionary as it is now.
   void Attach();
+  // Ends the session: its dictionary changed and cannot be read (why), which it says.
+  void Lose(const std::string& why);
+
+  // How many times an answer is composed again while its dictionary keeps changing.
+  static constexpr int kMaxRounds = 20;
 
   WatchedDictionary& dictionary_;
   PersonalWords& personal_;

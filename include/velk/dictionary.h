@@ -67,7 +67,7 @@ class Dictionary {
   // True while path (the one it was opened from) still names the file it was opened from, as
   // it was opened: Unchanged, and not replaced by another file (a rename over it, as
   // velk-cli build does) nor removed. A program that runs for hours checks this before each
-  // answer and opens the file anew when it is false. Two system calls.
+  // answer and opens the file anew when it is false. Three system calls, no read.
   bool StillAt(const std::string& path) const;
 
   // The code page of the dictionary's words: the one its file's code-page block names, or
