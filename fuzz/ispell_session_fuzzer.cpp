@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,13 +39,27 @@ const std::vector<std::uint32_t>& Image() {
   return image;
 }
 
-// A folder of its own for the personal list that '#' saves.
-const std::string& PersonalPath() {
-  static const std::string path = [] {
+// A folder of its own for the personal list that '#' saves, removed when the process ends.
+class PersonalFolder {
+ public:
+  PersonalFolder() {
     char folder[] = "/tmp/velk-fuzz-ispell-XXXXXX";
     Require(::mkdtemp(folder) != nullptr, "a folder for the personal list");
-    return std::string(folder) + "/personal-words";
-  }();
+    folder_ = folder;
+  }
+  ~PersonalFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  std::string list() const { return (folder_ / "personal-words").string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+const std::string& PersonalPath() {
+  static const PersonalFolder folder;
+  static const std::string path = folder.list();
   return path;
 }
 
