@@ -42,7 +42,7 @@ fi
 cases=(
   '"velk-cli ch"                            check'
   '"velk-cli c"                             check close'
-  '"velk-cli "                              build check close dump info match spell'
+  '"velk-cli "                              build check close dump info list match spell'
   '"velk-cli --"                            --case-sensitive --dict --help --version'
   '"velk-cli -d e"                          english.bin'
   '"velk-cli -d english.bin c"              check close'
@@ -55,7 +55,8 @@ cases=(
   '"velk-cli close --d"                     --dict --distance'
   '"velk-cli spell --l"                     --line-buffered --line-number'
   '"velk-cli info --"                       --dict --help --version'
-  '"velk-cli close --"                      --case-sensitive --dict --distance --help --line-buffered --version'
+  '"velk-cli close --"                      --case-sensitive --dict --distance --help --line-buffered --order --version'
+  '"velk-cli dump --order="                 alphabetical bytes'
   '"velk-cli build --"                      --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version'
   '"velk-cli build --code-page="            iso-8859-16 iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257'
   '"velk-cli build --code-page=iso"         iso-8859-16 iso-8859-3'

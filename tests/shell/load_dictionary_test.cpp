@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <functional>
 
 #include "engine/cell.h"
@@ -267,7 +266,7 @@ class LoadDictionaryTest : public ShellTest {
     QVERIFY(ActivateMainWindow(w()));
     wordBox()->setFocus();
     QLabel* mark = w().form()->existenceMark();
-    QStatusBar* status = w().statusBar();
+    QLabel* status = w().statusLine();
     const QString reloaded =
         QStringLiteral("The dictionary file changed on disk and was loaded again: ") + file;
     const struct {
@@ -298,16 +297,16 @@ class LoadDictionaryTest : public ShellTest {
       c.change();
       TypeText(QString::fromLatin1(c.word).right(1));
       QVERIFY2(mark->toolTip() == QStringLiteral("This word exists"), c.what);
-      QCOMPARE(status->currentMessage(), reloaded);
+      QCOMPARE(status->text(), reloaded);
       PressKey(Qt::Key_Return);  // the check answers from the new file too
       QCOMPARE(message()->text(), QStringLiteral("This word exists"));
-      status->clearMessage();
+      status->clear();  // as if read
     }
     WriteFile(file, "no dictionary");
     TypeText("s");
     QCOMPARE(mark->text(), QString());
     QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
-    QCOMPARE(status->currentMessage(),
+    QCOMPARE(status->text(),
              QStringLiteral("The dictionary file changed on disk and no longer opens (") + file +
                  QStringLiteral(": not a dictionary)"));
   }
