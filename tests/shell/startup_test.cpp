@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -246,6 +247,10 @@ class StartupTest : public ShellTest {
     QFETCH(QString, state);
     QFETCH(QString, said);
     if (state == "no permission" && ::geteuid() == 0) QSKIP("root reads any file");
+    // The installed dictionaries are the test's own: zebra.bin.
+    const QByteArray installed = qgetenv("VELK_DICTIONARY_DIR");
+    qputenv("VELK_DICTIONARY_DIR", FilesDir().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("VELK_DICTIONARY_DIR", installed); });
     WriteFile(FilesDir() + "/Velk.htm", "<p>Help</p>");
     SetSystemDefaultDictionary(zebraFile);
     QFile::remove(UserSettingsFile());
