@@ -50,7 +50,7 @@ std::string NormalizedNfc(std::string_view utf8) {
 }
 
 PersonalWords::PersonalWords(const CodePage& page)
-    : unicode_(std::make_shared<const UnicodeLibrary>()), page_(page) {}
+    : unicode_(std::make_shared<const UnicodeLibrary>()), page_(&page) {}
 
 bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::string* error) {
   LineReader reader = LineReader::Open(path);
@@ -87,7 +87,7 @@ void PersonalWords::Rebuild() const {
   for (const auto* list : {&saved_, &session_}) {
     for (const std::string& word : *list) {
       bool lossless = true;
-      std::string bytes = page_.FromUtf8(word, &lossless);
+      std::string bytes = page_->FromUtf8(word, &lossless);
       if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) ||
           bytes.find('\0') != std::string::npos) {
         outsidePage_.insert(word);
@@ -101,7 +101,7 @@ void PersonalWords::Rebuild() const {
   if (words.empty()) return;
   BuildStats stats;
   Error error;
-  if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, page_)) return;
+  if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, *page_)) return;
   if (auto built = Dictionary::Attach(image_.data(), image_.size() * sizeof image_[0], &error)) {
     dictionary_ = std::move(*built);
   }
@@ -111,7 +111,7 @@ bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
   if (saved_.empty() && session_.empty()) return false;
   if (stale_) Rebuild();
   if (outsidePage_.count(std::string(utf8)) != 0) return true;
-  return WordExists(dictionary_, page_.FromUtf8(utf8), rule);
+  return WordExists(dictionary_, page_->FromUtf8(utf8), rule);
 }
 
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)

@@ -26,6 +26,12 @@ class PersonalWords {
  public:
   explicit PersonalWords(const CodePage& page);
 
+  // Holds the words in page from now on, for a dictionary that was opened anew.
+  void UseCodePage(const CodePage& page) {
+    page_ = &page;
+    stale_ = true;
+  }
+
   // Adds the words of the list at path (UTF-8, one per line); false with the reason in
   // *error. A missing file is an empty list when missingIsEmpty.
   bool Read(const std::string& path, bool missingIsEmpty, std::string* error);
@@ -41,7 +47,7 @@ class PersonalWords {
   void Rebuild() const;
 
   std::shared_ptr<const UnicodeLibrary> unicode_;
-  const CodePage& page_;
+  const CodePage* page_;
   std::set<std::string> saved_;    // UTF-8, as added
   std::set<std::string> session_;  // UTF-8, as added
   // Built from both on the first look-up after a change.
