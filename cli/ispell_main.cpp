@@ -12,6 +12,7 @@
 #include "cli/interrupt.h"
 #include "cli/ispell_session.h"
 #include "cli/line_reader.h"
+#include "cli/personal_list.h"
 #include "cli/usage.h"
 #include "velk/corrections.h"
 
@@ -32,7 +33,7 @@ constexpr OptionSpec kIspellDictOption = {
     "desktop program remembers"};
 constexpr OptionSpec kPersonalOption = {'p', "", "FILE",
                                         "the personal word list, which '*' adds to and '#' saves\n"
-                                        "(default $XDG_DATA_HOME/velk/personal-words)"};
+                                        "(default $XDG_DATA_HOME/velk/personal-words.LANGUAGE)"};
 constexpr OptionSpec kBannerOption = {'v', "", "", "print the banner and exit (-vv too)"};
 constexpr OptionSpec kEncodingOption = {'i', "", "ENCODING",
                                         "the encoding of standard input and output: UTF-8 only"};
@@ -69,16 +70,6 @@ std::string Help() {
       "\n";
   for (const OptionSpec& option : kOptions) text += OptionLines(option);
   return text;
-}
-
-// Where '#' saves the personal list when -p names none.
-std::string DefaultPersonalList() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const fs::path folder = data != nullptr && *data == '/' ? fs::path(data)
-                          : home != nullptr               ? fs::path(home) / ".local/share"
-                                                          : fs::path(".");
-  return (folder / "velk" / "personal-words").string();
 }
 
 // The folders that hold the bundled dictionaries: beside the program in the build tree and
@@ -154,19 +145,18 @@ int Run(const std::vector<std::string>& args, Output& out) {
   }
   const auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;
-  const std::string personalPath =
-      options.Has(kPersonalOption) ? options.Value(kPersonalOption) : DefaultPersonalList();
+  const bool named = options.Has(kPersonalOption);
+  const std::string personalPath = named ? options.Value(kPersonalOption)
+                                         : DefaultPersonalList(chosen->dictionary, chosen->path);
   PersonalWords personal(chosen->dictionary.codePage());
   std::string error;
-  if (!personal.Read(personalPath, true, &error)) return Trouble(error);
-  if (!options.Has(kPersonalOption)) {
-    std::error_code ec;
-    fs::create_directories(fs::path(personalPath).parent_path(), ec);
+  if (!personalPath.empty() && !ReadPersonalList(personalPath, true, &personal, &error)) {
+    return Trouble(error);
   }
   const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
   const InterruptStop interrupt;
   Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
-  IspellSession session(speller, personal, personalPath, corrections, out);
+  IspellSession session(speller, personal, {personalPath, !named}, corrections, out);
   LineReader input = LineReader::Open("-");
   if (pipe) {
     session.Pipe(input);
@@ -175,7 +165,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   }
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
+  return StillUnchanged(*chosen) && !session.saveFailed() ? kExitFound : kExitTrouble;
 }
 
 }  // namespace

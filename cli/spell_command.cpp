@@ -12,6 +12,7 @@
 #include "cli/dictionary_choice.h"
 #include "cli/interrupt.h"
 #include "cli/line_reader.h"
+#include "cli/personal_list.h"
 #include "cli/spelling.h"
 #include "cli/text_words.h"
 #include "velk/corrections.h"
@@ -126,7 +127,9 @@ int RunSpell(const Invocation& invocation) {
   PersonalWords personal(chosen->dictionary.codePage());
   if (options.Has(kPersonalOption)) {
     std::string error;
-    if (!personal.Read(options.Value(kPersonalOption), false, &error)) return Trouble(error);
+    if (!ReadPersonalList(options.Value(kPersonalOption), false, &personal, &error)) {
+      return Trouble(error);
+    }
   }
   std::size_t suggestions = 0;
   if (options.Has(kSuggestOption)) {

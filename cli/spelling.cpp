@@ -5,12 +5,6 @@
 
 #include <algorithm>
 
-#include "builder/dictionary_builder.h"
-#include "cli/cli_support.h"
-#include "cli/line_reader.h"
-#include "cli/query.h"
-#include "platform/file_write.h"
-
 namespace velk::cli {
 namespace {
 
@@ -46,68 +40,6 @@ std::string NormalizedNfc(std::string_view utf8) {
   icu::StringByteSink<std::string> sink(&normalized);
   nfc->normalizeUTF8(0, piece, sink, nullptr, status);
   return U_SUCCESS(status) ? normalized : std::string(utf8);
-}
-
-bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::string* error) {
-  LineReader reader = LineReader::Open(path);
-  if (missingIsEmpty && reader.missing()) return true;
-  std::string_view line;
-  while (reader.Next(&line)) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (const std::string problem = TextProblem("word", line); !problem.empty()) {
-      Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) + ": " + problem +
-              "; skipped");
-    } else if (!line.empty()) {
-      Add(line, false);
-    }
-  }
-  *error = reader.error();
-  return error->empty();
-}
-
-void PersonalWords::Add(std::string_view word, bool forSession) {
-  (forSession ? session_ : saved_).insert(NormalizedNfc(word));
-  stale_ = true;
-}
-
-bool PersonalWords::Save(const std::string& path, std::string* error) const {
-  std::string text;
-  for (const std::string& word : saved_) text.append(word).push_back('\n');
-  return WriteFileAtomically(path, text.data(), text.size(), error);
-}
-
-void PersonalWords::Rebuild() const {
-  stale_ = false;
-  std::vector<std::string> words;
-  outsidePage_.clear();
-  for (const auto* list : {&saved_, &session_}) {
-    for (const std::string& word : *list) {
-      bool lossless = true;
-      std::string bytes = page_.FromUtf8(word, &lossless);
-      if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) ||
-          bytes.find('\0') != std::string::npos) {
-        outsidePage_.insert(word);
-      } else {
-        words.push_back(std::move(bytes));
-      }
-    }
-  }
-  dictionary_ = Dictionary();
-  image_.clear();
-  if (words.empty()) return;
-  BuildStats stats;
-  Error error;
-  if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, page_)) return;
-  if (auto built = Dictionary::Attach(image_.data(), image_.size() * sizeof image_[0], &error)) {
-    dictionary_ = std::move(*built);
-  }
-}
-
-bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
-  if (saved_.empty() && session_.empty()) return false;
-  if (stale_) Rebuild();
-  if (outsidePage_.count(std::string(utf8)) != 0) return true;
-  return WordExists(dictionary_, page_.FromUtf8(utf8), rule);
 }
 
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)

@@ -2,48 +2,16 @@
 // and velk-ispell do: which words are known, and which parts of a hyphenated word are not.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "cli/personal_words.h"
 #include "cli/text_words.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 
 namespace velk::cli {
-
-// Words known beside the dictionary's: a personal list (saved on request) and words accepted
-// for the session. They follow the same case rule, through a small dictionary of their own;
-// a word with a character the code page lacks matches only as written.
-class PersonalWords {
- public:
-  explicit PersonalWords(const CodePage& page) : page_(page) {}
-
-  // Adds the words of the list at path (UTF-8, one per line); false with the reason in
-  // *error. A missing file is an empty list when missingIsEmpty.
-  bool Read(const std::string& path, bool missingIsEmpty, std::string* error);
-  // Adds word (UTF-8) to the list that Save writes, or (forSession) for this session only.
-  void Add(std::string_view word, bool forSession);
-  // Writes the list, one word per line in byte order, replacing path at once; false with the
-  // reason in *error.
-  bool Save(const std::string& path, std::string* error) const;
-
-  bool Holds(std::string_view utf8, CaseMode rule) const;
-
- private:
-  void Rebuild() const;
-
-  const CodePage& page_;
-  std::set<std::string> saved_;    // UTF-8, as added
-  std::set<std::string> session_;  // UTF-8, as added
-  // Built from both on the first look-up after a change.
-  mutable bool stale_ = false;
-  mutable std::vector<std::uint32_t> image_;
-  mutable Dictionary dictionary_;
-  mutable std::unordered_set<std::string> outsidePage_;  // words the code page cannot hold
-};
 
 class Speller {
  public:

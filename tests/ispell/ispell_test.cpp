@@ -2,44 +2,10 @@
 // its commands, -l's list, and its options.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "tests/support/test_support.h"
+#include "tests/ispell/ispell_fixture.h"
 
 namespace velk {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kBanner = "@(#) International Ispell Version 3.2.06 (but really Velk 1.2)\n";
-
-class IspellTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string list =
-        dir_.Write("words.txt", "cat\ndog\nthe\nnaïve\ncafé\nParis\nwell\nknown\n").string();
-    dict_ = (dir_.path() / "words.bin").string();
-    ASSERT_EQ(test::RunCli({"build", "-o", dict_, list}).exitCode, 0);
-    env_ = {"HOME=" + dir_.path().string(), "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
-            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(), "VELK_DICTIONARY="};
-  }
-  test::ProcessResult Ispell(std::vector<std::string> args, const std::string& in) {
-    args.insert(args.begin(), VELK_ISPELL_PATH);
-    return test::RunProcess(args, in, env_);
-  }
-  std::string Contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  test::TempDir dir_;
-  std::string dict_;
-  std::vector<std::string> env_;
-};
 
 // Each row: the lines sent, and the answers after the banner. Offsets count characters from
 // the start of the line, the '^' of an escaped line included.
@@ -75,8 +41,8 @@ TEST_F(IspellTest, PipeAnswersEachLine) {
   }
 }
 
-// '#' saves the personal list: -p's file, else velk-ispell's own under XDG_DATA_HOME; the next
-// session knows its words.
+// '#' saves the personal list: -p's file, else velk-ispell's own under XDG_DATA_HOME, named
+// after the dictionary (words.bin has no language); the next session knows its words.
 TEST_F(IspellTest, PersonalListIsSavedAndRead) {
   const fs::path mine = dir_.path() / "mine.txt";
   EXPECT_EQ(Ispell({"-a", "-d", dict_, "-p", mine.string()}, "*Zork\n*dgo\n#\n").exitCode, 0);
@@ -84,7 +50,7 @@ TEST_F(IspellTest, PersonalListIsSavedAndRead) {
   EXPECT_EQ(Ispell({"-a", "-d", dict_, "-p", mine.string()}, "Zork dgo\n").out,
             kBanner + "*\n*\n\n");
   EXPECT_EQ(Ispell({"-a", "-d", dict_}, "*Quux\n#\n").exitCode, 0);
-  EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words"), "Quux\n");
+  EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words.words"), "Quux\n");
   EXPECT_EQ(Ispell({"-a", "-d", dict_}, "Quux\n").out, kBanner + "*\n\n");
 }
 
