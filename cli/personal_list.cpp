@@ -179,8 +179,7 @@ bool ReadPersonalList(const std::string& path, bool missingIsEmpty, PersonalWord
   if (!read) return false;
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
     if (const std::string problem = PersonalWordProblem(line); !problem.empty()) {
-      Trouble(path + ":" + std::to_string(number) + ": " + problem +
-              "; not used, and kept as it stands");
+      Trouble(path + ":" + std::to_string(number) + ": " + problem + "; skipped");
     } else if (!line.empty()) {
       words->AddListed(line);
     }

@@ -112,11 +112,9 @@ TEST_F(PersonalListTest, FileThatIsNoListIsNeverRewritten) {
   EXPECT_EQ(r.out, kBanner + "*\n*\n& caf 2 12: café, cat\n\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "velk-ispell: " + mixed +
-                       ":2: word is not valid UTF-8 (byte 0xE9 at offset 3); not used, and kept "
-                       "as it stands\nvelk-ispell: " +
-                       mixed +
-                       ":3: word is longer than 255 characters; not used, and kept as it "
-                       "stands\n");
+                       ":2: word is not valid UTF-8 (byte 0xE9 at offset 3); skipped\n"
+                       "velk-ispell: " +
+                       mixed + ":3: word is longer than 255 characters; skipped\n");
   EXPECT_EQ(Contents(mixed), text + "\nbeta\n");
 }
 
