@@ -2,6 +2,7 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 
@@ -26,6 +27,22 @@ std::size_t NextHyphen(std::string_view text, std::size_t start, std::size_t* le
     }
   }
   return std::string_view::npos;
+}
+
+// word as word lists write it: typographic apostrophes (U+2019, U+02BC) as the plain one, and
+// without format characters (a soft hyphen, a word joiner, a zero-width joiner).
+std::string Plain(std::string_view word) {
+  std::string plain;
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t start = i;
+    const char32_t c = DecodeUtf8(word, i);
+    if (c == U'\u2019' || c == U'\u02BC') {
+      plain.push_back('\'');
+    } else if (c == kMalformedUtf8 || u_charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR) {
+      plain.append(word.substr(start, i - start));
+    }
+  }
+  return plain;
 }
 
 }  // namespace
@@ -60,17 +77,10 @@ bool Speller::Known(std::string_view utf8) const {
     if (asciiAsIs_ && WordExists(dictionary_, utf8, rule_)) return true;
     return KnownAsIs(utf8);
   }
-  std::string word = NormalizedNfc(utf8);
+  const std::string word = NormalizedNfc(utf8);
   if (KnownAsIs(word)) return true;
-  // Typographic apostrophes as the plain one that word lists use.
-  bool changed = false;
-  for (const std::string_view apostrophe : {"\u2019", "\u02BC"}) {
-    for (std::size_t at; (at = word.find(apostrophe)) != std::string::npos;) {
-      word.replace(at, apostrophe.size(), 1, '\'');
-      changed = true;
-    }
-  }
-  return changed && KnownAsIs(word);
+  const std::string plain = Plain(word);
+  return plain != word && KnownAsIs(plain);
 }
 
 void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown) const {

@@ -18,7 +18,8 @@ class Speller {
   Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal);
 
   // Whether word (UTF-8, no hyphen taken apart) is known: as written after NFC
-  // normalisation, or with its typographic apostrophes (U+2019, U+02BC) as plain ones.
+  // normalisation, or with its typographic apostrophes (U+2019, U+02BC) as plain ones and
+  // without its format characters (soft hyphens, joiners).
   bool Known(std::string_view utf8) const;
   // The parts of word to report: none when it is known whole or each of its hyphen-joined
   // parts is; else each unknown part, with its own place (the word itself when it has no

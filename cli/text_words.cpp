@@ -112,6 +112,53 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
   return std::string_view::npos;
 }
 
+// Whether c parts words although Unicode's word boundaries may keep it inside one: every space
+// separator (the narrow no-break space U+202F joins letters there, as Mongolian needs, but
+// French puts it before ! ? : ; and inside « »), and the direction marks that stand between
+// words.
+bool PartsWords(char32_t c) {
+  const auto code = static_cast<UChar32>(c);
+  return c != kMalformedUtf8 &&
+         (u_charType(code) == U_SPACE_SEPARATOR || u_hasBinaryProperty(code, UCHAR_BIDI_CONTROL));
+}
+
+// piece with each character that parts words made blanks of the same length, so that the
+// boundaries found in it are places in piece; piece itself when it has none.
+std::string_view Blanked(std::string_view piece, std::string* buffer) {
+  bool copied = false;
+  for (std::size_t i = 0; i < piece.size();) {
+    if (static_cast<unsigned char>(piece[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    if (!PartsWords(DecodeUtf8(piece, i))) continue;
+    if (!copied) buffer->assign(piece);
+    copied = true;
+    buffer->replace(start, i - start, i - start, ' ');
+  }
+  return copied ? std::string_view(*buffer) : piece;
+}
+
+bool IsFormat(char32_t c) {
+  return c != kMalformedUtf8 && u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR;
+}
+
+// Moves begin and end past the format characters (soft hyphen, word joiner, zero-width
+// joiners) at the edges of text[begin, end), which word boundaries keep with the word before.
+void TrimFormat(std::string_view text, std::size_t* begin, std::size_t* end) {
+  for (std::size_t next = *begin; *begin < *end && IsFormat(DecodeUtf8(text, next));) {
+    *begin = next;
+  }
+  while (*begin < *end) {
+    std::size_t last = *end - 1;
+    while (last > *begin && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+    std::size_t after = last;
+    if (!IsFormat(DecodeUtf8(text, after)) || after != *end) return;
+    *end = last;
+  }
+}
+
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
 
 int DisplayWidth(char32_t c) {
@@ -184,6 +231,8 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   std::size_t nextAddress = 0;
   Cursor cursor{0, offset_, column_};
   auto emit = [&](std::size_t begin, std::size_t end) {
+    TrimFormat(piece, &begin, &end);
+    if (begin == end) return;
     while (nextAddress < addresses.size() && addresses[nextAddress].end <= begin) ++nextAddress;
     for (std::size_t i = nextAddress; i < addresses.size() && addresses[i].begin < end; ++i) {
       if (addresses[i].end > begin) return;  // part of a URL or an address
@@ -213,8 +262,9 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   };
 
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->text =
-      utext_openUTF8(iterator_->text, piece.data(), static_cast<int64_t>(piece.size()), &status);
+  const std::string_view blanked = Blanked(piece, &blanked_);
+  iterator_->text = utext_openUTF8(iterator_->text, blanked.data(),
+                                   static_cast<int64_t>(blanked.size()), &status);
   icu::BreakIterator& iterator = *iterator_->words;
   iterator.setText(iterator_->text, status);
   for (std::int32_t from = iterator.first(), to = iterator.next(); to != icu::BreakIterator::DONE;

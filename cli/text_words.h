@@ -5,11 +5,14 @@
 // - a token that holds a digit or an underscore (GPLv3, SIGUSR1, x86_64, UTF-8) is a name
 //   or a number, not a word: it is skipped whole, never cut;
 // - URLs (scheme://..., www....) and e-mail addresses are skipped;
-// - a full stop between letters ends a word (e.g, ls.c give e, g, ls, c).
+// - a full stop between letters ends a word (e.g, ls.c give e, g, ls, c);
+// - every space separator (U+00A0, U+202F, U+2009...) and direction mark parts words, and
+//   format characters at a word's edges (a word joiner, a soft hyphen) are no part of it.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +51,7 @@ class TextWords {
   struct Iterator;
   std::unique_ptr<Iterator> iterator_;
   bool places_;
+  std::string blanked_;  // the piece with the characters that part words made blanks
   // Where the previous pieces of the line left the count.
   std::size_t offset_ = 0;
   std::size_t column_ = 1;

@@ -97,5 +97,36 @@ TEST_F(IspellTest, OptionsAsClientsPassThem) {
   }
 }
 
+// Every space separator parts words, the narrow no-break space (U+202F) that French puts
+// before ! ? : ; and inside « » as well; so do direction marks. Format characters at a word's
+// edges are no part of it, and inside one (a soft hyphen, a word joiner) they are passed
+// over. Offsets still count every character of the line.
+TEST_F(IspellTest, EverySpaceAndFormatCharacterPartsWords) {
+  const std::string list = dir_.Write("fr.txt",
+                                      "attention\nle\nfichier\nnotes\nexiste\ndéjà\nvoulez\n"
+                                      "vous\nremplacer\noui\nM\nStallman\nlogiciel\nmot\n")
+                               .string();
+  const std::string french = (dir_.path() / "fr.bin").string();
+  ASSERT_EQ(test::RunCli({"build", "-o", french, list}).exitCode, 0);
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"Attention\u202f! Le fichier «\u202fnotes\u202f» existe déjà\u00a0; voulez-vous le "
+       "remplacr\u202f?\n",
+       "*\n*\n*\n*\n*\n*\n*\n*\n& remplacr 1 62: remplacer\n\n"},
+      {"«\u202fOui\u202f» M.\u202fStallman\u2009oui\u205fnotes\u3000mot\u1680xqz\n",
+       "*\n*\n*\n*\n*\n*\n# xqz 34\n\n"},
+      // A soft hyphen and a word joiner inside a word, joiners and marks at its edges.
+      {"logi\u00adciel m\u2060ot \u2060notes\u2060 \u200eoui\u200f\u200enotes xqz\n",
+       "*\n*\n*\n*\n*\n# xqz 35\n\n"},
+      {"xq\u00adz\n", "# xq\u00adz 0\n\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Ispell({"-a", "-d", french}, c.in);
+    EXPECT_EQ(r.out, kBanner + c.out) << c.in;
+  }
+}
+
 }  // namespace
 }  // namespace velk
