@@ -60,7 +60,7 @@ std::string NormalizedNfc(std::string_view utf8) {
 }
 
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)
-    : dictionary_(dictionary), rule_(rule), personal_(personal) {
+    : dictionary_(dictionary), rule_(rule), personal_(personal), elisions_(dictionary) {
   for (unsigned char c = 0; c < 0x80; ++c) {
     asciiAsIs_ = asciiAsIs_ && dictionary.codePage().ToUnicode(c) == c;
   }
@@ -72,6 +72,12 @@ bool Speller::KnownAsIs(std::string_view utf8) const {
 }
 
 bool Speller::Known(std::string_view utf8) const {
+  if (KnownWhole(utf8)) return true;
+  const std::size_t elided = elisions_.PrefixOf(utf8);
+  return elided != 0 && Known(utf8.substr(elided));
+}
+
+bool Speller::KnownWhole(std::string_view utf8) const {
   if (IsAscii(utf8)) {
     // Most words of most text: their UTF-8 is their code-page bytes, with nothing to convert.
     if (asciiAsIs_ && WordExists(dictionary_, utf8, rule_)) return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/elisions.h"
 #include "cli/personal_words.h"
 #include "cli/text_words.h"
 #include "velk/dictionary.h"
@@ -19,7 +20,8 @@ class Speller {
 
   // Whether word (UTF-8, no hyphen taken apart) is known: as written after NFC
   // normalisation, or with its typographic apostrophes (U+2019, U+02BC) as plain ones and
-  // without its format characters (soft hyphens, joiners).
+  // without its format characters (soft hyphens, joiners); or, for a word X'Y whose X' is
+  // an elided form of the language (l'entrée), when Y is known.
   bool Known(std::string_view utf8) const;
   // The parts of word to report: none when it is known whole or each of its hyphen-joined
   // parts is; else each unknown part, with its own place (the word itself when it has no
@@ -28,10 +30,12 @@ class Speller {
 
  private:
   bool KnownAsIs(std::string_view utf8) const;
+  bool KnownWhole(std::string_view utf8) const;
 
   const Dictionary& dictionary_;
   CaseMode rule_;
   const PersonalWords& personal_;
+  Elisions elisions_;
   bool asciiAsIs_ = true;  // the code page's bytes 0-0x7F are ASCII
 };
 

@@ -2,6 +2,8 @@
 // its commands, -l's list, and its options.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/ispell/ispell_fixture.h"
 
 namespace velk {
@@ -125,6 +127,49 @@ TEST_F(IspellTest, EverySpaceAndFormatCharacterPartsWords) {
   for (const auto& c : cases) {
     const auto r = Ispell({"-a", "-d", french}, c.in);
     EXPECT_EQ(r.out, kBanner + c.out) << c.in;
+  }
+}
+
+// French, Italian and Catalan join an elided word to the next with an apostrophe: X'Y is
+// known when X' is an elided form of the language (or a word of the dictionary that ends in
+// one) and Y is known, and its corrections keep X'. A language without elisions, or a form
+// that is none, keeps X'Y one word.
+TEST_F(IspellTest, ElidedWordsAreKnownByTheirParts) {
+  struct Language {
+    std::string tag, words;
+  };
+  const Language languages[] = {
+      {"fr",
+       "entrée\nun\nexiste\nest\nattente\nétendue\nil\nà\naujourd'\naujourd'hui\n"
+       "rien\nfichier\nhui\n"},
+      {"it", "anno\nuomo\naltra\nio\nè\n"},
+      {"ca", "any\nentrada\n"},
+      {"en", "entrée\nun\nrock\nroll\nrock'n'roll\n"},
+  };
+  std::map<std::string, std::string> dictionaries;
+  for (const Language& l : languages) {
+    const std::string list = dir_.Write(l.tag + ".txt", l.words).string();
+    dictionaries[l.tag] = (dir_.path() / (l.tag + ".bin")).string();
+    ASSERT_EQ(
+        test::RunCli({"build", "--language", l.tag, "-o", dictionaries[l.tag], list}).exitCode, 0);
+  }
+  const struct {
+    std::string tag, in, out;
+  } cases[] = {
+      {"fr", "L'étendue n'existe qu'à l'entrée d'un fichier, c'est jusqu'à aujourd'hui.\n",
+       "*\n*\n*\n*\n*\n*\n*\n*\n*\n\n"},
+      {"fr", "L’attente lorsqu’il QU'IL d'aujourd'hui\n", "*\n*\n*\n*\n\n"},
+      {"fr", "l'entrre x'un l' d'\n",
+       "& l'entrre 1 0: l'entrée\n& x'un 1 9: un\n& l 2 14: il, à\n& d 1 17: à\n\n"},
+      {"fr", "aujourd'rien\n", "*\n\n"},  // the dictionary's own aujourd'
+      {"it", "Dell'anno l'uomo un'altra anch'io com'è\n", "*\n*\n*\n*\n*\n\n"},
+      {"it", "nell'uommo\n", "& nell'uommo 1 0: nell'uomo\n\n"},
+      {"ca", "l'any d'entrada\n", "*\n*\n\n"},
+      {"en", "l'entrée rock'n'roll\n", "& l'entrée 1 0: entrée\n*\n\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Ispell({"-a", "-d", dictionaries[c.tag]}, c.in);
+    EXPECT_EQ(r.out, kBanner + c.out) << c.tag << ": " << c.in;
   }
 }
 
