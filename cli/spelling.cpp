@@ -91,7 +91,7 @@ bool Speller::KnownWhole(std::string_view utf8) const {
 
 void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown) const {
   unknown->clear();
-  if (Known(word.text)) return;
+  if (Known(word.text) || (!word.abbreviation.empty() && KnownWhole(word.abbreviation))) return;
   const std::string_view text = word.text;
   std::size_t length = 0;
   if (NextHyphen(text, 0, &length) == std::string_view::npos) {
@@ -103,7 +103,7 @@ void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown)
     const std::size_t hyphen = NextHyphen(text, start, &length);
     const std::string_view part =
         text.substr(start, hyphen == std::string_view::npos ? hyphen : hyphen - start);
-    if (!Known(part)) unknown->push_back({part, offset, column});
+    if (!Known(part)) unknown->push_back({part, offset, column, {}});
     if (hyphen == std::string_view::npos) return;
     const std::string_view passed = text.substr(start, hyphen + length - start);
     offset += CharacterCount(passed);

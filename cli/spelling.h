@@ -23,9 +23,9 @@ class Speller {
   // without its format characters (soft hyphens, joiners); or, for a word X'Y whose X' is
   // an elided form of the language (l'entrée), when Y is known.
   bool Known(std::string_view utf8) const;
-  // The parts of word to report: none when it is known whole or each of its hyphen-joined
-  // parts is; else each unknown part, with its own place (the word itself when it has no
-  // hyphen).
+  // The parts of word to report: none when it is known whole, with the full stop after it
+  // (etc., e.g.), or each of its hyphen-joined parts is; else each unknown part, with its own place
+  // (the word itself when it has no hyphen).
   void UnknownParts(const TextWord& word, std::vector<TextWord>* unknown) const;
 
  private:
