@@ -85,8 +85,7 @@ constexpr LetterConfusion kPolish[] = {{"ż", "rz"}, {"ó", "u"},  {"h", "ch"}, 
                                        {"ę", "em"}, {"ą", "on"}, {"ą", "om"}};
 // Czech and Slovak: ě, ů and í are diacritics; i and y sound alike.
 constexpr LetterConfusion kCzech[] = {{"i", "y"}, {"í", "ý"}, {"ě", "je"}};
-constexpr LetterConfusion kGerman[] = {
-    {"ß", "ss"}, {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "s"}};
+constexpr LetterConfusion kGerman[] = {{"ß", "ss"}, {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}};
 constexpr LetterConfusion kSpanish[] = {{"b", "v"}, {"ll", "y"}};
 constexpr LetterConfusion kRussian[] = {{"е", "э"}, {"ь", "ъ"}};
 
