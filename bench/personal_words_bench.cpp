@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/personal_words.h"
+#include "velk/personal_words.h"
 
 namespace velk::bench {
 namespace {

@@ -1,0 +1,46 @@
+// The corrections offered for an unknown word, by spell --suggest and velk-ispell alike: the
+// library's ranked corrections, the likely word first.
+#pragma once
+
+#include <cstddef>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "velk/dictionary.h"
+#include "velk/elisions.h"
+
+namespace velk::cli {
+
+class Corrections {
+ public:
+  // At most maxCount corrections for each word.
+  Corrections(const Dictionary& dictionary, std::size_t maxCount, std::stop_token stop)
+      : dictionary_(dictionary),
+        elisions_(dictionary),
+        maxCount_(maxCount),
+        stop_(std::move(stop)) {}
+
+  // The corrections of word (UTF-8), best first, as UTF-8; valid until the next call. Those
+  // of a word with an elided start (l'entrre) keep it: they are the corrections of the rest
+  // behind it, or without any, those of the whole.
+  const std::vector<std::string>& For(std::string_view word);
+
+ private:
+  // A word may come back thousands of times: its corrections are kept, up to a bound that
+  // hostile text cannot pass.
+  static constexpr std::size_t kMaxKept = 65536;
+
+  // The corrections of word (UTF-8) into *words, each behind prefix.
+  void Find(std::string_view prefix, std::string_view word, std::vector<std::string>* words);
+
+  const Dictionary& dictionary_;
+  Elisions elisions_;
+  std::size_t maxCount_;
+  std::stop_token stop_;
+  std::unordered_map<std::string, std::vector<std::string>> kept_;  // by word, in UTF-8
+};
+
+}  // namespace velk::cli

@@ -1,0 +1,173 @@
+// velk-ispell: Velk's dictionaries through the ispell pipe (ispell -a), which Emacs, Vim and
+// many other editors speak to aspell and hunspell, and ispell -l's list of unknown words.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/interrupt.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/usage.h"
+#include "textcheck/ispell_session.h"
+#include "velk/corrections.h"
+#include "velk/offered_corrections.h"
+#include "velk/personal_list.h"
+
+namespace {
+
+using namespace velk::cli;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kIgnored = "accepted, as ispell's clients pass it; no effect";
+
+constexpr OptionSpec kPipeOption = {'a', "", "", "answer each line of standard input as ispell -a"};
+constexpr OptionSpec kListOption = {'l', "", "",
+                                    "print the unknown words of standard input, one per line"};
+constexpr OptionSpec kIspellDictOption = {
+    'd', "", "DICT",
+    "the dictionary: a file, or a bundled one by name (english,\n"
+    "polish...); default $VELK_DICTIONARY, then the one the\n"
+    "desktop program remembers"};
+constexpr OptionSpec kPersonalOption = {'p', "", "FILE",
+                                        "the personal word list, which '*' adds to and '#' saves\n"
+                                        "(default $XDG_DATA_HOME/velk/personal-words.LANGUAGE)"};
+constexpr OptionSpec kBannerOption = {'v', "", "", "print the banner and exit (-vv too)"};
+constexpr OptionSpec kEncodingOption = {'i', "", "ENCODING",
+                                        "the encoding of standard input and output: UTF-8 only"};
+constexpr OptionSpec kLongEncodingOption = {0, "encoding", "ENCODING", "the same as -i"};
+constexpr OptionSpec kOptions[] = {kPipeOption,
+                                   kListOption,
+                                   kIspellDictOption,
+                                   kPersonalOption,
+                                   kBannerOption,
+                                   kEncodingOption,
+                                   kLongEncodingOption,
+                                   {'m', "", "", kIgnored},
+                                   {'B', "", "", kIgnored},
+                                   {'C', "", "", kIgnored},
+                                   {'S', "", "", kIgnored},
+                                   {'t', "", "", kIgnored},
+                                   {'n', "", "", kIgnored},
+                                   {'H', "", "", kIgnored},
+                                   kHelpOption,
+                                   kVersionOption};
+
+std::string Help() {
+  std::string text =
+      "Usage: velk-ispell -a [OPTION]...\n"
+      "  or:  velk-ispell -l [OPTION]...\n"
+      "Spell-check through the ispell pipe that editors speak (Emacs, Vim...): with -a,\n"
+      "print the banner, then answer each line of standard input with a line per word\n"
+      "(* known; & WORD COUNT OFFSET: CORRECTIONS; # WORD OFFSET without any) and a blank\n"
+      "line. A line that begins with * adds its word to the personal list, & adds it in\n"
+      "lower case, @ accepts it for the session, # saves the personal list, ! and % turn\n"
+      "terse mode on and off, ^ checks the rest of the line. OFFSET counts characters.\n"
+      "Words are those of velk-cli spell, with the case rule of prose. Exit 0, or 2 on\n"
+      "trouble.\n"
+      "\n";
+  for (const OptionSpec& option : kOptions) text += OptionLines(option);
+  return text;
+}
+
+// The folders that hold the bundled dictionaries: beside the program in the build tree and
+// in an installed tree, and the folder this build installs them in.
+std::vector<fs::path> BundledFolders() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  std::vector<fs::path> folders;
+  if (!ec) {
+    folders.push_back(program.parent_path().parent_path() / "dictionaries");
+    folders.push_back(program.parent_path().parent_path() / "share" / "velk");
+  }
+  folders.push_back(VELK_DICTIONARY_DIR);
+  return folders;
+}
+
+// -d's file: DICT itself when it names a file, else the bundled dictionary of that name.
+bool DictionaryPath(const std::string& name, std::string* path) {
+  std::error_code ec;
+  if (name.find('/') != std::string::npos || fs::exists(name, ec)) {
+    *path = name;
+    return true;
+  }
+  std::vector<std::string> known;
+  for (const fs::path& folder : BundledFolders()) {
+    const fs::path file = folder / (name + ".bin");
+    if (fs::is_regular_file(file, ec)) {
+      *path = file.string();
+      return true;
+    }
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (entry.path().extension() == ".bin") known.push_back(entry.path().stem().string());
+    }
+  }
+  std::string names;
+  for (const std::string& each : known) names += (names.empty() ? "" : ", ") + each;
+  Trouble("no dictionary named '" + name + "'" +
+          (names.empty() ? "" : " (the bundled ones: " + names + ")"));
+  return false;
+}
+
+int Run(const std::vector<std::string>& args, Output& out) {
+  ParsedOptions options;
+  std::vector<std::string> words = {ProgramName()};
+  words.insert(words.end(), args.begin(), args.end());
+  if (!ParseOptions(words, kOptions, false, &options)) return TryHelp("");
+  if (options.Has(kHelpOption)) {
+    out.Append(Help());
+    return kExitFound;
+  }
+  if (options.Has(kVersionOption) || options.Has(kBannerOption)) {
+    out.Append(IspellBanner());
+    out.EndLine();
+    return kExitFound;
+  }
+  for (const OptionSpec* encoding : {&kEncodingOption, &kLongEncodingOption}) {
+    const std::string name = options.Value(*encoding);
+    if (options.Has(*encoding) && name != "utf-8" && name != "UTF-8" && name != "utf8" &&
+        name != "UTF8") {
+      return UsageError("", "unsupported encoding '" + name + "': velk-ispell speaks UTF-8");
+    }
+  }
+  const bool pipe = options.Has(kPipeOption), list = options.Has(kListOption);
+  if (pipe == list) return UsageError("", "give -a (the pipe) or -l (the list), one of them");
+  if (!options.operands.empty()) {
+    return UsageError("", "files are not checked in place; give the text on standard input");
+  }
+  ParsedOptions dictionaryOptions;
+  if (options.Has(kIspellDictOption)) {
+    std::string path;
+    if (!DictionaryPath(options.Value(kIspellDictOption), &path)) return kExitTrouble;
+    dictionaryOptions.values[kDictOption.key()] = path;
+  }
+  const auto chosen = OpenChosenDictionary(dictionaryOptions);
+  if (!chosen) return kExitTrouble;
+  const bool named = options.Has(kPersonalOption);
+  const std::string personalPath = named ? options.Value(kPersonalOption)
+                                         : DefaultPersonalList(chosen->dictionary, chosen->path);
+  PersonalWords personal(chosen->dictionary.codePage());
+  std::string error;
+  if (!personalPath.empty() && !ReadPersonalList(personalPath, true, &personal, &error)) {
+    return Trouble(error);
+  }
+  const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
+  const InterruptStop interrupt;
+  Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
+  IspellSession session(speller, personal, {personalPath, !named}, corrections, out);
+  LineReader input = LineReader::Open("-");
+  if (pipe) {
+    session.Pipe(input);
+  } else {
+    session.List(input);
+  }
+  if (!input.error().empty()) return Trouble(input.error());
+  if (InterruptStop::Interrupted()) return kExitInterrupted;
+  return StillUnchanged(*chosen) && !session.saveFailed() ? kExitFound : kExitTrouble;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return velk::cli::RunProgram(argc, argv, Run); }

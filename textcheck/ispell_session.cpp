@@ -1,0 +1,172 @@
+#include "textcheck/ispell_session.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "cli_support/cli_support.h"
+#include "cli_support/interrupt.h"
+#include "velk/personal_list.h"
+#include "velk/version.h"
+
+namespace velk::cli {
+namespace {
+
+// A word in lower case, for '&' (add to the personal list in lower case).
+std::string LowerCase(std::string_view utf8) {
+  std::string lower;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())))
+      .toLower(icu::Locale::getRoot())
+      .toUTF8String(lower);
+  return lower;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string IspellBanner() {
+  return std::string("@(#) International Ispell Version 3.2.06 (but really Velk ") +
+         kVersionString + ")";
+}
+
+IspellSession::IspellSession(const Speller& speller, PersonalWords& personal, PersonalList list,
+                             Corrections& corrections, Output& out)
+    : speller_(speller),
+      personal_(personal),
+      list_(std::move(list)),
+      corrections_(corrections),
+      out_(out),
+      words_(true) {}
+
+void IspellSession::Pipe(LineReader& input) {
+  out_.Append(IspellBanner());
+  out_.EndLine();
+  out_.Flush();
+  std::string_view piece;
+  bool startsLine = false, checking = false;
+  while (!InterruptStop::Interrupted() && out_.error() == 0 &&
+         input.NextPiece(&piece, &startsLine)) {
+    if (startsLine) {
+      words_.StartLine();
+      if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+      checking = !Command(piece);
+      if (!checking) continue;
+      if (!piece.empty() && piece[0] == '^') {
+        escaped_.assign(piece);
+        escaped_[0] = ' ';
+        piece = escaped_;
+      }
+    } else if (!checking) {
+      continue;
+    }
+    Answer(piece, false);
+    if (input.lineGoesOn()) continue;
+    out_.EndLine();  // the blank line that ends the answer
+    // The client waits for the answer before it sends more, unless it has sent more already.
+    if (!input.lineReady()) out_.Flush();
+  }
+  out_.Flush();
+}
+
+void IspellSession::List(LineReader& input) {
+  std::string_view piece;
+  bool startsLine = false;
+  while (!InterruptStop::Interrupted() && out_.error() == 0 &&
+         input.NextPiece(&piece, &startsLine)) {
+    if (startsLine) words_.StartLine();
+    Answer(piece, true);
+  }
+}
+
+bool IspellSession::Command(std::string_view line) {
+  if (line.empty()) return false;
+  const std::string_view word = Trimmed(line.substr(1));
+  switch (line[0]) {
+    case '*':  // add to the personal list
+      Add(word, true);
+      return true;
+    case '&':  // add to the personal list, in lower case
+      Add(LowerCase(word), true);
+      return true;
+    case '@':  // accept for this session
+      Add(word, false);
+      return true;
+    case '#':  // save the personal list
+      Save();
+      return true;
+    case '!':  // terse: nothing for a known word
+      terse_ = true;
+      return true;
+    case '%':
+      terse_ = false;
+      return true;
+    case '+':  // TeX mode on and off, and the formatter's name: nothing changes here
+    case '-':
+    case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+void IspellSession::Add(std::string_view word, bool forList) {
+  if (word.empty()) return;
+  if (const std::string problem = PersonalWordProblem(word); !problem.empty()) {
+    Trouble("cannot add a word: " + problem);
+    return;
+  }
+  personal_.Add(word, forList);
+}
+
+void IspellSession::Save() {
+  std::string error;
+  if (list_.path.empty()) {
+    if (personal_.unsaved().empty()) return;
+    error = "no personal word list to save to: HOME is unset and the account has no home folder";
+  } else if (SavePersonalList(list_.path, list_.createFolder, &personal_, &error)) {
+    return;
+  }
+  Trouble(error + "; the words stay for this session");
+  saveFailed_ = true;
+}
+
+void IspellSession::Answer(std::string_view piece, bool list) {
+  words_.Split(piece, &found_);
+  for (const TextWord& word : found_) {
+    speller_.UnknownParts(word, &unknown_);
+    if (unknown_.empty()) {
+      if (!list && !terse_) {
+        out_.Append("*");
+        out_.EndLine();
+      }
+      continue;
+    }
+    for (const TextWord& part : unknown_) {
+      if (list) {
+        out_.Append(part.text);
+        out_.EndLine();
+        continue;
+      }
+      const std::vector<std::string>& offered = corrections_.For(part.text);
+      const std::string place = std::to_string(part.offset);
+      if (offered.empty()) {
+        out_.Append("# " + std::string(part.text) + " " + place);
+      } else {
+        out_.Append("& " + std::string(part.text) + " " + std::to_string(offered.size()) + " " +
+                    place + ":");
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+          out_.Append(i == 0 ? " " : ", ");
+          out_.Append(offered[i]);
+        }
+      }
+      out_.EndLine();
+    }
+  }
+}
+
+}  // namespace velk::cli
