@@ -153,6 +153,11 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (!personalPath.empty() && !ReadPersonalList(personalPath, true, &personal, &error)) {
     return Trouble(error);
   }
+  // The one list that served every language before there was a list per language: its words
+  // stay known, and it is never written.
+  const std::string shared =
+      named || personalPath.empty() ? std::string() : SharedPersonalList(personalPath);
+  if (!shared.empty() && !ReadPersonalList(shared, true, &personal, &error)) return Trouble(error);
   const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
   const InterruptStop interrupt;
   Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());

@@ -1,8 +1,33 @@
 #include "velk/offered_corrections.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+#include "velk/code_page.h"
 #include "velk/corrections.h"
 
 namespace velk::cli {
+namespace {
+
+// Whether word (UTF-8) starts with a vowel or an h, accented or not: the words that an
+// elided form stands before (l'entrée, l'homme, dell'anno).
+bool StartsWithVowelOrH(std::string_view word) {
+  std::size_t at = 0;
+  char32_t first = DecodeUtf8(word, at);
+  if (first == kMalformedUtf8) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  icu::UnicodeString decomposed;
+  if (U_SUCCESS(status) && nfd->getDecomposition(static_cast<UChar32>(first), decomposed)) {
+    first = static_cast<char32_t>(decomposed.char32At(0));
+  }
+  return first < 0x80 && std::string_view("aeiouyhAEIOUYH").find(static_cast<char>(first)) !=
+                             std::string_view::npos;
+}
+
+}  // namespace
 
 const std::vector<std::string>& Corrections::For(std::string_view word) {
   auto known = kept_.find(std::string(word));
@@ -21,9 +46,16 @@ void Corrections::Find(std::string_view prefix, std::string_view word,
   const CodePage& page = dictionary_.codePage();
   const std::string bytes = page.FromUtf8(word);
   if (bytes.size() > static_cast<std::size_t>(kMaxWordBytes)) return;
+  const std::size_t start = words->size();
   for (const std::string& found : FindCorrections(dictionary_, bytes, maxCount_, stop_)) {
     words->push_back(std::string(prefix) + page.ToUtf8(found));
   }
+  if (prefix.empty()) return;
+  std::stable_partition(
+      words->begin() + static_cast<std::ptrdiff_t>(start), words->end(),
+      [&](const std::string& offered) {
+        return StartsWithVowelOrH(std::string_view(offered).substr(prefix.size()));
+      });
 }
 
 }  // namespace velk::cli

@@ -165,6 +165,10 @@ std::string DefaultPersonalList(const Dictionary& dictionary, const std::string&
       .string();
 }
 
+std::string SharedPersonalList(const std::string& languageList) {
+  return (fs::path(languageList).parent_path() / "personal-words").string();
+}
+
 bool ReadPersonalList(const std::string& path, bool missingIsEmpty, PersonalWords* words,
                       std::string* error) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

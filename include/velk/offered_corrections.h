@@ -25,7 +25,7 @@ class Corrections {
 
   // The corrections of word (UTF-8), best first, as UTF-8; valid until the next call. Those
   // of a word with an elided start (l'entrre) keep it: they are the corrections of the rest
-  // behind it, or without any, those of the whole.
+  // behind it, those that start with a vowel or an h first, or without any, those of the whole.
   const std::vector<std::string>& For(std::string_view word);
 
  private:

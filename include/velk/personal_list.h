@@ -20,6 +20,10 @@ inline constexpr std::size_t kMaxPersonalListBytes = std::size_t{64} << 20;
 // english.bin). Empty when the user has no home folder.
 std::string DefaultPersonalList(const Dictionary& dictionary, const std::string& dictionaryPath);
 
+// The list beside languageList that serves every language (personal-words), read but never
+// written: its words were saved before each language had a list.
+std::string SharedPersonalList(const std::string& languageList);
+
 // Adds the words of the list at path (UTF-8, one per line) to *words as listed ones; false
 // with the reason in *error when path is not a regular file, is larger than
 // kMaxPersonalListBytes, holds a NUL byte (a binary file, no word list) or cannot be read. A

@@ -42,6 +42,12 @@ TEST_F(PersonalListTest, EachLanguageHasItsOwnList) {
   EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words.pl"), "piesek\n");
   EXPECT_EQ(Answers({"-a", "-d", polish}, "piesek\n"), "*\n\n");
   EXPECT_EQ(Answers({"-a", "-d", english}, "piesek\n"), "# piesek 0\n\n");
+
+  // The list that serves every language is read and never written.
+  dir_.Write("data/velk/personal-words", "kotek\n");
+  EXPECT_EQ(Answers({"-a", "-d", english}, "kotek\n*cats\n#\n"), "*\n\n");
+  EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words"), "kotek\n");
+  EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words.en"), "cats\n");
 }
 
 // Two sessions open at once, as two editors are, each add words and save; round after round
