@@ -211,7 +211,6 @@ bool SavePersonalList(const std::string& path, bool createFolder, PersonalWords*
     ForEachLine(text, [&](std::string_view line, std::size_t) {
       if (line.empty() || !PersonalWordProblem(line).empty()) return;
       listed.insert(NormalizedNfc(line));
-      words->AddListed(line);  // another session's words count here too from now on
     });
     std::string added;
     for (const std::string& word : words->unsaved()) {

@@ -1,5 +1,6 @@
 #include "velk/personal_words.h"
 
+#include <optional>
 #include <utility>
 
 #include "builder/dictionary_builder.h"
@@ -18,18 +19,21 @@ std::string PersonalWordProblem(std::string_view word) {
 }
 
 void PersonalWords::Add(std::string_view word, bool forList) {
-  Insert(NormalizedNfc(word), forList, false);
+  std::string normalized = NormalizedNfc(word);
+  if (forList && unsavedSet_.insert(normalized).second) unsaved_.push_back(normalized);
+  Insert(std::move(normalized));
 }
 
-void PersonalWords::AddListed(std::string_view word) { Insert(NormalizedNfc(word), true, true); }
+void PersonalWords::MarkSaved() {
+  unsaved_.clear();
+  unsavedSet_.clear();
+}
 
-void PersonalWords::Insert(std::string word, bool forList, bool listed) {
-  if (forList && listed_.insert(word).second && !listed) unsaved_.push_back(word);
-  if (!known_.insert(word).second) return;
+void PersonalWords::Insert(std::string word) {
   bool lossless = true;
   std::string bytes = page_.FromUtf8(word, &lossless);
   if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes)) {
-    outsidePage_.insert(std::move(word));
+    asWritten_.insert(std::move(word));
   } else {
     pending_.push_back(std::move(bytes));
   }
@@ -39,30 +43,37 @@ void PersonalWords::Settle() const {
   if (pending_.empty()) return;
   std::vector<std::string> words = std::move(pending_);
   pending_.clear();
-  while (!levels_.empty() && levels_.back().words.size() <= words.size()) {
-    std::vector<std::string>& merged = levels_.back().words;
-    words.insert(words.end(), std::make_move_iterator(merged.begin()),
-                 std::make_move_iterator(merged.end()));
+  // A level holds its words only in its graph: merging takes them out again.
+  while (!levels_.empty() && levels_.back().words <= words.size()) {
+    CallbackSink collect([&](std::string_view word, int) {
+      words.emplace_back(word);
+      return true;
+    });
+    ForEachWord(levels_.back().dictionary, collect);
     levels_.pop_back();
   }
   Level level;
   BuildStats stats;
   Error error;
-  // The words passed PersonalWordProblem and the code page holds them, so the build holds.
+  std::optional<Dictionary> built;
   if (BuildDictionaryImage(words, &level.image, &stats, &error, page_)) {
-    if (auto built = Dictionary::Attach(level.image.data(),
-                                        level.image.size() * sizeof level.image[0], &error)) {
-      level.dictionary = std::move(*built);
-    }
+    built =
+        Dictionary::Attach(level.image.data(), level.image.size() * sizeof level.image[0], &error);
   }
-  level.words = std::move(words);
+  if (!built) {
+    // Too many unlike words for the format's bases: they still count, as written.
+    for (const std::string& word : words) asWritten_.insert(page_.ToUtf8(word));
+    return;
+  }
+  level.dictionary = std::move(*built);
+  level.words = stats.words;
   levels_.push_back(std::move(level));
 }
 
 bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
-  if (known_.empty()) return false;
-  if (outsidePage_.count(std::string(utf8)) != 0) return true;
   Settle();
+  if (!asWritten_.empty() && asWritten_.count(std::string(utf8)) != 0) return true;
+  if (levels_.empty()) return false;
   const std::string bytes = page_.FromUtf8(utf8);
   for (const Level& level : levels_) {
     if (WordExists(level.dictionary, bytes, rule)) return true;

@@ -39,7 +39,4 @@ class Speller {
   bool asciiAsIs_ = true;  // the code page's bytes 0-0x7F are ASCII
 };
 
-// Text in Unicode's normal form C (composed: e and U+0301 become é).
-std::string NormalizedNfc(std::string_view utf8);
-
 }  // namespace velk::cli
