@@ -215,12 +215,16 @@ void TrimFormat(std::string_view text, std::size_t* begin, std::size_t* end) {
   }
 }
 
-// Whether piece[begin, end) is a single letter after - or % that follows no letter or digit:
-// an option (-h, --x) or a date format's field (%y), no word.
+// Whether piece[begin, end) is a single letter after - or % that follows no letter or digit,
+// or after a backslash: an option (-h, --x), a date format's field (%y) or an escape (\n of
+// a message catalogue's text), no word.
 bool IsOptionLetter(std::string_view piece, std::size_t begin, std::size_t end) {
-  if (begin == 0 || (piece[begin - 1] != '-' && piece[begin - 1] != '%')) return false;
+  if (begin == 0) return false;
+  const char mark = piece[begin - 1];
+  if (mark != '-' && mark != '%' && mark != '\\') return false;
   std::size_t next = begin;
   DecodeUtf8(piece, next);
+  if (mark == '\\') return next == end;
   std::size_t before = begin - 1;
   while (before > 0 && piece[before - 1] == '-') --before;
   return next == end && (before == 0 || !IsAsciiAlnum(piece[before - 1]));

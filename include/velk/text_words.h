@@ -4,7 +4,8 @@
 // - words joined by hyphens are one hyphenated word (sef-contained, state-of-the-art);
 // - a token that holds a digit or an underscore (GPLv3, SIGUSR1, x86_64, UTF-8) is a name
 //   or a number, not a word: it is skipped whole, never cut; so is one glued to a printf
-//   conversion (%s, %1$s, %-10lu, file%s), and a single letter after - or % (-h, %y);
+//   conversion (%s, %1$s, %-10lu, file%s), and a single letter after - or % (-h, %y) or a
+//   backslash (\n);
 // - URLs (scheme://..., www....) and e-mail addresses are skipped;
 // - a full stop between letters ends a word (e.g, ls.c give e, g, ls, c);
 // - every space separator (U+00A0, U+202F, U+2009...) and direction mark parts words, and

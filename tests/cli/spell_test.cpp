@@ -144,9 +144,11 @@ TEST_F(SpellTest, WordsAreWhatAWriterMeans) {
        "sef\ncontained\ndgo\novr\n"},
       {"-cat- --dog-- cat--dog\n", ""},
       // printf conversions and the tokens glued to them, and single letters after - or %
-      // (options, date fields), are no words; a % that starts no conversion is prose.
+      // (options, date fields) or a backslash (escapes), are no words; a % that starts no
+      // conversion is prose.
       {"the %s of %d dogs, %1$s and %-10lu; dog%s (%5.2f) \"%s\" %%s %y -h --x\n", ""},
       {"50% quikc -quikc %brwn x-h\n", "quikc\nbrwn\nx\nh\n"},
+      {"the dog\\n the\\t cat \\quikc\n", "quikc\n"},
       // Binary-looking bytes that are no UTF-8 end words.
       {"cat\xFF\xFE"
        "dog\n",
@@ -167,8 +169,8 @@ TEST_F(SpellTest, AbbreviationsKeepTheirFullStop) {
   ASSERT_EQ(
       test::RunCli({"build", "-o", abbreviations, "-"}, "např.\netc.\ne.g.\nz.B.\nthe\n").exitCode,
       0);
-  const auto r = test::RunCli({"spell", "-d", abbreviations},
-                              "Např. the etc. e.g. z.B. the. etc např e.g\n");
+  const auto r =
+      test::RunCli({"spell", "-d", abbreviations}, "Např. the etc. e.g. z.B. the. etc např e.g\n");
   EXPECT_EQ(r.out, "etc\nnapř\ne\ng\n");
   EXPECT_EQ(r.exitCode, 1);
 }
