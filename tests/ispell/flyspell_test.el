@@ -2,7 +2,8 @@
 ;; Run: emacs --batch -Q -l flyspell_test.el VELK_ISPELL DICTIONARY TEXT EXPECTED WORD CORRECTION
 ;; flyspell-buffer marks the unknown words of TEXT; their places ("LINE:COLUMN WORD", one per
 ;; line) must be those of EXPECTED. Then ispell.el's corrections for WORD must offer
-;; CORRECTION. Prints what differs and exits 1, else exits 0.
+;; CORRECTION, and WORD put in the personal dictionary must be saved there. Prints what
+;; differs and exits 1, else exits 0.
 
 (require 'ispell)
 (require 'flyspell)
@@ -58,5 +59,22 @@
       (setq failed t)
       (princ (format "ispell.el's corrections for %s: %S; %s is not among them\n"
                      word poss correction))))
+  ;; A word put in the personal dictionary, as ispell-word's "i" does, is saved to the file
+  ;; that ispell.el names with -p, and nothing else is.
+  (ispell-send-string (concat "*" word "\n"))
+  (ispell-pdict-save t t)
+  ;; The answer to the word, known now, says that the save before it is done.
+  (setq ispell-filter nil)
+  (ispell-send-string (concat "^" word "\n"))
+  (while (progn (ispell-accept-output) (not (string= "" (car ispell-filter)))))
+  (unless (equal (cdr ispell-filter) '("*"))
+    (setq failed t)
+    (princ (format "after it was added, %s gets %S\n" word (cdr ispell-filter))))
   (ispell-kill-ispell t)
+  (let ((saved (with-temp-buffer
+                 (insert-file-contents ispell-personal-dictionary)
+                 (buffer-string))))
+    (unless (string= saved (concat word "\n"))
+      (setq failed t)
+      (princ (format "the personal dictionary holds %S, not %s alone\n" saved word))))
   (kill-emacs (if failed 1 0)))
