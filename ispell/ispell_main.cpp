@@ -113,12 +113,8 @@ bool DictionaryPath(const std::string& name, std::string* path) {
 
 int Run(const std::vector<std::string>& args, Output& out) {
   ParsedOptions options;
-  std::vector<std::string> words = {ProgramName()};
-  words.insert(words.end(), args.begin(), args.end());
-  if (!ParseOptions(words, kOptions, false, &options)) return TryHelp("");
-  if (options.Has(kHelpOption)) {
-    out.Append(Help());
-    return kExitFound;
+  if (const auto status = ParseProgramOptions(args, kOptions, Help(), out, &options)) {
+    return *status;
   }
   if (options.Has(kVersionOption) || options.Has(kBannerOption)) {
     out.Append(IspellBanner());

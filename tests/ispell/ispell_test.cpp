@@ -43,8 +43,8 @@ TEST_F(IspellTest, PipeAnswersEachLine) {
   }
 }
 
-// '#' saves the personal list: -p's file, else velk-ispell's own under XDG_DATA_HOME, named
-// after the dictionary (words.bin has no language); the next session knows its words.
+// '#' saves the personal list: -p's file, else the language's own under XDG_DATA_HOME (named
+// after the file for a dictionary without a language); the next session knows its words.
 TEST_F(IspellTest, PersonalListIsSavedAndRead) {
   const fs::path mine = dir_.path() / "mine.txt";
   EXPECT_EQ(Ispell({"-a", "-d", dict_, "-p", mine.string()}, "*Zork\n*dgo\n#\n").exitCode, 0);
