@@ -66,21 +66,23 @@
       (princ (format "ispell.el's corrections for %s: %S; %s is not among them\n"
                      word poss correction))))
   ;; A word put in the personal dictionary, as ispell-word's "i" does, is saved to the file
-  ;; that ispell.el names with -p, and nothing else is.
-  (ispell-send-string (concat "*" word "\n"))
-  (ispell-pdict-save t t)
-  ;; The answer to the word, known now, says that the save before it is done.
-  (setq ispell-filter nil)
-  (ispell-send-string (concat "^" word "\n"))
-  (while (progn (ispell-accept-output) (not (string= "" (car ispell-filter)))))
-  (unless (equal (cdr ispell-filter) '("*"))
-    (setq failed t)
-    (princ (format "after it was added, %s gets %S\n" word (cdr ispell-filter))))
-  (ispell-kill-ispell t)
-  (let ((saved (with-temp-buffer
-                 (insert-file-contents ispell-personal-dictionary)
-                 (buffer-string))))
-    (unless (string= saved (concat word "\n"))
+  ;; that ispell.el names with -p, and nothing else is (velk-ispell; enchant-2 keeps its own).
+  (when ispell-personal-dictionary
+    (ispell-send-string (concat "*" word "\n"))
+    (ispell-pdict-save t t)
+    ;; The answer to the word, known now, says that the save before it is done.
+    (setq ispell-filter nil)
+    (ispell-send-string (concat "^" word "\n"))
+    (while (progn (ispell-accept-output) (not (string= "" (car ispell-filter)))))
+    (unless (equal (cdr ispell-filter) '("*"))
       (setq failed t)
-      (princ (format "the personal dictionary holds %S, not %s alone\n" saved word))))
+      (princ (format "after it was added, %s gets %S\n" word (cdr ispell-filter)))))
+  (ispell-kill-ispell t)
+  (when ispell-personal-dictionary
+    (let ((saved (with-temp-buffer
+                   (insert-file-contents ispell-personal-dictionary)
+                   (buffer-string))))
+      (unless (string= saved (concat word "\n"))
+        (setq failed t)
+        (princ (format "the personal dictionary holds %S, not %s alone\n" saved word)))))
   (kill-emacs (if failed 1 0)))
