@@ -1,11 +1,12 @@
 # bash completion for velk-cli                                    -*- shell-script -*-
 #
-# Completes velk-cli's commands, each command's options, dictionaries (*.bin) for -d/--dict
+# Completes velk-cli's commands, each command's options, dictionaries (the installed ones by
+# name and language, and *.bin files) for -d/--dict
 # and for info and dump, files for -o/--output, -p/--personal and the operands of build and
 # spell, code page names for --code-page and iconv's encoding names for --input-encoding.
 # Works on its own; uses bash-completion's file completion when that is loaded.
 
-_velk_cli_commands="check close match spell info dump build"
+_velk_cli_commands="check close match spell info dump list build"
 _velk_cli_code_pages="windows-1250 windows-1251 windows-1252 windows-1253 windows-1254
 windows-1257 iso-8859-3 iso-8859-16"
 
@@ -19,6 +20,7 @@ _velk_cli_options() {
     match) echo "$dict $case $std" ;;
     spell) echo "$dict $case -i --ignore-case -n --line-number --suggest -p --personal --line-buffered $std" ;;
     info | dump) echo "$dict $std" ;;
+    list) echo "$std" ;;
     build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms $std" ;;
   esac
 }
@@ -74,6 +76,13 @@ _velk_cli_files() {
   fi
 }
 
+# The installed dictionaries' names and languages as velk-cli lists them now, then dictionary
+# files.
+_velk_cli_dictionaries() {
+  _velk_cli_add < <(compgen -W "$(velk-cli list 2>/dev/null | cut -f1,2 | tr '\t' '\n' | grep .)" -- "$1")
+  _velk_cli_files "$1" bin
+}
+
 # iconv's names for encodings, or a few common ones when iconv cannot list them.
 _velk_cli_encodings() {
   local names
@@ -84,7 +93,7 @@ _velk_cli_encodings() {
 # Completes $2, the value of option $1.
 _velk_cli_value() {
   case $1 in
-    -d | --dict) _velk_cli_files "$2" bin ;;
+    -d | --dict) _velk_cli_dictionaries "$2" ;;
     -o | --output | -p | --personal) _velk_cli_files "$2" ;;
     --code-page) _velk_cli_add < <(compgen -W "$_velk_cli_code_pages" -- "$2") ;;
     --input-encoding) _velk_cli_add < <(compgen -W "$(_velk_cli_encodings)" -- "$2") ;;

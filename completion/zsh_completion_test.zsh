@@ -42,7 +42,7 @@ fi
 cases=(
   '"velk-cli ch"                            check'
   '"velk-cli c"                             check close'
-  '"velk-cli "                              build check close dump info match spell'
+  '"velk-cli "                              build check close dump info list match spell'
   '"velk-cli --"                            --case-sensitive --dict --help --version'
   '"velk-cli -d e"                          english.bin'
   '"velk-cli -d english.bin c"              check close'

@@ -30,10 +30,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The install as it would be: programs, dictionaries and help under /usr/local, the default
-# setting in /etc/xdg.
+# The install as it would be: programs, dictionaries and help under /usr/local; a system-wide
+# setting in /etc/xdg names the English dictionary, whatever the locale.
 installed=$work/root
 DESTDIR=$installed cmake --install "$build" --prefix /usr/local >/dev/null
+mkdir -p "$installed/etc/xdg/Velk"
+printf '[General]\ndicname=english\n' >"$installed/etc/xdg/Velk/Velk.conf"
 unshare --map-root-user --mount true 2>/dev/null ||
   { echo "take-screenshots: unshare cannot make a private mount namespace here" >&2; exit 2; }
 

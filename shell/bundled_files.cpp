@@ -1,5 +1,5 @@
-// The system-wide default names the installed English dictionary, and the install puts
-// Velk.htm beside it; the build tree's default does the same for the build tree.
+// The install puts Velk.htm beside the dictionaries; a system-wide default that names a
+// dictionary by its path names their folder (the build tree's default does so).
 #include "shell/bundled_files.h"
 
 #include <QCoreApplication>
@@ -8,17 +8,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
-#include <optional>
-#include <string_view>
 
 #include "shell/settings.h"
-#include "velk/dictionary.h"
+#include "velk/dictionary_lookup.h"
 
 namespace velk {
 
 QString BundledFolder() {
   const QString defaultDictionary = Settings::systemDefaultDictionary();
-  if (!defaultDictionary.isEmpty()) return QFileInfo(defaultDictionary).absolutePath();
+  // It may name a language instead ("en_GB"), which says nothing of a folder.
+  if (defaultDictionary.contains(u'/')) return QFileInfo(defaultDictionary).absolutePath();
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' +
                          QStringLiteral(VELK_DATA_FROM_BIN));
 }
@@ -27,17 +26,11 @@ QString HelpFilePath() { return BundledFolder() + QStringLiteral("/Velk.htm"); }
 
 QList<BundledDictionary> BundledDictionaries() {
   QList<BundledDictionary> found;
-  const QDir folder(BundledFolder());
-  Error error;
-  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.bin")}, QDir::Files)) {
-    const std::optional<Dictionary> dictionary =
-        Dictionary::Open(QFile::encodeName(file.absoluteFilePath()).toStdString(), &error);
-    if (!dictionary) continue;
-    const std::string_view language = dictionary->languageName();
-    found.append({language.empty()
-                      ? NameOfFile(file.filePath())
-                      : QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
-                  file.absoluteFilePath()});
+  for (const InstalledDictionary& installed : InstalledDictionaries(DictionaryFolders())) {
+    const QString path = QFile::decodeName(installed.path.c_str());
+    found.append({installed.languageName.empty() ? NameOfFile(path)
+                                                 : QString::fromStdString(installed.languageName),
+                  path});
   }
   QHash<QString, int> uses;
   for (const BundledDictionary& bundled : found) ++uses[bundled.name];

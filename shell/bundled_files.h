@@ -18,8 +18,9 @@ struct BundledDictionary {
   QString path;
 };
 
-// The dictionaries in the bundled folder that open, by name: the language the file records,
-// else a name made of the file's; where two share a name, each also names its file.
+// The installed dictionaries (the user's own, then the install's) that open, by name: the
+// language the file records, else a name made of the file's; where two share a name, each
+// also names its file.
 QList<BundledDictionary> BundledDictionaries();
 
 // The name of a dictionary file without a recorded language: its file name without ".bin",

@@ -13,10 +13,14 @@
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/bundled_files.h"
 #include "shell/error_box.h"
 #include "shell/input_panel.h"
+#include "velk/dictionary_lookup.h"
 #include "velk/version.h"
 
 namespace velk {
@@ -130,20 +134,47 @@ Settings MainWindow::settingsToSave() const {
 }
 
 void MainWindow::loadRememberedDictionary() {
+  const std::vector<std::string> folders = DictionaryFolders();
   QString reason = QStringLiteral("no dictionary was chosen yet");
   if (!settings_.dictionaryPath.isEmpty()) {
-    dictionary_ = OpenDictionaryFile(settings_.dictionaryPath, &reason);
+    // The system-wide setting may name a language or an installed dictionary's name.
+    Error error;
+    const std::optional<std::string> path =
+        FindDictionary(QFile::encodeName(settings_.dictionaryPath).toStdString(), folders, &error);
+    if (path) {
+      settings_.dictionaryPath = QFile::decodeName(path->c_str());
+      dictionary_ = OpenDictionaryFile(settings_.dictionaryPath, &reason);
+    } else {
+      reason = QString::fromStdString(error.message);
+    }
+  }
+  const QString why = settings_.dictionaryPath.isEmpty()
+                          ? reason
+                          : settings_.dictionaryPath + QStringLiteral(": ") + reason;
+  QString note;
+  if (!dictionary_) {
+    // The locale's dictionary, else English, else any, stands in for one that is gone.
+    if (const std::optional<DefaultChoice> choice = DefaultDictionary(folders, nullptr)) {
+      const QString fallback = QFile::decodeName(choice->path.c_str());
+      dictionary_ = OpenDictionaryFile(fallback, &reason);
+      if (dictionary_) {
+        if (settings_.recentDictionaries.removeAll(settings_.dictionaryPath) > 0)
+          updateRecentMenu();
+        if (!settings_.dictionaryPath.isEmpty()) {
+          note = why + QStringLiteral("; the default dictionary is open instead");
+        }
+        settings_.dictionaryPath = fallback;
+      }
+    }
   }
   if (dictionary_) {
     ceilings_ = std::make_shared<ListCeilingCache>();
     settings_.addRecentDictionary(settings_.dictionaryPath);
     updateRecentMenu();
     showDictionary();
+    if (!note.isEmpty()) form_->setMessage(note);
     return;
   }
-  const QString why = settings_.dictionaryPath.isEmpty()
-                          ? reason
-                          : settings_.dictionaryPath + QStringLiteral(": ") + reason;
   form_->dictionaryLabel()->setText(kNoDictionary, why);
   form_->languageLabel()->clear();
   form_->setMessage(kNoDictionary + QStringLiteral(" (") + why + u')');
@@ -365,7 +396,8 @@ void MainWindow::showHelp() { helpWindow_->showFile(HelpFilePath()); }
 void MainWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("About Velk"),
                      QStringLiteral("<h3>%1</h3><p>Checks words, finds close spellings and "
-                                    "matches patterns in a dictionary.</p>")
+                                    "matches patterns in a dictionary.</p>"
+                                    "<p>Free software under the MIT licence.</p>")
                          .arg(ProductName()));
 }
 

@@ -22,8 +22,12 @@ class SearchCliTest : public ::testing::Test {
                             "tabel", "bat", "Bat", "bot", "caf\xE9", "CAF\xC9", "do", "dog"})))
                 .string();
     // Settings of this test only, so the user's remembered dictionary plays no part.
-    env_ = {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
-            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(), "VELK_DICTIONARY="};
+    env_ = {"HOME=" + dir_.path().string(),
+            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
+            "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
+            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(),
+            "VELK_DICTIONARY="};
   }
   test::ProcessResult Run(const std::vector<std::string>& args) {
     return test::RunCli(args, "", env_);
@@ -103,7 +107,10 @@ TEST_F(SearchCliTest, ErrorsExitWith2AndSayWhy) {
       {{"close", "-x", "-d", dict_, "a"}, "velk-cli: invalid option -- 'x'"},
       {{"close", "-d", missing, "a"},
        "velk-cli: " + missing + ": cannot open: No such file or directory"},
-      {{"match", "a*"}, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY"},
+      {{"match", "a*"},
+       "velk-cli: no dictionary is installed (in " + (dir_.path() / "data").string() +
+           "/velk/dictionaries, " + (dir_.path() / "installed").string() +
+           "); give -d DICT or set VELK_DICTIONARY"},
   };
   for (const auto& c : cases) {
     const auto r = Run(c.args);

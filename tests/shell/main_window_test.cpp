@@ -382,6 +382,8 @@ class MainWindowTest : public ShellTest {
   void menuBarHoldsTheCommands() {
     app.reset();
     const QString bundled = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries";
+    const QByteArray installed = qgetenv("VELK_DICTIONARY_DIR");
+    qputenv("VELK_DICTIONARY_DIR", bundled.toLocal8Bit());
     SetSystemDefaultDictionary(bundled + "/english.bin");
     QVERIFY((app = StartShell()));
     QStringList menus;
@@ -404,6 +406,7 @@ class MainWindowTest : public ShellTest {
       entry->trigger();
       QCOMPARE(w().dictionaryPath(), bundled + "/english.bin");
     }
+    qputenv("VELK_DICTIONARY_DIR", installed);
     for (QAction* action : actions().locked()) QVERIFY(!action->toolTip().contains(u'&'));
     PressKey(Qt::Key_4, Qt::ControlModifier);  // the case switch's key
     QCOMPARE(w().caseMode(), CaseMode::kExactCase);
@@ -534,8 +537,11 @@ class MainWindowTest : public ShellTest {
                     {"en", "English"});
     WriteDictionary(bundled + "/norwegian-bokmaal.bin", {"bok"});
     app.reset();
+    const QByteArray installed = qgetenv("VELK_DICTIONARY_DIR");
+    qputenv("VELK_DICTIONARY_DIR", bundled.toLocal8Bit());
     SetSystemDefaultDictionary(bundled + "/english.bin");
     QVERIFY((app = StartShell()));
+    qputenv("VELK_DICTIONARY_DIR", installed);
     QStringList names;
     for (QAction* entry : actions().dictionaries->actions()) names << entry->text();
     QCOMPARE(names, (QStringList{"English (english)", "English (english-huge)", "Greek",

@@ -47,6 +47,9 @@ ShellTestFolders::ShellTestFolders() {
   qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   qputenv("HOME", MakeFolder("home").toLocal8Bit());
   qputenv("TMPDIR", MakeFolder("tmp").toLocal8Bit());
+  // No installed dictionary but those a test puts here.
+  qputenv("XDG_DATA_HOME", MakeFolder("data").toLocal8Bit());
+  qputenv("VELK_DICTIONARY_DIR", MakeFolder("installed").toLocal8Bit());
   MakeFolder("files");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -124,6 +124,39 @@ class StartupTest : public ShellTest {
     QCOMPARE(RememberedDictionary(), gone);
   }
 
+  // With dictionaries installed, the locale's stands in for a remembered one that is gone,
+  // and the window says why; a system-wide setting may name a language.
+  void installedDictionaryStandsInForAGoneOne() {
+    const QString installed = qEnvironmentVariable("VELK_DICTIONARY_DIR");
+    const QString polish = WriteDictionary(installed + "/polish.bin", {"zebra"},
+                                           CodePage::Windows1252(), {"pl", "Polish"});
+    const QString british = WriteDictionary(installed + "/british.bin", {"zebra"},
+                                            CodePage::Windows1252(), {"en-GB", "English"});
+    const QByteArray lang = qgetenv("LANG"), all = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "pl_PL.UTF-8");
+    const QString gone = FilesDir() + "/gone/words.bin";
+    RememberDictionary(gone);
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), polish);
+    QVERIFY2(message()->text().startsWith(gone + ": "), qPrintable(message()->text()));
+    app.reset();
+    QFile::remove(UserSettingsFile());
+    QVERIFY((app = StartShell()));  // nothing remembered: the locale's, without a word
+    QCOMPARE(dictionaryLabel()->text(), polish);
+    QVERIFY2(!message()->text().startsWith(gone), qPrintable(message()->text()));
+    app.reset();
+    QFile::remove(UserSettingsFile());
+    SetSystemDefaultDictionary(QStringLiteral("en_GB"));
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), british);
+    app.reset();
+    qputenv("LC_ALL", all);
+    qputenv("LANG", lang);
+    SetSystemDefaultDictionary(QString());
+    QFile::remove(polish);
+    QFile::remove(british);
+  }
+
   // Settings that could only come from damage are not trusted: a place that gives no whole
   // window on a screen, a size below the window's minimum, a dictionary path that is no
   // string. The window opens at its default place, and that is what is saved.

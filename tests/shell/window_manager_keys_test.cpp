@@ -213,6 +213,7 @@ class WindowManagerKeysTest : public ShellTest {
       QSKIP("needs an X server with a window manager: run by with_window_manager.sh");
     }
     // The bundled dictionaries, for the Dictionaries menu.
+    qputenv("VELK_DICTIONARY_DIR", VELK_BUILD_DIR "/dictionaries");
     SetSystemDefaultDictionary(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
     tableFile = WriteDictionary(
         FilesDir() + "/table.bin",
