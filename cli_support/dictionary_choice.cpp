@@ -1,5 +1,6 @@
 #include "cli_support/dictionary_choice.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "cli_support/cli_support.h"
@@ -84,6 +85,11 @@ bool StillUnchanged(const ChosenDictionary& chosen) {
   if (chosen.dictionary.Unchanged(nullptr)) return true;
   Trouble(chosen.path + ": the file changed during the search; the results may be wrong");
   return false;
+}
+
+void SayStopped(std::size_t found) {
+  std::fprintf(stderr, "%s: Stopped by interrupt: %zu word%s found so far\n", ProgramName(), found,
+               found == 1 ? "" : "s");
 }
 
 int SearchEndStatus(const ChosenDictionary& chosen, bool interrupted, bool found) {

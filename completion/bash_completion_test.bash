@@ -32,13 +32,15 @@ cases='
 "velk-cli check -- -"
 "velk-cli check tab"
 "velk-cli check "
-"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --version
-"velk-cli match -"                           --case-sensitive --dict --help --version -d -s
+"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --order --version
+"velk-cli match -"                           --case-sensitive --dict --help --order --version -d -s
+"velk-cli dump --order "                     alphabetical bytes
+"velk-cli match --order=a"                   alphabetical
 "velk-cli spell --"                          --case-sensitive --dict --help --ignore-case --line-buffered --line-number --personal --suggest --version
 "velk-cli info -"                            --dict --help --version -d
-"velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version -o
-"velk-cli build --code-page "                iso-8859-16 iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
-"velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
+"velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --max-forms --output --skip-invalid --version -o
+"velk-cli build --code-page "                iso-8859-16 iso-8859-3 rk1048 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257 windows-874
+"velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257
 "velk-cli build --code-page=iso"             iso-8859-16 iso-8859-3
 "velk-cli build --input-encoding "           ~ UTF-8 WINDOWS-1252
 "velk-cli build --input-encoding=WINDOWS-125" ~ WINDOWS-1252
@@ -57,7 +59,7 @@ cases='
 "velk-cli build -o my.bin "                  dicts english.bin french.bin words.txt
 "velk-cli build -o my.bin w"                 words.txt
 "velk-cli build --output=w"                  words.txt
-"velk-cli build -o - --"                     --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version
+"velk-cli build -o - --"                     --aff --code-page --forms --help --hunspell --input-encoding --language --max-forms --output --skip-invalid --version
 "velk-cli spell "                            dicts english.bin french.bin words.txt
 "velk-cli spell -p w"                        words.txt
 "velk-cli check -p "

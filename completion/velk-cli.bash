@@ -8,7 +8,7 @@
 
 _velk_cli_commands="check close match spell info dump list build"
 _velk_cli_code_pages="windows-1250 windows-1251 windows-1252 windows-1253 windows-1254
-windows-1257 iso-8859-3 iso-8859-16"
+windows-1257 iso-8859-3 iso-8859-16 windows-1255 windows-1256 windows-874 rk1048"
 
 # The options of command $1; "" for those before the command.
 _velk_cli_options() {
@@ -16,19 +16,21 @@ _velk_cli_options() {
   case $1 in
     "") echo "$dict $case -h $std" ;;
     check) echo "$dict $case -v --invert-match -q --quiet --line-buffered $std" ;;
-    close) echo "$dict $case --distance --line-buffered $std" ;;
-    match) echo "$dict $case $std" ;;
+    close) echo "$dict $case --distance --order --line-buffered $std" ;;
+    match) echo "$dict $case --order $std" ;;
     spell) echo "$dict $case -i --ignore-case -n --line-number --suggest -p --personal --line-buffered $std" ;;
-    info | dump) echo "$dict $std" ;;
+    info) echo "$dict $std" ;;
+    dump) echo "$dict --order $std" ;;
     list) echo "$std" ;;
-    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms $std" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms --max-forms $std" ;;
   esac
 }
 
 # The options of command $1 ("" before the command) that take a value.
 _velk_cli_value_options() {
   case $1 in
-    "" | check | close | match | info | dump) echo "-d --dict" ;;
+    "" | check | info) echo "-d --dict" ;;
+    close | match | dump) echo "-d --dict --order" ;;
     spell) echo "-d --dict -p --personal" ;;
     build) echo "-o --output --code-page --input-encoding --language" ;;
   esac
@@ -96,6 +98,7 @@ _velk_cli_value() {
     -d | --dict) _velk_cli_dictionaries "$2" ;;
     -o | --output | -p | --personal) _velk_cli_files "$2" ;;
     --code-page) _velk_cli_add < <(compgen -W "$_velk_cli_code_pages" -- "$2") ;;
+    --order) _velk_cli_add < <(compgen -W "bytes alphabetical" -- "$2") ;;
     --input-encoding) _velk_cli_add < <(compgen -W "$(_velk_cli_encodings)" -- "$2") ;;
   esac
 }

@@ -10,7 +10,8 @@ namespace velk {
 // the data folder of an install beside this program.
 QString BundledFolder();
 
-// Velk.htm in the bundled folder.
+// The help page in the bundled folder: Velk_LANGUAGE.htm for the first of the user's languages
+// that has one (before English), else Velk.htm.
 QString HelpFilePath();
 
 struct BundledDictionary {

@@ -438,5 +438,43 @@ TEST_F(CliTest, WriteErrorsSayWhy) {
   }
 }
 
+// --order=alphabetical lists close, match and dump in the order of the dictionary's language:
+// Polish ł after l and ś after s, not after z as in the code page's byte order; byte order
+// stays the default, and an unknown order is a usage error.
+TEST_F(CliTest, AlphabeticalOrderFollowsTheLanguage) {
+  const std::string polish = (dir_.path() / "polish.bin").string();
+  ASSERT_EQ(Run({"build", "--language", "pl", "-o", polish, "-"},
+                "zebra\nłódź\nlody\nŁask\nser\nśnieg\nsęk\nLublin\nlas\nłas\nmas\n")
+                .exitCode,
+            0);
+  const std::string bytes = "Lublin\nlas\nlody\nmas\nser\nsęk\nzebra\nśnieg\nŁask\nłas\nłódź\n";
+  const std::string alphabetical =
+      "las\nlody\nLublin\nłas\nŁask\nłódź\nmas\nser\nsęk\nśnieg\nzebra\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"dump", polish}, bytes},
+      {{"dump", "--order=bytes", polish}, bytes},
+      {{"dump", "--order=alphabetical", polish}, alphabetical},
+      {{"match", "-d", polish, "*"}, bytes},
+      {{"match", "--order", "alphabetical", "-d", polish, "*"}, alphabetical},
+      {{"close", "-d", polish, "--distance", "las"}, "las\t0\nmas\t1\nłas\t1\n"},
+      {{"close", "--order=alphabetical", "-d", polish, "--distance", "las"},
+       "las\t0\nłas\t1\nmas\t1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  const auto wrong = Run({"match", "--order=random", "-d", polish, "*"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err,
+            "velk-cli: invalid order 'random': bytes or alphabetical\n"
+            "Try 'velk-cli match --help' for more information.\n");
+}
+
 }  // namespace
 }  // namespace velk

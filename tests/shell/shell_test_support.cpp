@@ -139,6 +139,21 @@ void LiftCeilings(MainWindow& window) {
   window.runner().setFixedCeiling(kNone, kNone);
 }
 
+bool StartEndlessSearch(MainWindow& window, int timeoutMs) {
+  LiftCeilings(window);
+  window.form()->wordBox()->setText(QStringLiteral("*"));
+  window.runMatchPattern();
+  return window.busy() &&
+         QTest::qWaitFor([&] { return window.busyDialog()->isVisible(); }, timeoutMs);
+}
+
+MainWindow* RunningWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
+  }
+  return nullptr;
+}
+
 QStringList ResultLines(MainWindow& window) {
   const ResultsModel* model = window.form()->resultsList()->resultsModel();
   QStringList lines;
