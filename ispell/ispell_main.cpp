@@ -11,9 +11,8 @@
 #include "cli_support/interrupt.h"
 #include "cli_support/line_reader.h"
 #include "cli_support/usage.h"
+#include "cli_support/watched_dictionary.h"
 #include "textcheck/ispell_session.h"
-#include "velk/corrections.h"
-#include "velk/offered_corrections.h"
 #include "velk/personal_list.h"
 
 namespace {
@@ -99,7 +98,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (options.Has(kIspellDictOption)) {
     dictionaryOptions.values[kDictOption.key()] = options.Value(kIspellDictOption);
   }
-  const auto chosen = OpenChosenDictionary(dictionaryOptions);
+  auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;
   const bool named = options.Has(kPersonalOption);
   const std::string personalPath = named ? options.Value(kPersonalOption)
@@ -114,19 +113,19 @@ int Run(const std::vector<std::string>& args, Output& out) {
   const std::string shared =
       named || personalPath.empty() ? std::string() : SharedPersonalList(personalPath);
   if (!shared.empty() && !ReadPersonalList(shared, true, &personal, &error)) return Trouble(error);
-  const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
   const InterruptStop interrupt;
-  Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
-  IspellSession session(speller, personal, {personalPath, !named}, corrections, out);
+  WatchedDictionary dictionary(std::move(*chosen));
+  IspellSession session(dictionary, personal, {personalPath, !named}, interrupt.token(), out);
   LineReader input = LineReader::Open("-");
   if (pipe) {
     session.Pipe(input);
   } else {
     session.List(input);
   }
+  if (session.lost()) return kExitTrouble;
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return StillUnchanged(*chosen) && !session.saveFailed() ? kExitFound : kExitTrouble;
+  return session.saveFailed() ? kExitTrouble : kExitFound;
 }
 
 }  // namespace

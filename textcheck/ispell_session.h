@@ -3,11 +3,14 @@
 // character manage the session instead.
 #pragma once
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "cli_support/line_reader.h"
 #include "cli_support/output.h"
+#include "cli_support/watched_dictionary.h"
 #include "velk/offered_corrections.h"
 #include "velk/spelling.h"
 #include "velk/text_words.h"
@@ -19,19 +22,24 @@ std::string IspellBanner();
 
 class IspellSession {
  public:
-  // Where '#' saves the personal list: personalPath (none when empty), in a folder that the
-  // save creates when createFolder.
+  // Where '#' saves the personal list: path (none when empty), in a folder that the save
+  // creates when createFolder.
   struct PersonalList {
     std::string path;
     bool createFolder;
   };
-  IspellSession(const Speller& speller, PersonalWords& personal, PersonalList list,
-                Corrections& corrections, Output& out);
+  // stop ends a search for corrections.
+  IspellSession(WatchedDictionary& dictionary, PersonalWords& personal, PersonalList list,
+                std::stop_token stop, Output& out);
 
   // Answers each line of input (-a), flushing after each answer.
   void Pipe(LineReader& input);
   // Lists the unknown words of input, one per line, each time they occur (-l).
   void List(LineReader& input);
+
+  // Whether the session stopped because its dictionary changed and no longer opens (said
+  // on standard error).
+  bool lost() const { return lost_; }
   // Whether a '#' failed to save (each failure is said on standard error at once).
   bool saveFailed() const { return saveFailed_; }
 
@@ -41,17 +49,33 @@ class IspellSession {
   // Adds word for the session or (forList) to the list too, or says why it cannot.
   void Add(std::string_view word, bool forList);
   void Save();
-  // The answers for the words of one piece of text.
+  // The answers for the words of one piece of text, from the dictionary as it is now.
   void Answer(std::string_view piece, bool list);
+  // The answers for found_, into answer_.
+  void Compose(bool list);
+  // Before an answer: opens the dictionary anew when its file changed; false when it no
+  // longer opens.
+  bool Current();
+  // The speller and corrections of the dictionary as it is now.
+  void Attach();
+  // Ends the session: its dictionary changed and cannot be read (why), which it says.
+  void Lose(const std::string& why);
 
-  const Speller& speller_;
+  // How many times an answer is composed again while its dictionary keeps changing.
+  static constexpr int kMaxRounds = 20;
+
+  WatchedDictionary& dictionary_;
   PersonalWords& personal_;
   PersonalList list_;
-  Corrections& corrections_;
+  std::stop_token stop_;
+  std::optional<Speller> speller_;
+  std::optional<Corrections> corrections_;
   Output& out_;
+  bool lost_ = false;
+  bool saveFailed_ = false;
+  std::string answer_;  // the answer being composed
   TextWords words_;
   bool terse_ = false;
-  bool saveFailed_ = false;
   std::string escaped_;  // a line after '^', with the '^' as a blank
   std::vector<TextWord> found_;
   std::vector<TextWord> unknown_;

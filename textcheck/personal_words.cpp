@@ -29,9 +29,26 @@ void PersonalWords::MarkSaved() {
   unsavedSet_.clear();
 }
 
+void PersonalWords::UseCodePage(const CodePage& page) {
+  if (&page == page_) return;
+  Settle();
+  std::vector<std::string> words(asWritten_.begin(), asWritten_.end());
+  for (const Level& level : levels_) {
+    CallbackSink collect([&](std::string_view word, int) {
+      words.push_back(page_->ToUtf8(word));
+      return true;
+    });
+    ForEachWord(level.dictionary, collect);
+  }
+  levels_.clear();
+  asWritten_.clear();
+  page_ = &page;
+  for (std::string& word : words) Insert(std::move(word));
+}
+
 void PersonalWords::Insert(std::string word) {
   bool lossless = true;
-  std::string bytes = page_.FromUtf8(word, &lossless);
+  std::string bytes = page_->FromUtf8(word, &lossless);
   if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes)) {
     asWritten_.insert(std::move(word));
   } else {
@@ -56,13 +73,13 @@ void PersonalWords::Settle() const {
   BuildStats stats;
   Error error;
   std::optional<Dictionary> built;
-  if (BuildDictionaryImage(words, &level.image, &stats, &error, page_)) {
+  if (BuildDictionaryImage(words, &level.image, &stats, &error, *page_)) {
     built =
         Dictionary::Attach(level.image.data(), level.image.size() * sizeof level.image[0], &error);
   }
   if (!built) {
     // Too many unlike words for the format's bases: they still count, as written.
-    for (const std::string& word : words) asWritten_.insert(page_.ToUtf8(word));
+    for (const std::string& word : words) asWritten_.insert(page_->ToUtf8(word));
     return;
   }
   level.dictionary = std::move(*built);
@@ -74,7 +91,7 @@ bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
   Settle();
   if (!asWritten_.empty() && asWritten_.count(std::string(utf8)) != 0) return true;
   if (levels_.empty()) return false;
-  const std::string bytes = page_.FromUtf8(utf8);
+  const std::string bytes = page_->FromUtf8(utf8);
   for (const Level& level : levels_) {
     if (WordExists(level.dictionary, bytes, rule)) return true;
   }

@@ -31,7 +31,10 @@ std::string NormalizedNfc(std::string_view utf8);
 // do the words of a level whose graph does not fit the dictionary format.
 class PersonalWords {
  public:
-  explicit PersonalWords(const CodePage& page) : page_(page) {}
+  explicit PersonalWords(const CodePage& page) : page_(&page) {}
+
+  // Holds the words in page from now on, for a dictionary that was opened anew.
+  void UseCodePage(const CodePage& page);
 
   // Adds word (UTF-8, without a PersonalWordProblem) for this session, or (forList) also to
   // the words that the next save puts in the list.
@@ -55,7 +58,7 @@ class PersonalWords {
   // Gives the pending words a level of their own and merges levels that are no larger.
   void Settle() const;
 
-  const CodePage& page_;
+  const CodePage* page_;
   std::vector<std::string> unsaved_;
   std::unordered_set<std::string> unsavedSet_;
   mutable std::unordered_set<std::string> asWritten_;  // UTF-8 words matched only as written
