@@ -13,6 +13,7 @@
 #include "cli_support/line_reader.h"
 #include "velk/corrections.h"
 #include "velk/offered_corrections.h"
+#include "velk/personal_list.h"
 #include "velk/spelling.h"
 #include "velk/text_words.h"
 
@@ -126,7 +127,9 @@ int RunSpell(const Invocation& invocation) {
   PersonalWords personal(chosen->dictionary.codePage());
   if (options.Has(kPersonalOption)) {
     std::string error;
-    if (!personal.Read(options.Value(kPersonalOption), false, &error)) return Trouble(error);
+    if (!ReadPersonalList(options.Value(kPersonalOption), false, &personal, &error)) {
+      return Trouble(error);
+    }
   }
   std::size_t suggestions = 0;
   if (options.Has(kSuggestOption)) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/letter_variants.h"
+
 namespace velk {
 namespace {
 
@@ -20,6 +22,9 @@ constexpr int kSilentLetter = 60;       // an h left out or added (wich, rythm)
 constexpr int kSwap = 50;               // two neighbouring letters swapped
 constexpr int kVowelSwap = 40;          // two neighbouring vowels swapped (ie for ei)
 constexpr int kFirstLetter = 50;        // added to an edit of the first letter
+constexpr int kDiacritic = 25;          // a letter with another diacritic or none (a for ą)
+constexpr int kConfusion = 20;          // one of the language's confusions (rz for ż)
+constexpr int kNoWay = kFullEdit * 1000;
 
 // Lower-case vowels of the Latin scripts; y too, which stands for i as often.
 constexpr char32_t kVowels[] = U"aeiouyàáâãäåæèéêëìíîïòóôõöøùúûüýÿąęėįųūēīōœ";
@@ -55,7 +60,7 @@ bool SoundAlike(char a, char b) {
 
 }  // namespace
 
-CorrectionCost::CorrectionCost(const CodePage& page) {
+CorrectionCost::CorrectionCost(const CodePage& page, std::string_view languageTag) {
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
     Letter& letter = letters_[b];
@@ -64,6 +69,28 @@ CorrectionCost::CorrectionCost(const CodePage& page) {
     letter.ascii = u >= 'a' && u <= 'z' ? static_cast<char>(u) : 0;
     letter.vowel =
         std::find(std::begin(kVowels), std::end(kVowels) - 1, u) != std::end(kVowels) - 1;
+    letter.base = BaseLetter(u);
+  }
+  for (int a = 0; a < 256; ++a) {
+    const Letter& letter = letters_[a];
+    if (letter.folded != a) continue;
+    for (int b = 0; b < 256; ++b) {
+      if (letters_[b].folded == b && letters_[b].base == letter.base) {
+        kin_[a].push_back(static_cast<char>(b));
+      }
+    }
+    if (kin_[a].size() < 2) kin_[a].clear();
+  }
+  for (const LetterConfusion& confusion : LetterConfusions(languageTag)) {
+    bool oneFits = true, otherFits = true;
+    std::string one = page.FromUtf8(confusion.one, &oneFits);
+    std::string other = page.FromUtf8(confusion.other, &otherFits);
+    if (!oneFits || !otherFits) continue;
+    for (std::string* side : {&one, &other}) {
+      for (char& c : *side) c = static_cast<char>(letters_[static_cast<unsigned char>(c)].folded);
+    }
+    if (other.size() <= 2) confusions_.emplace_back(other, one);
+    if (one.size() <= 2) confusions_.emplace_back(one, other);
   }
 }
 
@@ -71,12 +98,75 @@ int CorrectionCost::Substitution(unsigned char a, unsigned char b) const {
   const Letter& x = letters_[a];
   const Letter& y = letters_[b];
   if (x.folded == y.folded) return 0;
+  if (x.base == y.base) return kDiacritic;
   if (x.vowel && y.vowel) return kVowelSubstitution;
   if (x.ascii != 0 && y.ascii != 0 &&
       (KeyboardNeighbours(x.ascii, y.ascii) || SoundAlike(x.ascii, y.ascii))) {
     return kNearSubstitution;
   }
   return kFullEdit;
+}
+
+std::vector<std::string> CorrectionCost::Unconfused(std::string_view typed) const {
+  std::string folded(typed);
+  for (char& c : folded) c = static_cast<char>(letters_[static_cast<unsigned char>(c)].folded);
+  std::vector<std::string> variants;
+  for (const auto& [from, to] : confusions_) {
+    for (std::size_t at = folded.find(from); at != std::string::npos;
+         at = folded.find(from, at + 1)) {
+      variants.push_back(std::string(typed).replace(at, from.size(), to));
+    }
+  }
+  return variants;
+}
+
+std::vector<std::string> CorrectionCost::Reaccented(std::string_view typed) const {
+  std::size_t count = 1;
+  for (const char c : typed) {
+    const std::size_t kin = kin_[letters_[static_cast<unsigned char>(c)].folded].size();
+    count *= std::max<std::size_t>(kin, 1);
+    if (count > kMaxAccentVariants) return {};
+  }
+  // A counter whose digits are the letters' places among their kin, from typed's own round
+  // to the one before it.
+  std::vector<std::size_t> places;  // the letters with kin
+  std::vector<std::size_t> choice;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    const unsigned char folded = letters_[static_cast<unsigned char>(typed[at])].folded;
+    if (kin_[folded].empty()) continue;
+    places.push_back(at);
+    choice.push_back(kin_[folded].find(static_cast<char>(folded)));
+  }
+  std::vector<std::string> variants;
+  std::string variant(typed);
+  for (std::size_t n = 1; n < count; ++n) {
+    for (std::size_t digit = 0; digit < places.size(); ++digit) {
+      const std::string& kin =
+          kin_[letters_[static_cast<unsigned char>(typed[places[digit]])].folded];
+      choice[digit] = (choice[digit] + 1) % kin.size();
+      variant[places[digit]] = kin[choice[digit]];
+      if (choice[digit] != 0) break;
+    }
+    variants.push_back(variant);
+  }
+  return variants;
+}
+
+int CorrectionCost::Confused(std::string_view typed, std::string_view meant, std::size_t i,
+                             std::size_t j, const int* before, const int* above) const {
+  const auto folded = [this](std::string_view text, std::size_t end, std::size_t size) {
+    std::string bytes(text.substr(end - size, size));
+    for (char& c : bytes) c = static_cast<char>(letters_[static_cast<unsigned char>(c)].folded);
+    return bytes;
+  };
+  int best = kNoWay;
+  for (const auto& [from, to] : confusions_) {
+    if (from.size() > i || to.size() > j) continue;
+    if (folded(typed, i, from.size()) != from || folded(meant, j, to.size()) != to) continue;
+    const int* start = from.size() == 1 ? above : before;
+    best = std::min(best, start[j - to.size()] + kConfusion);
+  }
+  return best;
 }
 
 int CorrectionCost::Between(std::string_view typed, std::string_view meant) const {
@@ -114,7 +204,8 @@ int CorrectionCost::Between(std::string_view typed, std::string_view meant) cons
     for (std::size_t j = 1; j <= w; ++j) {
       const int substitution = Substitution(static_cast<unsigned char>(typed[i - 1]),
                                             static_cast<unsigned char>(meant[j - 1]));
-      int best = above[j - 1] + substitution + (substitution != 0 ? firstLetter(i - 1) : 0);
+      const bool plain = substitution != 0 && substitution != kDiacritic;
+      int best = above[j - 1] + substitution + (plain ? firstLetter(i - 1) : 0);
       best = std::min(best, above[j] + deletion);
       const int insertion = gapCost(m, j - 1, w);
       best = std::min(best, row[j - 1] + insertion);
@@ -122,6 +213,7 @@ int CorrectionCost::Between(std::string_view typed, std::string_view meant) cons
         const bool vowels = letters_[t(i - 1)].vowel && letters_[t(i - 2)].vowel;
         best = std::min(best, before[j - 2] + (vowels ? kVowelSwap : kSwap));
       }
+      if (!confusions_.empty()) best = std::min(best, Confused(typed, meant, i, j, before, above));
       row[j] = best;
     }
     std::swap(before, above);

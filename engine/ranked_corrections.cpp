@@ -91,10 +91,20 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
     FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {2, true, true}, candidates,
                              stop);
   }
-
   const CodePage& page = dictionary.codePage();
   const CaseForm form = FormOf(page, word);
-  const CorrectionCost cost(page);
+  const CorrectionCost cost(page, dictionary.languageTag());
+  std::vector<std::string> variants = cost.Unconfused(word);
+  for (std::string& variant : cost.Reaccented(word)) {
+    if (WordExists(dictionary, variant, CaseMode::kEitherCase))
+      variants.push_back(std::move(variant));
+  }
+  for (const std::string& variant : variants) {
+    if (variant.size() <= kMaxWordBytes) {
+      FindCloseSpellingsWithin(dictionary, variant, CaseMode::kEitherCase, {0, false, false},
+                               candidates, stop);
+    }
+  }
   std::vector<Ranked> ranked;
   for (const Suggestion& entry : candidates.OrderSuggestions().entries) {
     if (stop.stop_requested()) break;

@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> pieces = fuzz::Pieces(text, onFile);
   {
     Output out(outFd);
-    IspellSession session(watched, personal, fuzz::Folder().list(), {}, out);
+    IspellSession session(watched, personal, {fuzz::Folder().list(), false}, {}, out);
     for (std::size_t i = 0; i < pieces.size() && !session.lost(); ++i) {
       // Sizes differ, so that a rewrite in place is seen whenever it lands.
       if (i > 0) fuzz::Replace(file, fuzz::Bytes(fuzz::Image(i % 2)), i % 4 < 2);

@@ -13,7 +13,7 @@
 #include "cli_support/usage.h"
 #include "cli_support/watched_dictionary.h"
 #include "textcheck/ispell_session.h"
-#include "textcheck/personal_list.h"
+#include "velk/personal_list.h"
 
 namespace {
 
@@ -100,19 +100,22 @@ int Run(const std::vector<std::string>& args, Output& out) {
   }
   auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;
-  const std::string personalPath = options.Has(kPersonalOption)
-                                       ? options.Value(kPersonalOption)
-                                       : DefaultPersonalList(chosen->dictionary, chosen->path);
+  const bool named = options.Has(kPersonalOption);
+  const std::string personalPath = named ? options.Value(kPersonalOption)
+                                         : DefaultPersonalList(chosen->dictionary, chosen->path);
   PersonalWords personal(chosen->dictionary.codePage());
   std::string error;
-  if (!personal.Read(personalPath, true, &error)) return Trouble(error);
-  if (!options.Has(kPersonalOption)) {
-    std::error_code ec;
-    fs::create_directories(fs::path(personalPath).parent_path(), ec);
+  if (!personalPath.empty() && !ReadPersonalList(personalPath, true, &personal, &error)) {
+    return Trouble(error);
   }
+  // The one list that served every language before there was a list per language: its words
+  // stay known, and it is never written.
+  const std::string shared =
+      named || personalPath.empty() ? std::string() : SharedPersonalList(personalPath);
+  if (!shared.empty() && !ReadPersonalList(shared, true, &personal, &error)) return Trouble(error);
   const InterruptStop interrupt;
   WatchedDictionary dictionary(std::move(*chosen));
-  IspellSession session(dictionary, personal, personalPath, interrupt.token(), out);
+  IspellSession session(dictionary, personal, {personalPath, !named}, interrupt.token(), out);
   LineReader input = LineReader::Open("-");
   if (pipe) {
     session.Pipe(input);
@@ -122,7 +125,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (session.lost()) return kExitTrouble;
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return kExitFound;
+  return session.saveFailed() ? kExitTrouble : kExitFound;
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ class UnicodeLibrary {
   decltype(&::unorm2_getNFCInstance) nfcInstance;
   decltype(&::unorm2_isNormalized) isNormalized;
   decltype(&::unorm2_normalize) normalize;
+  decltype(&::unorm2_getNFDInstance) nfdInstance;
+  decltype(&::unorm2_getDecomposition) decomposition;
   // Locales and their names.
   decltype(&::uloc_forLanguageTag) localeForTag;
   decltype(&::uloc_toLanguageTag) localeToTag;

@@ -59,6 +59,8 @@ UnicodeLibrary::UnicodeLibrary() : handle_(Open(kLibrary)) {
   VELK_ICU_FIND(nfcInstance, unorm2_getNFCInstance);
   VELK_ICU_FIND(isNormalized, unorm2_isNormalized);
   VELK_ICU_FIND(normalize, unorm2_normalize);
+  VELK_ICU_FIND(nfdInstance, unorm2_getNFDInstance);
+  VELK_ICU_FIND(decomposition, unorm2_getDecomposition);
   VELK_ICU_FIND(localeForTag, uloc_forLanguageTag);
   VELK_ICU_FIND(localeToTag, uloc_toLanguageTag);
   VELK_ICU_FIND(localeLanguage, uloc_getLanguage);

@@ -8,6 +8,7 @@
 #include "cli_support/interrupt.h"
 #include "platform/file_kind.h"
 #include "velk/corrections.h"
+#include "velk/personal_list.h"
 #include "velk/version.h"
 
 namespace velk::cli {
@@ -46,10 +47,10 @@ std::string IspellBanner() {
 }
 
 IspellSession::IspellSession(WatchedDictionary& dictionary, PersonalWords& personal,
-                             std::string personalPath, std::stop_token stop, Output& out)
+                             PersonalList list, std::stop_token stop, Output& out)
     : dictionary_(dictionary),
       personal_(personal),
-      personalPath_(std::move(personalPath)),
+      list_(std::move(list)),
       stop_(std::move(stop)),
       out_(out),
       words_(true) {
@@ -134,19 +135,17 @@ bool IspellSession::Command(std::string_view line) {
   const std::string_view word = Trimmed(line.substr(1));
   switch (line[0]) {
     case '*':  // add to the personal list
-      if (!word.empty()) personal_.Add(word, false);
+      Add(word, true);
       return true;
     case '&':  // add to the personal list, in lower case
-      if (!word.empty()) personal_.Add(LowerCase(unicode_, word), false);
+      Add(LowerCase(unicode_, word), true);
       return true;
     case '@':  // accept for this session
-      if (!word.empty()) personal_.Add(word, true);
+      Add(word, false);
       return true;
-    case '#': {  // save the personal list
-      std::string error;
-      if (!personal_.Save(personalPath_, &error)) Trouble(error);
+    case '#':  // save the personal list
+      Save();
       return true;
-    }
     case '!':  // terse: nothing for a known word
       terse_ = true;
       return true;
@@ -160,6 +159,27 @@ bool IspellSession::Command(std::string_view line) {
     default:
       return false;
   }
+}
+
+void IspellSession::Add(std::string_view word, bool forList) {
+  if (word.empty()) return;
+  if (const std::string problem = PersonalWordProblem(word); !problem.empty()) {
+    Trouble("cannot add a word: " + problem);
+    return;
+  }
+  personal_.Add(word, forList);
+}
+
+void IspellSession::Save() {
+  std::string error;
+  if (list_.path.empty()) {
+    if (personal_.unsaved().empty()) return;
+    error = "no personal word list to save to: HOME is unset and the account has no home folder";
+  } else if (SavePersonalList(list_.path, list_.createFolder, &personal_, &error)) {
+    return;
+  }
+  Trouble(error + "; the words stay for this session");
+  saveFailed_ = true;
 }
 
 void IspellSession::Answer(std::string_view piece, bool list) {

@@ -23,8 +23,14 @@ std::string IspellBanner();
 
 class IspellSession {
  public:
-  // personalPath: where '#' saves the personal list; stop ends a search for corrections.
-  IspellSession(WatchedDictionary& dictionary, PersonalWords& personal, std::string personalPath,
+  // Where '#' saves the personal list: path (none when empty), in a folder that the save
+  // creates when createFolder.
+  struct PersonalList {
+    std::string path;
+    bool createFolder;
+  };
+  // stop ends a search for corrections.
+  IspellSession(WatchedDictionary& dictionary, PersonalWords& personal, PersonalList list,
                 std::stop_token stop, Output& out);
 
   // Answers each line of input (-a), flushing after each answer.
@@ -35,10 +41,15 @@ class IspellSession {
   // Whether the session stopped because its dictionary changed and no longer opens (said
   // on standard error).
   bool lost() const { return lost_; }
+  // Whether a '#' failed to save (each failure is said on standard error at once).
+  bool saveFailed() const { return saveFailed_; }
 
  private:
   // Handles a command line; false when the line is text to check.
   bool Command(std::string_view line);
+  // Adds word for the session or (forList) to the list too, or says why it cannot.
+  void Add(std::string_view word, bool forList);
+  void Save();
   // The answers for the words of one piece of text, from the dictionary as it is now.
   void Answer(std::string_view piece, bool list);
   // The answers for found_, into answer_.
@@ -56,12 +67,13 @@ class IspellSession {
 
   WatchedDictionary& dictionary_;
   PersonalWords& personal_;
-  std::string personalPath_;
+  PersonalList list_;
   std::stop_token stop_;
   std::optional<Speller> speller_;
   std::optional<Corrections> corrections_;
   Output& out_;
   bool lost_ = false;
+  bool saveFailed_ = false;
   std::string answer_;  // the answer being composed
   UnicodeLibrary unicode_;
   TextWords words_;

@@ -1,9 +1,7 @@
 #include "textcheck/language_checker.h"
 
-#include <filesystem>
-
-#include "textcheck/personal_list.h"
 #include "velk/corrections.h"
+#include "velk/personal_list.h"
 
 namespace velk::cli {
 
@@ -22,8 +20,10 @@ std::unique_ptr<LanguageChecker> LanguageChecker::Create(Dictionary dictionary, 
                                                          std::string* error) {
   std::unique_ptr<LanguageChecker> checker(
       new LanguageChecker(std::move(dictionary), std::move(path)));
-  if (!checker->personalPath_.empty() &&
-      !checker->personal_.Read(checker->personalPath_, true, error)) {
+  const std::string& list = checker->personalPath_;
+  if (!list.empty() &&
+      (!ReadPersonalList(list, true, &checker->personal_, error) ||
+       !ReadPersonalList(SharedPersonalList(list), true, &checker->personal_, error))) {
     return nullptr;
   }
   return checker;
@@ -62,19 +62,21 @@ const std::vector<std::string>& LanguageChecker::CorrectionsFor(std::string_view
   return corrections_.For(word);
 }
 
-void LanguageChecker::AddToSession(std::string_view word) { personal_.Add(word, true); }
+void LanguageChecker::AddToSession(std::string_view word) {
+  if (PersonalWordProblem(word).empty()) personal_.Add(word, false);
+}
 
 bool LanguageChecker::AddToPersonal(std::string_view word, std::string* error) {
   if (personalPath_.empty()) {
     *error = "no personal list: the user has no home folder";
     return false;
   }
-  // Read the list again first, so that a save of another program is kept.
-  if (!personal_.Read(personalPath_, true, error)) return false;
-  personal_.Add(word, false);
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(personalPath_).parent_path(), ec);
-  return personal_.Save(personalPath_, error);
+  if (const std::string problem = PersonalWordProblem(word); !problem.empty()) {
+    *error = "cannot add a word: " + problem;
+    return false;
+  }
+  personal_.Add(word, true);
+  return SavePersonalList(personalPath_, true, &personal_, error);
 }
 
 }  // namespace velk::cli

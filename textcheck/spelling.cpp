@@ -1,12 +1,8 @@
 #include "velk/spelling.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "builder/dictionary_builder.h"
-#include "cli_support/cli_support.h"
-#include "cli_support/line_reader.h"
-#include "cli_support/query.h"
-#include "platform/file_write.h"
 #include "platform/unicode_library.h"
 
 namespace velk::cli {
@@ -42,6 +38,22 @@ std::string NormalizedNfc(const UnicodeLibrary& unicode, std::string_view utf8) 
   return unicode.Utf8Of(*composed).value_or(std::string(utf8));
 }
 
+// word as word lists write it: typographic apostrophes (U+2019, U+02BC) as the plain one, and
+// without format characters (a soft hyphen, a word joiner, a zero-width joiner).
+std::string Plain(const UnicodeLibrary& unicode, std::string_view word) {
+  std::string plain;
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t start = i;
+    const char32_t c = DecodeUtf8(word, i);
+    if (c == U'\u2019' || c == U'\u02BC') {
+      plain.push_back('\'');
+    } else if (c == kMalformedUtf8 || unicode.charType(static_cast<UChar32>(c)) != U_FORMAT_CHAR) {
+      plain.append(word.substr(start, i - start));
+    }
+  }
+  return plain;
+}
+
 }  // namespace
 
 std::string NormalizedNfc(std::string_view utf8) {
@@ -49,76 +61,12 @@ std::string NormalizedNfc(std::string_view utf8) {
   return NormalizedNfc(UnicodeLibrary(), utf8);
 }
 
-PersonalWords::PersonalWords(const CodePage& page)
-    : unicode_(std::make_shared<const UnicodeLibrary>()), page_(&page) {}
-
-bool PersonalWords::Read(const std::string& path, bool missingIsEmpty, std::string* error) {
-  LineReader reader = LineReader::Open(path);
-  if (missingIsEmpty && reader.missing()) return true;
-  std::string_view line;
-  while (reader.Next(&line)) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (const std::string problem = TextProblem("word", line); !problem.empty()) {
-      Trouble(reader.name() + ":" + std::to_string(reader.lineNumber()) + ": " + problem +
-              "; skipped");
-    } else if (!line.empty()) {
-      Add(line, false);
-    }
-  }
-  *error = reader.error();
-  return error->empty();
-}
-
-void PersonalWords::Add(std::string_view word, bool forSession) {
-  (forSession ? session_ : saved_).insert(NormalizedNfc(*unicode_, word));
-  stale_ = true;
-}
-
-bool PersonalWords::Save(const std::string& path, std::string* error) const {
-  std::string text;
-  for (const std::string& word : saved_) text.append(word).push_back('\n');
-  return WriteFileAtomically(path, text.data(), text.size(), error);
-}
-
-void PersonalWords::Rebuild() const {
-  stale_ = false;
-  std::vector<std::string> words;
-  outsidePage_.clear();
-  for (const auto* list : {&saved_, &session_}) {
-    for (const std::string& word : *list) {
-      bool lossless = true;
-      std::string bytes = page_->FromUtf8(word, &lossless);
-      if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) ||
-          bytes.find('\0') != std::string::npos) {
-        outsidePage_.insert(word);
-      } else {
-        words.push_back(std::move(bytes));
-      }
-    }
-  }
-  dictionary_ = Dictionary();
-  image_.clear();
-  if (words.empty()) return;
-  BuildStats stats;
-  Error error;
-  if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, *page_)) return;
-  if (auto built = Dictionary::Attach(image_.data(), image_.size() * sizeof image_[0], &error)) {
-    dictionary_ = std::move(*built);
-  }
-}
-
-bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
-  if (saved_.empty() && session_.empty()) return false;
-  if (stale_) Rebuild();
-  if (outsidePage_.count(std::string(utf8)) != 0) return true;
-  return WordExists(dictionary_, page_->FromUtf8(utf8), rule);
-}
-
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)
     : unicode_(std::make_shared<const UnicodeLibrary>()),
       dictionary_(dictionary),
       rule_(rule),
-      personal_(personal) {
+      personal_(personal),
+      elisions_(dictionary) {
   for (unsigned char c = 0; c < 0x80; ++c) {
     asciiAsIs_ = asciiAsIs_ && dictionary.codePage().ToUnicode(c) == c;
   }
@@ -130,22 +78,21 @@ bool Speller::KnownAsIs(std::string_view utf8) const {
 }
 
 bool Speller::Known(std::string_view utf8) const {
+  if (KnownWhole(utf8)) return true;
+  const std::size_t elided = elisions_.PrefixOf(utf8);
+  return elided != 0 && Known(utf8.substr(elided));
+}
+
+bool Speller::KnownWhole(std::string_view utf8) const {
   if (IsAscii(utf8)) {
     // Most words of most text: their UTF-8 is their code-page bytes, with nothing to convert.
     if (asciiAsIs_ && WordExists(dictionary_, utf8, rule_)) return true;
     return KnownAsIs(utf8);
   }
-  std::string word = NormalizedNfc(*unicode_, utf8);
+  const std::string word = NormalizedNfc(*unicode_, utf8);
   if (KnownAsIs(word)) return true;
-  // Typographic apostrophes as the plain one that word lists use.
-  bool changed = false;
-  for (const std::string_view apostrophe : {"\u2019", "\u02BC"}) {
-    for (std::size_t at; (at = word.find(apostrophe)) != std::string::npos;) {
-      word.replace(at, apostrophe.size(), 1, '\'');
-      changed = true;
-    }
-  }
-  return changed && KnownAsIs(word);
+  const std::string plain = Plain(*unicode_, word);
+  return plain != word && KnownAsIs(plain);
 }
 
 std::string Speller::Normalized(std::string_view utf8) const {
@@ -154,7 +101,7 @@ std::string Speller::Normalized(std::string_view utf8) const {
 
 void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown) const {
   unknown->clear();
-  if (Known(word.text)) return;
+  if (Known(word.text) || (!word.abbreviation.empty() && KnownWhole(word.abbreviation))) return;
   const std::string_view text = word.text;
   std::size_t length = 0;
   if (NextHyphen(text, 0, &length) == std::string_view::npos) {
@@ -166,7 +113,7 @@ void Speller::UnknownParts(const TextWord& word, std::vector<TextWord>* unknown)
     const std::size_t hyphen = NextHyphen(text, start, &length);
     const std::string_view part =
         text.substr(start, hyphen == std::string_view::npos ? hyphen : hyphen - start);
-    if (!Known(part)) unknown->push_back({part, offset, column});
+    if (!Known(part)) unknown->push_back({part, offset, column, {}});
     if (hyphen == std::string_view::npos) return;
     const std::string_view passed = text.substr(start, hyphen + length - start);
     offset += CharacterCount(passed);

@@ -40,8 +40,63 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
                        : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
 }
 
-// The URLs (scheme://..., www....) and e-mail addresses of text, in order, possibly
-// overlapping.
+// Where the printf conversion that starts at text[i] (a '%') ends: after its position
+// (1$), flags, width, precision, length and conversion letter; i when none starts there.
+// The blank and apostrophe flags are left out, as in "50% off" they are prose.
+std::size_t ConversionEnd(std::string_view text, std::size_t i) {
+  auto digits = [&](std::size_t at) {
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at;
+  };
+  std::size_t at = digits(i + 1);
+  if (at > i + 1 && (at == text.size() || text[at] != '$')) at = i + 1;
+  if (at < text.size() && text[at] == '$') ++at;
+  while (at < text.size() && std::string_view("-+#0").find(text[at]) != std::string_view::npos) {
+    ++at;
+  }
+  at = at < text.size() && text[at] == '*' ? at + 1 : digits(at);
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    at = at < text.size() && text[at] == '*' ? at + 1 : digits(at);
+  }
+  for (const std::string_view length : {"hh", "ll", "h", "l", "L", "q", "j", "z", "t"}) {
+    if (text.substr(at, length.size()) == length) {
+      at += length.size();
+      break;
+    }
+  }
+  if (at < text.size() &&
+      std::string_view("diouxXeEfFgGaAcspnm").find(text[at]) != std::string_view::npos) {
+    return at + 1;
+  }
+  return i;
+}
+
+// Where the token around text[i] starts: after the last blank, quote or bracket before it.
+std::size_t TokenStart(std::string_view text, std::size_t i) {
+  while (i > 0 &&
+         std::string_view(" \t\r\n\f\v<>\"'`([{").find(text[i - 1]) == std::string_view::npos) {
+    --i;
+  }
+  return i;
+}
+
+// The tokens of text that hold a printf conversion, in order: format strings of programs'
+// messages ("cannot open %s", "%d files", "%1$s"), whose letters are no words.
+void AddConversionSpans(std::string_view text, std::vector<Span>* spans) {
+  for (std::size_t at = text.find('%'); at != std::string_view::npos;) {
+    if (text.substr(at, 2) == "%%") {
+      at = text.find('%', at + 2);
+      continue;
+    }
+    const std::size_t end = ConversionEnd(text, at);
+    if (end > at) spans->push_back({TokenStart(text, at), AddressEnd(text, end)});
+    at = text.find('%', std::max(end, at + 1));
+  }
+}
+
+// The URLs (scheme://..., www....), e-mail addresses and printf conversions of text, in order,
+// possibly overlapping.
 std::vector<Span> AddressSpans(std::string_view text) {
   std::vector<Span> spans;
   for (std::size_t at = Find(text, "://", 0); at != std::string_view::npos;
@@ -73,6 +128,7 @@ std::vector<Span> AddressSpans(std::string_view text) {
       spans.push_back({begin, AddressEnd(text, at)});
     }
   }
+  AddConversionSpans(text, &spans);
   std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.begin < b.begin; });
   return spans;
 }
@@ -109,6 +165,70 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
     }
   }
   return std::string_view::npos;
+}
+
+// Whether c parts words although Unicode's word boundaries may keep it inside one: every space
+// separator (the narrow no-break space U+202F joins letters there, as Mongolian needs, but
+// French puts it before ! ? : ; and inside « »), and the direction marks that stand between
+// words.
+bool PartsWords(const UnicodeLibrary& unicode, char32_t c) {
+  const auto code = static_cast<UChar32>(c);
+  return c != kMalformedUtf8 && (unicode.charType(code) == U_SPACE_SEPARATOR ||
+                                 unicode.intPropertyValue(code, UCHAR_BIDI_CONTROL) != 0);
+}
+
+// piece with each character that parts words made blanks of the same length, so that the
+// boundaries found in it are places in piece; piece itself when it has none.
+std::string_view Blanked(const UnicodeLibrary& unicode, std::string_view piece,
+                         std::string* buffer) {
+  bool copied = false;
+  for (std::size_t i = 0; i < piece.size();) {
+    if (static_cast<unsigned char>(piece[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    if (!PartsWords(unicode, DecodeUtf8(piece, i))) continue;
+    if (!copied) buffer->assign(piece);
+    copied = true;
+    buffer->replace(start, i - start, i - start, ' ');
+  }
+  return copied ? std::string_view(*buffer) : piece;
+}
+
+bool IsFormat(const UnicodeLibrary& unicode, char32_t c) {
+  return c != kMalformedUtf8 && unicode.charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR;
+}
+
+// Moves begin and end past the format characters (soft hyphen, word joiner, zero-width
+// joiners) at the edges of text[begin, end), which word boundaries keep with the word before.
+void TrimFormat(const UnicodeLibrary& unicode, std::string_view text, std::size_t* begin,
+                std::size_t* end) {
+  for (std::size_t next = *begin; *begin < *end && IsFormat(unicode, DecodeUtf8(text, next));) {
+    *begin = next;
+  }
+  while (*begin < *end) {
+    std::size_t last = *end - 1;
+    while (last > *begin && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+    std::size_t after = last;
+    if (!IsFormat(unicode, DecodeUtf8(text, after)) || after != *end) return;
+    *end = last;
+  }
+}
+
+// Whether piece[begin, end) is a single letter after - or % that follows no letter or digit,
+// or after a backslash: an option (-h, --x), a date format's field (%y) or an escape (\n of
+// a message catalogue's text), no word.
+bool IsOptionLetter(std::string_view piece, std::size_t begin, std::size_t end) {
+  if (begin == 0) return false;
+  const char mark = piece[begin - 1];
+  if (mark != '-' && mark != '%' && mark != '\\') return false;
+  std::size_t next = begin;
+  DecodeUtf8(piece, next);
+  if (mark == '\\') return next == end;
+  std::size_t before = begin - 1;
+  while (before > 0 && piece[before - 1] == '-') --before;
+  return next == end && (before == 0 || !IsAsciiAlnum(piece[before - 1]));
 }
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
@@ -197,13 +317,16 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   std::size_t nextAddress = 0;
   const UnicodeLibrary& unicode = iterator_->unicode;
   Cursor cursor{&unicode, 0, offset_, column_};
-  auto emit = [&](std::size_t begin, std::size_t end) {
+  auto emit = [&](std::size_t begin, std::size_t end, std::string_view abbreviation) {
+    TrimFormat(unicode, piece, &begin, &end);
+    if (begin == end) return;
     while (nextAddress < addresses.size() && addresses[nextAddress].end <= begin) ++nextAddress;
     for (std::size_t i = nextAddress; i < addresses.size() && addresses[i].begin < end; ++i) {
       if (addresses[i].end > begin) return;  // part of a URL or an address
     }
     if (places_) cursor.MoveTo(piece, begin);
-    words->push_back({piece.substr(begin, end - begin), cursor.offset, cursor.column});
+    words->push_back(
+        {piece.substr(begin, end - begin), cursor.offset, cursor.column, abbreviation});
   };
   // A word of tokens joined by hyphens, from begin to end; skipped whole when a token of
   // it is a name or a number.
@@ -217,18 +340,21 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     }
     open = false;
     const std::string_view text = piece.substr(begin, end - begin);
-    if (IsDottedName(text)) return;
+    if (IsDottedName(text) || IsOptionLetter(piece, begin, end)) return;
+    const std::string_view abbreviation =
+        end < piece.size() && piece[end] == '.' ? piece.substr(begin, end + 1 - begin) : "";
     std::size_t start = 0, length = 0;
     for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
          start = stop + length) {
-      if (stop > start) emit(begin + start, begin + stop);
+      if (stop > start) emit(begin + start, begin + stop, abbreviation);
     }
-    if (start < text.size()) emit(begin + start, end);
+    if (start < text.size()) emit(begin + start, end, abbreviation);
   };
 
   UErrorCode status = U_ZERO_ERROR;
-  iterator_->text = unicode.textOpenUtf8(iterator_->text, piece.data(),
-                                         static_cast<int64_t>(piece.size()), &status);
+  const std::string_view blanked = Blanked(unicode, piece, &blanked_);
+  iterator_->text = unicode.textOpenUtf8(iterator_->text, blanked.data(),
+                                         static_cast<int64_t>(blanked.size()), &status);
   UBreakIterator* const iterator = iterator_->words;
   unicode.breakSetText(iterator, iterator_->text, &status);
   for (std::int32_t from = unicode.breakFirst(iterator), to = unicode.breakNext(iterator);

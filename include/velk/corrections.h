@@ -22,10 +22,13 @@ inline constexpr std::size_t kDefaultCorrectionCount = 10;
 // first:
 // - a difference of letter case alone, then a word in the case form of word (for a lower-case
 //   word, lower-case entries before names);
-// - cheap edits: a doubled or undoubled letter, a swap of neighbours (ie for ei cheaper still),
-//   a vowel for a vowel, a vowel or an h left out or added, a key for its neighbour on a QWERTY
-//   keyboard, letters that sound alike (c and k, c and s, s and z, i and y, g and j); an edit
-//   of the first letter costs more;
+// - cheap edits: a letter with another diacritic or none (a for ą) cheapest, then the
+//   confusions of the dictionary's language (Polish rz for ż, German ae for ä), a doubled or
+//   undoubled letter, a swap of neighbours (ie for ei cheaper still), a vowel for a vowel, a
+//   vowel or an h left out or added, a key for its neighbour on a QWERTY keyboard, letters
+//   that sound alike (c and k, c and s, s and z, i and y, g and j); an edit of the first
+//   letter costs more, unless it is of a diacritic or a confusion. Words with every diacritic
+//   lost, or a confusion undone, are candidates however many edits away;
 // - among equal costs, fewer edits, then lower-case entries before the others (a Capitalised
 //   word may start a sentence), then byte order.
 // Returns early, with what it ranked by then, once stop is requested.

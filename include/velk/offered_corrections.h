@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "velk/dictionary.h"
+#include "velk/elisions.h"
 
 namespace velk::cli {
 
@@ -17,9 +18,14 @@ class Corrections {
  public:
   // At most maxCount corrections for each word.
   Corrections(const Dictionary& dictionary, std::size_t maxCount, std::stop_token stop)
-      : dictionary_(dictionary), maxCount_(maxCount), stop_(std::move(stop)) {}
+      : dictionary_(dictionary),
+        elisions_(dictionary),
+        maxCount_(maxCount),
+        stop_(std::move(stop)) {}
 
-  // The corrections of word (UTF-8), best first, as UTF-8; valid until the next call.
+  // The corrections of word (UTF-8), best first, as UTF-8; valid until the next call. Those
+  // of a word with an elided start (l'entrre) keep it: they are the corrections of the rest
+  // behind it, those that start with a vowel or an h first, or without any, those of the whole.
   const std::vector<std::string>& For(std::string_view word);
 
  private:
@@ -27,7 +33,11 @@ class Corrections {
   // hostile text cannot pass.
   static constexpr std::size_t kMaxKept = 65536;
 
+  // The corrections of word (UTF-8) into *words, each behind prefix.
+  void Find(std::string_view prefix, std::string_view word, std::vector<std::string>* words);
+
   const Dictionary& dictionary_;
+  Elisions elisions_;
   std::size_t maxCount_;
   std::stop_token stop_;
   std::unordered_map<std::string, std::vector<std::string>> kept_;  // by word, in UTF-8

@@ -3,13 +3,18 @@
 // apostrophes between letters (don't, rock’n’roll, мʼяч). On top of them:
 // - words joined by hyphens are one hyphenated word (sef-contained, state-of-the-art);
 // - a token that holds a digit or an underscore (GPLv3, SIGUSR1, x86_64, UTF-8) is a name
-//   or a number, not a word: it is skipped whole, never cut;
+//   or a number, not a word: it is skipped whole, never cut; so is one glued to a printf
+//   conversion (%s, %1$s, %-10lu, file%s), and a single letter after - or % (-h, %y) or a
+//   backslash (\n);
 // - URLs (scheme://..., www....) and e-mail addresses are skipped;
-// - a full stop between letters ends a word (e.g, ls.c give e, g, ls, c).
+// - a full stop between letters ends a word (e.g, ls.c give e, g, ls, c);
+// - every space separator (U+00A0, U+202F, U+2009...) and direction mark parts words, and
+//   format characters at a word's edges (a word joiner, a soft hyphen) are no part of it.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +24,9 @@ struct TextWord {
   std::string_view text;  // a piece of the line, as written (not normalised)
   std::size_t offset;     // characters (code points) before it in the line
   std::size_t column;     // its display column, as the GNU Coding Standards count them
+  // When a full stop follows the word: the run of letters and full stops it stands in, with
+  // that full stop (etc., e.g. for e and g), which a dictionary may hold as an abbreviation.
+  std::string_view abbreviation;
 };
 
 // The display column after text that starts at column (1-based): a tab to the next tab stop
@@ -48,6 +56,7 @@ class TextWords {
   struct Iterator;
   std::unique_ptr<Iterator> iterator_;
   bool places_;
+  std::string blanked_;  // the piece with the characters that part words made blanks
   // Where the previous pieces of the line left the count.
   std::size_t offset_ = 0;
   std::size_t column_ = 1;

@@ -143,6 +143,12 @@ TEST_F(SpellTest, WordsAreWhatAWriterMeans) {
       {"mother-in-law well-known dog-cat sef-contained cat-dgo-ovr\n",
        "sef\ncontained\ndgo\novr\n"},
       {"-cat- --dog-- cat--dog\n", ""},
+      // printf conversions and the tokens glued to them, and single letters after - or %
+      // (options, date fields) or a backslash (escapes), are no words; a % that starts no
+      // conversion is prose.
+      {"the %s of %d dogs, %1$s and %-10lu; dog%s (%5.2f) \"%s\" %%s %y -h --x\n", ""},
+      {"50% quikc -quikc %brwn x-h\n", "quikc\nbrwn\nx\nh\n"},
+      {"the dog\\n the\\t cat \\quikc\n", "quikc\n"},
       // Binary-looking bytes that are no UTF-8 end words.
       {"cat\xFF\xFE"
        "dog\n",
@@ -153,6 +159,20 @@ TEST_F(SpellTest, WordsAreWhatAWriterMeans) {
     EXPECT_EQ(r.out, c.out) << c.in;
     EXPECT_EQ(r.err, "") << c.in;
   }
+}
+
+// A word followed by a full stop is known when the dictionary holds it with the full stop, as
+// hunspell's Czech and French dictionaries hold např. and etc.; without the full stop it is
+// not, and the parts of e.g are each a word.
+TEST_F(SpellTest, AbbreviationsKeepTheirFullStop) {
+  const std::string abbreviations = (dir_.path() / "abbreviations.bin").string();
+  ASSERT_EQ(
+      test::RunCli({"build", "-o", abbreviations, "-"}, "např.\netc.\ne.g.\nz.B.\nthe\n").exitCode,
+      0);
+  const auto r =
+      test::RunCli({"spell", "-d", abbreviations}, "Např. the etc. e.g. z.B. the. etc např e.g\n");
+  EXPECT_EQ(r.out, "etc\nnapř\ne\ng\n");
+  EXPECT_EQ(r.exitCode, 1);
 }
 
 // -n's columns are GCC's: the first is 1, a tab goes to the next stop of every 8, a wide

@@ -128,13 +128,13 @@ TEST_F(EnchantProviderTest, AddedWordsAreKnownAndSaved) {
   EXPECT_EQ(velk::test::FileContents(list), "Velkowy\n");
   provider_->dispose_dict(provider_, dict);
 
-  // Another program saved a word meanwhile: a new save keeps it.
+  // Another program saved a word meanwhile: a new save keeps it, and the list's own order.
   std::ofstream(list, std::ios::app) << "Innyslow\n";
   dict = provider_->request_dict(provider_, "pl_PL");
   EXPECT_EQ(dict->check(dict, "Zzyzx", 5), 1);  // the session ended with its dictionary
   EXPECT_EQ(dict->check(dict, "Innyslow", 8), 0);
   dict->add_to_personal(dict, "Trzeci", 6);
-  EXPECT_EQ(velk::test::FileContents(list), "Innyslow\nTrzeci\nVelkowy\n");
+  EXPECT_EQ(velk::test::FileContents(list), "Velkowy\nInnyslow\nTrzeci\n");
   provider_->dispose_dict(provider_, dict);
 }
 

@@ -4,7 +4,8 @@
 ;; provider, where DICTIONARY is a language's name (pl_PL) and nothing else is written.
 ;; flyspell-buffer marks the unknown words of TEXT; their places ("LINE:COLUMN WORD", one per
 ;; line) must be those of EXPECTED. Then ispell.el's corrections for WORD must offer
-;; CORRECTION. Prints what differs and exits 1, else exits 0.
+;; CORRECTION, and WORD put in the personal dictionary must be saved there. Prints what
+;; differs and exits 1, else exits 0.
 
 (require 'ispell)
 (require 'flyspell)
@@ -64,5 +65,24 @@
       (setq failed t)
       (princ (format "ispell.el's corrections for %s: %S; %s is not among them\n"
                      word poss correction))))
+  ;; A word put in the personal dictionary, as ispell-word's "i" does, is saved to the file
+  ;; that ispell.el names with -p, and nothing else is (velk-ispell; enchant-2 keeps its own).
+  (when ispell-personal-dictionary
+    (ispell-send-string (concat "*" word "\n"))
+    (ispell-pdict-save t t)
+    ;; The answer to the word, known now, says that the save before it is done.
+    (setq ispell-filter nil)
+    (ispell-send-string (concat "^" word "\n"))
+    (while (progn (ispell-accept-output) (not (string= "" (car ispell-filter)))))
+    (unless (equal (cdr ispell-filter) '("*"))
+      (setq failed t)
+      (princ (format "after it was added, %s gets %S\n" word (cdr ispell-filter)))))
   (ispell-kill-ispell t)
+  (when ispell-personal-dictionary
+    (let ((saved (with-temp-buffer
+                   (insert-file-contents ispell-personal-dictionary)
+                   (buffer-string))))
+      (unless (string= saved (concat word "\n"))
+        (setq failed t)
+        (princ (format "the personal dictionary holds %S, not %s alone\n" saved word)))))
   (kill-emacs (if failed 1 0)))

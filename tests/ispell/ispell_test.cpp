@@ -5,44 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
+#include "tests/ispell/ispell_fixture.h"
 #include "tests/support/folder_contents.h"
 #include "tests/support/running_process.h"
 #include "tests/support/test_support.h"
 
 namespace velk {
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kBanner = "@(#) International Ispell Version 3.2.06 (but really Velk 1.2)\n";
-
-class IspellTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string list =
-        dir_.Write("words.txt", "cat\ndog\nthe\nnaïve\ncafé\nParis\nwell\nknown\n").string();
-    dict_ = (dir_.path() / "words.bin").string();
-    ASSERT_EQ(test::RunCli({"build", "-o", dict_, list}).exitCode, 0);
-    env_ = {"HOME=" + dir_.path().string(), "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
-            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(), "VELK_DICTIONARY="};
-  }
-  test::ProcessResult Ispell(std::vector<std::string> args, const std::string& in) {
-    args.insert(args.begin(), VELK_ISPELL_PATH);
-    return test::RunProcess(args, in, env_);
-  }
-  std::string Contents(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  test::TempDir dir_;
-  std::string dict_;
-  std::vector<std::string> env_;
-};
 
 // Each row: the lines sent, and the answers after the banner. Offsets count characters from
 // the start of the line, the '^' of an escaped line included.
@@ -193,6 +165,80 @@ TEST_F(IspellTest, OptionsAsClientsPassThem) {
     EXPECT_EQ(r.exitCode, 2) << e.err;
     EXPECT_TRUE(r.err.starts_with(e.err)) << r.err;
     EXPECT_EQ(r.out, "") << e.err;
+  }
+}
+
+// Every space separator parts words, the narrow no-break space (U+202F) that French puts
+// before ! ? : ; and inside « » as well; so do direction marks. Format characters at a word's
+// edges are no part of it, and inside one (a soft hyphen, a word joiner) they are passed
+// over. Offsets still count every character of the line.
+TEST_F(IspellTest, EverySpaceAndFormatCharacterPartsWords) {
+  const std::string list = dir_.Write("fr.txt",
+                                      "attention\nle\nfichier\nnotes\nexiste\ndéjà\nvoulez\n"
+                                      "vous\nremplacer\noui\nM\nStallman\nlogiciel\nmot\n")
+                               .string();
+  const std::string french = (dir_.path() / "fr.bin").string();
+  ASSERT_EQ(test::RunCli({"build", "-o", french, list}).exitCode, 0);
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"Attention\u202f! Le fichier «\u202fnotes\u202f» existe déjà\u00a0; voulez-vous le "
+       "remplacr\u202f?\n",
+       "*\n*\n*\n*\n*\n*\n*\n*\n& remplacr 1 62: remplacer\n\n"},
+      {"«\u202fOui\u202f» M.\u202fStallman\u2009oui\u205fnotes\u3000mot\u1680xqz\n",
+       "*\n*\n*\n*\n*\n*\n# xqz 34\n\n"},
+      // A soft hyphen and a word joiner inside a word, joiners and marks at its edges.
+      {"logi\u00adciel m\u2060ot \u2060notes\u2060 \u200eoui\u200f\u200enotes xqz\n",
+       "*\n*\n*\n*\n*\n# xqz 35\n\n"},
+      {"xq\u00adz\n", "# xq\u00adz 0\n\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Ispell({"-a", "-d", french}, c.in);
+    EXPECT_EQ(r.out, kBanner + c.out) << c.in;
+  }
+}
+
+// French, Italian and Catalan join an elided word to the next with an apostrophe: X'Y is
+// known when X' is an elided form of the language (or a word of the dictionary that ends in
+// one) and Y is known, and its corrections keep X'. A language without elisions, or a form
+// that is none, keeps X'Y one word.
+TEST_F(IspellTest, ElidedWordsAreKnownByTheirParts) {
+  struct Language {
+    std::string tag, words;
+  };
+  const Language languages[] = {
+      {"fr",
+       "entrée\nun\nexiste\nest\nattente\nétendue\nil\nà\naujourd'\naujourd'hui\n"
+       "rien\nfichier\nhui\n"},
+      {"it", "anno\nuomo\naltra\nio\nè\n"},
+      {"ca", "any\nentrada\n"},
+      {"en", "entrée\nun\nrock\nroll\nrock'n'roll\n"},
+  };
+  std::map<std::string, std::string> dictionaries;
+  for (const Language& l : languages) {
+    const std::string list = dir_.Write(l.tag + ".txt", l.words).string();
+    dictionaries[l.tag] = (dir_.path() / (l.tag + ".bin")).string();
+    ASSERT_EQ(
+        test::RunCli({"build", "--language", l.tag, "-o", dictionaries[l.tag], list}).exitCode, 0);
+  }
+  const struct {
+    std::string tag, in, out;
+  } cases[] = {
+      {"fr", "L'étendue n'existe qu'à l'entrée d'un fichier, c'est jusqu'à aujourd'hui.\n",
+       "*\n*\n*\n*\n*\n*\n*\n*\n*\n\n"},
+      {"fr", "L’attente lorsqu’il QU'IL d'aujourd'hui\n", "*\n*\n*\n*\n\n"},
+      {"fr", "l'entrre x'un l' d'\n",
+       "& l'entrre 1 0: l'entrée\n& x'un 1 9: un\n& l 2 14: il, à\n& d 1 17: à\n\n"},
+      {"fr", "aujourd'rien\n", "*\n\n"},  // the dictionary's own aujourd'
+      {"it", "Dell'anno l'uomo un'altra anch'io com'è\n", "*\n*\n*\n*\n*\n\n"},
+      {"it", "nell'uommo\n", "& nell'uommo 1 0: nell'uomo\n\n"},
+      {"ca", "l'any d'entrada\n", "*\n*\n\n"},
+      {"en", "l'entrée rock'n'roll\n", "& l'entrée 1 0: entrée\n*\n\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Ispell({"-a", "-d", dictionaries[c.tag]}, c.in);
+    EXPECT_EQ(r.out, kBanner + c.out) << c.tag << ": " << c.in;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "builder/dictionary_builder.h"
 #include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
@@ -186,6 +187,103 @@ TEST(Corrections, CountAndLimits) {
   stopped.request_stop();
   EXPECT_EQ(FindCorrections(dictionary, "xat", 10, stopped.get_token()),
             std::vector<std::string>{});
+}
+
+// A dictionary of UTF-8 words in the code page, of the language of tag.
+std::vector<std::uint32_t> ImageOf(const std::vector<std::string>& utf8, const char* codePage,
+                                   const std::string& tag) {
+  const CodePage& page = *CodePage::Named(codePage);
+  std::vector<std::string> words;
+  for (const std::string& word : utf8) words.push_back(page.FromUtf8(word));
+  std::vector<std::uint32_t> image;
+  BuildStats stats;
+  Error error;
+  EXPECT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, {tag, tag})) << tag;
+  return image;
+}
+
+// Lost and changed diacritics cost less than any other slip, and each language's confusions
+// little; words with every diacritic lost, or a confusion of two letters for one, are found
+// though they lie beyond the edits the search reaches. Real words, with their neighbours in
+// the language that plain edit costs put first.
+TEST(Corrections, LostAccentsAndConfusionsCostLittle) {
+  const struct {
+    const char* codePage;
+    std::string tag;
+    std::vector<std::string> words;
+    std::string typed;
+    std::string first;
+  } cases[] = {
+      {"WINDOWS-1250", "pl", {"wartości", "wartość", "warto", "wartom"}, "wartosc", "wartość"},
+      {"WINDOWS-1250", "pl", {"znakowa", "znakowe", "znaków", "znakowi"}, "znakow", "znaków"},
+      {"WINDOWS-1250", "pl", {"ubycie", "umycie", "użycie", "uczycie"}, "uzycie", "użycie"},
+      {"WINDOWS-1250", "pl", {"urzecie", "użycie", "ujrzycie"}, "urzycie", "użycie"},
+      {"WINDOWS-1250", "pl", {"pay", "psy", "przy"}, "pży", "przy"},
+      {"WINDOWS-1250", "pl", {"blendom", "blondem", "błędem"}, "błendem", "błędem"},
+      {"WINDOWS-1250", "pl", {"danych", "dany", "dana"}, "danyh", "danych"},
+      {"WINDOWS-1250", "cs", {"klec", "klíč", "klice"}, "klic", "klíč"},
+      {"WINDOWS-1250", "cs", {"příliš", "pilis", "prales"}, "prilis", "příliš"},
+      {"WINDOWS-1250", "cs", {"více", "vice", "vůce"}, "výce", "více"},
+      {"WINDOWS-1252", "de", {"dass", "das", "da"}, "daß", "dass"},
+      {"WINDOWS-1252", "de", {"Straße", "Strafe", "Trasse"}, "Strasse", "Straße"},
+      {"WINDOWS-1252", "de", {"ändern", "andern", "Adern"}, "aendern", "ändern"},
+      {"WINDOWS-1252", "de", {"für", "fur", "fier"}, "fuer", "für"},
+      {"WINDOWS-1252", "fr", {"tête", "tette", "tête-à-tête"}, "tete", "tête"},
+      {"WINDOWS-1252", "fr", {"français", "franchis"}, "francais", "français"},
+      {"WINDOWS-1252", "es", {"mañana", "manzana", "mana"}, "manana", "mañana"},
+      {"WINDOWS-1252", "es", {"contraseña", "contrasta"}, "contrasena", "contraseña"},
+      {"WINDOWS-1251", "ru", {"файл", "фал", "фил"}, "фаил", "файл"},
+      {"WINDOWS-1251", "ru", {"ещё", "еще", "щё"}, "ещe", "ещё"},
+      // A confusion of another language costs as much as any slip.
+      {"WINDOWS-1252", "en", {"buy", "bay", "bye"}, "bue", "buy"},
+  };
+  for (const auto& c : cases) {
+    const auto image = ImageOf(c.words, c.codePage, c.tag);
+    const Dictionary dictionary = test::AttachImage(image);
+    const CodePage& page = dictionary.codePage();
+    const std::vector<std::string> got = FindCorrections(dictionary, page.FromUtf8(c.typed));
+    ASSERT_FALSE(got.empty()) << c.tag << ": " << c.typed;
+    EXPECT_EQ(page.ToUtf8(got.front()), c.first) << c.tag << ": " << c.typed;
+  }
+}
+
+// The slips of bench/slips (lost accents and confused letters of the commonest words of the
+// translated messages of five languages) on the bundled dictionaries: the word meant comes
+// first at least as often as hunspell 1.7.1 and aspell 0.60.8 put it first with their own
+// dictionaries (docs/performance-design.md), and in the first three for 95%.
+TEST(Corrections, LostAccentsOnTheBundledDictionaries) {
+  const struct {
+    const char* language;
+    const char* dictionary;
+    int bestPeer;  // the more of hunspell's and aspell's right-first counts, of 60
+  } languages[] = {
+      {"pl", "polish", 50}, {"cs", "czech", 43},   {"de", "german", 50},
+      {"fr", "french", 55}, {"es", "spanish", 51},
+  };
+  for (const auto& l : languages) {
+    const std::string path = std::string(VELK_DICT_DIR "/") + l.dictionary + ".bin";
+    if (!std::ifstream(path)) continue;  // compiled only where its word list is installed
+    const Dictionary dictionary = test::OpenFile(path);
+    const CodePage& page = dictionary.codePage();
+    std::ifstream list(std::string(VELK_SOURCE_DIR "/bench/slips/") + l.language + ".tsv");
+    ASSERT_TRUE(list) << l.language;
+    int total = 0, first = 0, topThree = 0;
+    std::string misses;
+    for (std::string line; std::getline(list, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t tab = line.find('\t');
+      const std::string typed = line.substr(0, tab), meant = page.FromUtf8(line.substr(tab + 1));
+      const std::vector<std::string> got = FindCorrections(dictionary, page.FromUtf8(typed));
+      const auto at = std::find(got.begin(), got.end(), meant) - got.begin();
+      ++total;
+      first += at == 0;
+      topThree += at < 3;
+      if (at != 0) misses += " " + typed;
+    }
+    EXPECT_EQ(total, 60) << l.language;
+    EXPECT_GE(first, l.bestPeer) << l.language << ", not first:" << misses;
+    EXPECT_GE(topThree * 100, total * 95) << l.language << ", not first:" << misses;
+  }
 }
 
 // The list in bench/misspellings.tsv on the bundled dictionary. aspell 0.60.8 with en_US
