@@ -65,6 +65,10 @@ bool ReadFields(std::string_view bytes, CodePageBlock* block, Error* error) {
     }
     const std::string_view payload = bytes.substr(kFieldHeadBytes, size - kFieldHeadBytes);
     if (tag == kLanguageFieldTag && !ReadLanguageField(payload, block, error)) return false;
+    if (tag == kCompoundFieldTag) {
+      if (!block->compoundField.empty()) return Bad("two compound fields", error);
+      block->compoundField = payload;
+    }
     bytes.remove_prefix(size);
   }
   return true;
@@ -162,7 +166,7 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
   const std::string_view bytes = afterCells.substr(0, size);
 
   // A block that ends in its own check is checked before anything in it is believed.
-  CodePageBlock found{nullptr, WordAt(bytes, 12), {}, {}, false};
+  CodePageBlock found{nullptr, WordAt(bytes, 12), {}, {}, false, {}};
   std::size_t end = size;
   if (EndsInACheck(bytes)) {
     end = size - kCheckFieldBytes;
@@ -200,7 +204,8 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
 
 void AppendCodePageBlock(const CodePage& codePage, std::uint32_t checksum,
                          std::string_view languageTag, std::string_view languageName,
-                         std::vector<std::uint32_t>* image) {
+                         std::vector<std::uint32_t>* image,
+                         std::span<const std::uint32_t> moreFields) {
   std::vector<std::uint32_t> block = {kCodePageBlockTag, kCodePageBlockVersion, 0, checksum};
   std::string name(codePage.name());
   AppendPadded(name + '\0', &block);  // at least one NUL ends the name
@@ -212,6 +217,7 @@ void AppendCodePageBlock(const CodePage& codePage, std::uint32_t checksum,
     block.push_back(static_cast<std::uint32_t>(kFieldHeadBytes + (payload.size() + 3) / 4 * 4));
     AppendPadded(payload, &block);
   }
+  block.insert(block.end(), moreFields.begin(), moreFields.end());
   block[2] = static_cast<std::uint32_t>(block.size() * 4 + kCheckFieldBytes);
   const std::string_view checked(reinterpret_cast<const char*>(block.data()), block.size() * 4);
   block.insert(block.end(), {kBlockCheckFieldTag, kCheckFieldBytes, Crc32(checked)});

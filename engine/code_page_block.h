@@ -14,6 +14,7 @@
 // it holds:
 //   "LANG"  the language: a BCP 47 tag ("ru", "pt-BR"), NUL, its English name in UTF-8
 //           ("Russian"), NUL, NUL bytes up to the field's size
+//   "CMPD"  the parts words are compounded from and the rules that bound it (compound_rules.h)
 //   "BCRC"  the block's own check: the CRC-32 of every byte of the block before this field.
 //           It is the last field, and every block with fields ends with it.
 // A reader skips fields it does not know. Files written before there were fields have a block
@@ -28,6 +29,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,7 @@ inline constexpr std::uint32_t kCodePageBlockTag = 0x50435157;  // "WQCP" read l
 inline constexpr std::uint32_t kCodePageBlockVersion = 1;
 inline constexpr std::uint32_t kLanguageFieldTag = 0x474E414C;    // "LANG"
 inline constexpr std::uint32_t kBlockCheckFieldTag = 0x43524342;  // "BCRC"
+inline constexpr std::uint32_t kCompoundFieldTag = 0x44504D43;    // "CMPD"
 inline constexpr std::size_t kMaxCodePageNameBytes = 63;
 inline constexpr std::size_t kMaxLanguageTagBytes = 35;  // the longest tag BCP 47 requires
 inline constexpr std::size_t kMaxLanguageNameBytes = 127;
@@ -51,6 +54,7 @@ struct CodePageBlock {
   std::string_view languageTag;   // views the block; empty when it says no language
   std::string_view languageName;  // the same
   bool checked = false;           // it carried a check of its own bytes, which matched
+  std::string_view compoundField;  // the payload of its compound field; empty without one
 };
 
 // Whether tag has the shape of a BCP 47 tag: subtags of 1 to 8 letters and digits joined by
@@ -72,10 +76,11 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
 
 // Appends to image (a dictionary's header and cells, as 32-bit words) the block that names
 // codePage, records checksum (the CRC-32 of image), says the language when languageTag is not
-// empty, and ends with its own check. REQUIRES: languageTag empty or well formed, and then
-// languageName valid.
+// empty, then moreFields (whole fields, each with its tag and size), and ends with its own
+// check. REQUIRES: languageTag empty or well formed, and then languageName valid.
 void AppendCodePageBlock(const CodePage& codePage, std::uint32_t checksum,
                          std::string_view languageTag, std::string_view languageName,
-                         std::vector<std::uint32_t>* image);
+                         std::vector<std::uint32_t>* image,
+                         std::span<const std::uint32_t> moreFields = {});
 
 }  // namespace velk

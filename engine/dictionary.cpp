@@ -8,6 +8,7 @@
 
 #include "engine/cell.h"
 #include "engine/code_page_block.h"
+#include "engine/compound_rules.h"
 #include "engine/dictionary_image.h"
 #include "engine/dictionary_labels.h"
 #include "engine/error_report.h"
@@ -27,6 +28,7 @@ struct Dictionary::State {
   std::optional<std::uint32_t> recordedChecksum;
   std::string_view languageTag;  // views the image, as the block holds it
   std::string_view languageName;
+  CompoundRules compounds;  // views the image; none for a file without the field
   MappedFile file;  // empty when the image came from memory
   std::once_flag labelsFound;
   DictionaryLabels labels;  // valid once labelsFound has run
@@ -38,11 +40,17 @@ struct Dictionary::State {
 struct DictionaryAccess {
   static const DictionaryImage& Image(const Dictionary& dictionary);
   static const DictionaryLabels& Labels(const Dictionary& dictionary);
+  static const CompoundRules& Compounds(const Dictionary& dictionary);
 };
 
 const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
   static constexpr DictionaryImage kNone;
   return dictionary.state_ ? dictionary.state_->image : kNone;
+}
+
+const CompoundRules& DictionaryAccess::Compounds(const Dictionary& dictionary) {
+  static constexpr CompoundRules kNone;
+  return dictionary.state_ ? dictionary.state_->compounds : kNone;
 }
 
 const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
@@ -103,9 +111,15 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
                          error)) {
     return std::nullopt;
   }
+  CompoundRules compounds;
+  if (block && !block->compoundField.empty() &&
+      !ReadCompoundField(block->compoundField, &compounds, error)) {
+    return std::nullopt;
+  }
   Dictionary dictionary;
   dictionary.state_ = std::make_unique<State>();
   State& state = *dictionary.state_;
+  state.compounds = compounds;
   if (block) {
     state.codePage = block->codePage;
     state.recordedChecksum = block->checksum;
@@ -156,6 +170,10 @@ std::string_view Dictionary::languageName() const {
 
 const DictionaryImage& ImageOf(const Dictionary& dictionary) {
   return DictionaryAccess::Image(dictionary);
+}
+
+const CompoundRules& CompoundRulesOf(const Dictionary& dictionary) {
+  return DictionaryAccess::Compounds(dictionary);
 }
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/compound_lookup.h"
 #include "engine/dictionary_image.h"
 #include "velk/search.h"
 
@@ -103,8 +104,14 @@ class WordLookup {
   std::vector<std::uint32_t> next_;
 };
 
+// A stored word, or a compound of the dictionary's parts.
+bool Exists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
+  return WordLookup(dictionary, word, mode).Run() ||
+         IsCompound(dictionary, word, mode == CaseMode::kExactCase);
+}
+
 bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
-  return WordLookup(dictionary, word, CaseMode::kExactCase).Run();
+  return Exists(dictionary, word, CaseMode::kExactCase);
 }
 
 // The case rule of prose, in exact lookups only: word as written; a Capitalised word, or one
@@ -136,7 +143,7 @@ bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
   if (word.empty() || word.size() > kMaxWordBytes) return false;
   if (mode == CaseMode::kProseCase) return ExistsInProse(dictionary, word);
-  return WordLookup(dictionary, word, mode).Run();
+  return Exists(dictionary, word, mode);
 }
 
 }  // namespace velk

@@ -43,8 +43,9 @@ class CallbackSink final : public ResultSink {
   Add add_;
 };
 
-// True when word is a word of the dictionary. Words of 0 or more than kMaxWordBytes bytes are
-// none.
+// True when word is a word of the dictionary, or a compound of its parts that its rules allow
+// (dictionaries made from hunspell's files may hold both). Words of 0 or more than
+// kMaxWordBytes bytes are none. The searches below list stored words only.
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode);
 
 // Hands the sink every close spelling of query: the words within edit distance 1 of a query
