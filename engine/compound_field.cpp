@@ -72,7 +72,8 @@ bool ReadCompoundField(std::string_view payload, CompoundRules* rules, Error* er
 }
 
 void AppendCompoundField(std::uint32_t minLetters, std::uint32_t maxParts, std::uint32_t options,
-                         const std::vector<CompoundTrie>& tries, std::vector<std::uint32_t>* words) {
+                         const std::vector<CompoundTrie>& tries,
+                         std::vector<std::uint32_t>* words) {
   const std::size_t first = words->size();
   words->insert(words->end(), {kCompoundFieldTag, 0, minLetters, maxParts, options,
                                static_cast<std::uint32_t>(tries.size())});

@@ -103,7 +103,9 @@ class CompoundLookup {
   // and ends at nextEnd, is allowed.
   bool JointAllowed(std::size_t prevStart, std::size_t p, std::size_t nextEnd,
                     bool extraLetter) const {
-    const auto at = [&](std::size_t i) { return page_.ToLower(static_cast<unsigned char>(word_[i])); };
+    const auto at = [&](std::size_t i) {
+      return page_.ToLower(static_cast<unsigned char>(word_[i]));
+    };
     if ((rules_.options & kCompoundCheckTriple) != 0 && !extraLetter && at(p - 1) == at(p) &&
         ((p >= 2 && at(p - 2) == at(p)) || (p + 1 < word_.size() && at(p + 1) == at(p)))) {
       return false;

@@ -125,6 +125,37 @@ void ResolveContinuations(AffixRules* rules) {
 }
 
 // hunspell's names for encodings that iconv spells otherwise.
+// The member of options that a compounding keyword with a flag sets, or nothing.
+std::optional<std::optional<Flag>*> CompoundFlagNamed(std::string_view key,
+                                                      CompoundOptions* options) {
+  const std::pair<std::string_view, std::optional<Flag> CompoundOptions::*> kFlags[] = {
+      {"COMPOUNDFLAG", &CompoundOptions::flag},
+      {"COMPOUNDBEGIN", &CompoundOptions::begin},
+      {"COMPOUNDMIDDLE", &CompoundOptions::middle},
+      {"COMPOUNDEND", &CompoundOptions::end},
+      {"COMPOUNDPERMITFLAG", &CompoundOptions::permit},
+      {"COMPOUNDFORBIDFLAG", &CompoundOptions::forbid},
+  };
+  for (const auto& [name, member] : kFlags) {
+    if (key == name) return &(options->*member);
+  }
+  return std::nullopt;
+}
+
+// The member of options that a compounding keyword without arguments sets, or nothing.
+std::optional<bool*> CompoundOptionNamed(std::string_view key, CompoundOptions* options) {
+  const std::pair<std::string_view, bool CompoundOptions::*> kOptions[] = {
+      {"CHECKCOMPOUNDDUP", &CompoundOptions::checkDuplicate},
+      {"CHECKCOMPOUNDCASE", &CompoundOptions::checkCase},
+      {"CHECKCOMPOUNDTRIPLE", &CompoundOptions::checkTriple},
+      {"SIMPLIFIEDTRIPLE", &CompoundOptions::simplifiedTriple},
+  };
+  for (const auto& [name, member] : kOptions) {
+    if (key == name) return &(options->*member);
+  }
+  return std::nullopt;
+}
+
 std::string IconvName(const std::string& name) {
   if (SameLetters(name.substr(0, 10), "microsoft-")) return name.substr(10);
   if (SameLetters(name, "TIS620-2533")) return "TIS-620";
@@ -286,9 +317,17 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       }
       if (conversion.first.empty()) return fail("ICONV converts nothing");
       rules->inputConversions.push_back(std::move(conversion));
-    } else if (key == "COMPOUNDFLAG" || key == "COMPOUNDBEGIN" || key == "COMPOUNDRULE" ||
-               key == "COMPOUNDMIDDLE" || key == "COMPOUNDEND") {
-      rules->compounds = true;
+    } else if (const auto flag = CompoundFlagNamed(key, &rules->compounding)) {
+      if (!special(*flag)) return false;
+    } else if (const auto option = CompoundOptionNamed(key, &rules->compounding)) {
+      **option = true;
+    } else if ((key == "COMPOUNDMIN" || key == "COMPOUNDWORDMAX") && f.size() >= 2) {
+      std::uint32_t value = 0;
+      if (!ParseNumber(f[1], &value) || value > 255) return fail(std::string(key) + " is no number");
+      (key == "COMPOUNDMIN" ? rules->compounding.minLetters : rules->compounding.maxParts) =
+          std::max<std::uint32_t>(value, key == "COMPOUNDMIN" ? 1 : 0);
+    } else if (key == "COMPOUNDRULE") {
+      rules->compounding.patterns = true;
     } else if (key == "PFX" || key == "SFX") {
       if (f.size() < 4) return fail(std::string(key) + " needs a flag and three more fields");
       Flag flag = 0;

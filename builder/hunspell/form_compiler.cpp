@@ -330,9 +330,13 @@ bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOption
   std::size_t words = 0;
   if (!collector.Merge(&graph, &words, error)) return false;
   result->runs = static_cast<int>(collector.runs());
+  std::vector<std::uint32_t> compoundField;
+  if (!AppendCompoundParts(dictionary, codePage, &compoundField, &result->compoundParts, error)) {
+    return false;
+  }
   Error packing;
   if (PackDictionaryImage(graph.Finish(), words, image, &result->stats, &packing, codePage,
-                          options.language)) {
+                          options.language, compoundField)) {
     return true;
   }
   *error = packing.message;

@@ -28,6 +28,7 @@ class HunspellDictionary {
 
   const AffixRules& rules() const { return rules_; }
   const std::vector<Stem>& stems() const { return stems_; }
+  const std::unordered_set<std::u32string>& forbidden() const { return forbidden_; }
 
   // Hands every word form to sink but the forbidden words and those that hold what ICONV
   // converts (which hunspell accepts in no spelling); a form may come more than once. progress
