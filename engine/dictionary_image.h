@@ -6,6 +6,7 @@
 
 #include "engine/cell.h"
 #include "velk/dictionary.h"
+#include "velk/word_count.h"
 
 namespace velk {
 
@@ -17,5 +18,8 @@ struct DictionaryImage {
 
 // The image of dictionary; an empty one for a dictionary that holds no word.
 const DictionaryImage& ImageOf(const Dictionary& dictionary);
+
+// The words of an image, as CountWords counts a dictionary's: for the tries of compound parts.
+WordCount CountImageWords(const DictionaryImage& image);
 
 }  // namespace velk
