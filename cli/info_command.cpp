@@ -40,10 +40,10 @@ std::string PartCount(const DictionaryImage& trie) {
 // The compound lines: the parts of each role and the rules; nothing for a file without them.
 std::string CompoundLines(const CompoundRules& rules) {
   if (!rules.any()) return {};
-  std::string text = Line("compound parts", PartCount(rules.begin) + " first, " +
-                                                PartCount(rules.middle) + " inner, " +
-                                                PartCount(rules.end) + " last, " +
-                                                PartCount(rules.forbidden) + " forbidden words");
+  std::string text =
+      Line("compound parts", PartCount(rules.begin) + " first, " + PartCount(rules.middle) +
+                                 " inner, " + PartCount(rules.end) + " last, " +
+                                 PartCount(rules.forbidden) + " forbidden words");
   std::string limits = "parts of " + std::to_string(rules.minLetters) + " letters or more";
   if (rules.maxParts != 0) limits += ", at most " + std::to_string(rules.maxParts) + " parts";
   const std::pair<std::uint32_t, const char*> kChecks[] = {

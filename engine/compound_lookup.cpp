@@ -86,7 +86,8 @@ class CompoundLookup {
     const std::size_t min = rules_.minLetters;
     const bool simplified = (rules_.options & kCompoundSimplifiedTriple) != 0;
     for (std::size_t p = from; p + min < word_.size() + 1 && !nodes.empty(); ++p) {
-      if (simplified && p > from && p + min <= word_.size() && word_[p - 1] == word_[p] &&
+      // hunspell asks as much of the rest as if the shared letter were not in it.
+      if (simplified && p > from && p + 1 + min <= word_.size() && word_[p - 1] == word_[p] &&
           p + 1 - from >= min && Step(trie, nodes, p, &next)) {
         ends.push_back({p, true});
       }
@@ -117,7 +118,9 @@ class CompoundLookup {
         return false;
       }
     }
+    // hunspell compares the last part with the one before it only.
     if ((rules_.options & kCompoundCheckDuplicate) != 0 && !extraLetter &&
+        nextEnd == word_.size() &&
         word_.substr(prevStart, p - prevStart) == word_.substr(p, nextEnd - p)) {
       return false;
     }

@@ -124,7 +124,6 @@ void ResolveContinuations(AffixRules* rules) {
   }
 }
 
-// hunspell's names for encodings that iconv spells otherwise.
 // The member of options that a compounding keyword with a flag sets, or nothing.
 std::optional<std::optional<Flag>*> CompoundFlagNamed(std::string_view key,
                                                       CompoundOptions* options) {
@@ -156,6 +155,7 @@ std::optional<bool*> CompoundOptionNamed(std::string_view key, CompoundOptions* 
   return std::nullopt;
 }
 
+// hunspell's names for encodings that iconv spells otherwise.
 std::string IconvName(const std::string& name) {
   if (SameLetters(name.substr(0, 10), "microsoft-")) return name.substr(10);
   if (SameLetters(name, "TIS620-2533")) return "TIS-620";
@@ -323,7 +323,8 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       **option = true;
     } else if ((key == "COMPOUNDMIN" || key == "COMPOUNDWORDMAX") && f.size() >= 2) {
       std::uint32_t value = 0;
-      if (!ParseNumber(f[1], &value) || value > 255) return fail(std::string(key) + " is no number");
+      if (!ParseNumber(f[1], &value) || value > 255)
+        return fail(std::string(key) + " is no number");
       (key == "COMPOUNDMIN" ? rules->compounding.minLetters : rules->compounding.maxParts) =
           std::max<std::uint32_t>(value, key == "COMPOUNDMIN" ? 1 : 0);
     } else if (key == "COMPOUNDRULE") {

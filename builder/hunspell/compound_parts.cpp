@@ -32,16 +32,19 @@ class PartCollector {
     const auto permits = [&](const AffixEntry* affix) {
       return affix == nullptr || HasFlag(affix->continuation, options_.permit);
     };
+    // hunspell reads COMPOUNDFORBIDFLAG on the parts before the last, and takes a form
+    // with an ONLYINCOMPOUND affix (a linking element) only there too.
+    bool inner = true, last = true;
     for (const AffixEntry* affix : {affixes.prefix, affixes.suffix}) {
-      if (affix != nullptr &&
-          (affix->needsAffix || HasFlag(affix->continuation, options_.forbid))) {
-        return;
-      }
+      if (affix == nullptr) continue;
+      if (affix->needsAffix) return;
+      inner = inner && !HasFlag(affix->continuation, options_.forbid);
+      last = last && !affix->onlyInCompound;
     }
     const bool anywhere = has(options_.flag);
-    const bool begin = (anywhere || has(options_.begin)) && permits(affixes.suffix);
-    const bool middle = (anywhere && permits(affixes.suffix)) || has(options_.middle);
-    const bool end = (anywhere || has(options_.end)) && permits(affixes.prefix);
+    const bool begin = inner && (anywhere || has(options_.begin)) && permits(affixes.suffix);
+    const bool middle = inner && ((anywhere && permits(affixes.suffix)) || has(options_.middle));
+    const bool end = last && (anywhere || has(options_.end)) && permits(affixes.prefix);
     if (!begin && !middle && !end) return;
     std::string bytes;
     if (!Encode(form, &bytes)) return;
