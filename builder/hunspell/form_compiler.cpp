@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "builder/code_page_choice.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 
@@ -79,14 +80,22 @@ class Survey : public FormSink {
         if (&pages_[p] == options.codePage) chosen = p;
       }
     } else {
+      // A page whose letter cases suit the language, the one that misses the fewest forms
+      // when skipping; else any page that holds every form.
+      const auto fits = [&](std::size_t p) {
+        return CodePageFitsLanguage(pages_[p], options.language.tag);
+      };
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
-        if (firstNotHeld_[p].empty()) chosen = p;
+        if (firstNotHeld_[p].empty() && fits(p)) chosen = p;
       }
       if (chosen == pages_.size() && options.skipInvalid) {
         std::size_t fewest = forms_ + 1;
         for (std::size_t p = 0; p < pages_.size(); ++p) {
-          if (NotHeld(p) < fewest) chosen = p, fewest = NotHeld(p);
+          if (fits(p) && NotHeld(p) < fewest) chosen = p, fewest = NotHeld(p);
         }
+      }
+      for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
+        if (firstNotHeld_[p].empty()) chosen = p;
       }
     }
     if (chosen == pages_.size()) {

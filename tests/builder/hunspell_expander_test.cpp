@@ -173,6 +173,33 @@ TEST(HunspellExpander, MalformedFilesAreRefusedWithTheirLine) {
   }
 }
 
+// The code page's letter cases suit the language: Turkish dotless i only for Turkish and its
+// kin. Skipping takes such a page over one that holds every form; without skipping, a page
+// that holds every form is still better than none.
+TEST(HunspellCompiler, CodePageSuitsTheLanguage) {
+  // ğ and ã together are in WINDOWS-1254 alone.
+  const std::string dic = "2\nInte\na\xC4\x9F\xC3\xA3\n";
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\n", "t.aff", dic, "t.dic", &dictionary, &error));
+  const struct {
+    const char* tag;
+    bool skipInvalid;
+    std::string_view page;
+  } cases[] = {{"sv", true, "WINDOWS-1252"},   {"gl", true, "WINDOWS-1252"},
+               {"tr", true, "WINDOWS-1254"},   {"az-Latn", true, "WINDOWS-1254"},
+               {"crh", false, "WINDOWS-1254"}, {"sv", false, "WINDOWS-1254"}};
+  for (const auto& c : cases) {
+    hunspell::CompileOptions options;
+    options.skipInvalid = c.skipInvalid;
+    options.language = {c.tag, "Some language"};
+    std::vector<std::uint32_t> image;
+    hunspell::CompileResult result;
+    ASSERT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
+    EXPECT_EQ(result.codePage->name(), c.page) << c.tag << " " << c.skipInvalid;
+  }
+}
+
 // Forms sorted in runs of a few, merged, give the file a word list of the same forms gives.
 TEST(HunspellCompiler, RunsMergeIntoTheSameFileAsTheWordList) {
   const std::string aff =
