@@ -309,13 +309,17 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       rules->fullStrip = true;
     } else if (key == "IGNORE" && f.size() >= 2) {
       if (!rules->decoder.Decode(f[1], &rules->ignored)) return fail("IGNORE is not text");
-    } else if (key == "ICONV" && f.size() >= 3) {
+    } else if ((key == "ICONV" || key == "OCONV") && f.size() >= 3) {
       std::pair<std::u32string, std::u32string> conversion;
       if (!rules->decoder.Decode(f[1], &conversion.first) ||
           !rules->decoder.Decode(f[2], &conversion.second)) {
-        return fail("ICONV is not text");
+        return fail(std::string(key) + " is not text");
       }
-      if (conversion.first.empty()) return fail("ICONV converts nothing");
+      if (conversion.first.empty()) return fail(std::string(key) + " converts nothing");
+      if (key == "OCONV") {
+        rules->outputConversions.push_back(std::move(conversion));
+        continue;
+      }
       rules->inputConversions.push_back(std::move(conversion));
     } else if (const auto flag = CompoundFlagNamed(key, &rules->compounding)) {
       if (!special(*flag)) return false;

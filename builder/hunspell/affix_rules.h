@@ -68,8 +68,8 @@ struct AffixClass {
 // What the .aff says of compounds.
 struct CompoundOptions {
   std::optional<Flag> flag, begin, middle, end;  // COMPOUNDFLAG, COMPOUNDBEGIN, ...MIDDLE, ...END
-  std::optional<Flag> permit;   // COMPOUNDPERMITFLAG: an affix that may stand inside a compound
-  std::optional<Flag> forbid;   // COMPOUNDFORBIDFLAG: an affixed form that is no part
+  std::optional<Flag> permit;    // COMPOUNDPERMITFLAG: an affix that may stand inside a compound
+  std::optional<Flag> forbid;    // COMPOUNDFORBIDFLAG: an affixed form that is no part
   std::uint32_t minLetters = 3;  // COMPOUNDMIN, hunspell's default when missing
   std::uint32_t maxParts = 0;    // COMPOUNDWORDMAX; 0 for no bound
   bool checkDuplicate = false, checkCase = false, checkTriple = false, simplifiedTriple = false;
@@ -86,7 +86,8 @@ struct AffixRules {
   bool fullStrip = false;  // a suffix may take away the whole word
   CompoundOptions compounding;
   std::u32string ignored;  // IGNORE: letters left out of every word
-  std::vector<std::pair<std::u32string, std::u32string>> inputConversions;  // ICONV, from, to
+  std::vector<std::pair<std::u32string, std::u32string>> inputConversions;   // ICONV, from, to
+  std::vector<std::pair<std::u32string, std::u32string>> outputConversions;  // OCONV, the same
   std::vector<FlagSet> flagAliases;  // AF: alias n is flagAliases[n - 1]
   std::vector<AffixClass> prefixes, suffixes;
   std::unordered_map<Flag, std::uint32_t> prefixByFlag, suffixByFlag;

@@ -4,6 +4,7 @@
 
 #include "builder/cell_packing.h"
 #include "builder/hunspell/form_expander.h"
+#include "builder/hunspell/written_form.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 #include "engine/compound_rules.h"
@@ -21,7 +22,7 @@ struct Affixes {
 class PartCollector {
  public:
   PartCollector(const AffixRules& rules, const CodePage& codePage)
-      : options_(rules.compounding), codePage_(codePage) {}
+      : rules_(rules), options_(rules.compounding), codePage_(codePage) {}
 
   void Add(std::u32string_view form, const FlagSet& stemFlags, Affixes affixes) {
     const auto has = [&](const std::optional<Flag>& flag) {
@@ -47,10 +48,13 @@ class PartCollector {
     const bool end = last && (anywhere || has(options_.end)) && permits(affixes.prefix);
     if (!begin && !middle && !end) return;
     std::string bytes;
-    if (!Encode(form, &bytes)) return;
-    if (begin) parts_[0].push_back(bytes);
-    if (middle) parts_[1].push_back(bytes);
-    if (end) parts_[2].push_back(std::move(bytes));
+    const int count = TypedSpellings(rules_, form, &spellings_);
+    for (int i = 0; i < count; ++i) {
+      if (!Encode(spellings_[i], &bytes)) continue;
+      if (begin) parts_[0].push_back(bytes);
+      if (middle) parts_[1].push_back(bytes);
+      if (end) parts_[2].push_back(bytes);
+    }
   }
 
   // The forms of a role, in code-page bytes.
@@ -69,8 +73,10 @@ class PartCollector {
   }
 
  private:
+  const AffixRules& rules_;
   const CompoundOptions& options_;
   const CodePage& codePage_;
+  std::array<std::u32string, 2> spellings_;        // scratch, kept to spare allocations
   std::array<std::vector<std::string>, 3> parts_;  // begin, middle, end
 };
 
@@ -154,7 +160,12 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
   std::size_t forbidden = 0;
   std::vector<std::string> forbiddenWords;
   for (const std::u32string& word : dictionary.forbidden()) {
-    if (std::string bytes; collector.Encode(word, &bytes)) forbiddenWords.push_back(bytes);
+    std::array<std::u32string, 2> spellings;
+    const int count = TypedSpellings(rules, word, &spellings);
+    for (int i = 0; i < count; ++i) {
+      if (std::string bytes; collector.Encode(spellings[i], &bytes))
+        forbiddenWords.push_back(bytes);
+    }
   }
   if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
       !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||

@@ -34,9 +34,9 @@ struct CompileOptions {
 struct CompileResult {
   BuildStats stats;
   const CodePage* codePage = nullptr;
-  std::size_t forms = 0;    // forms made, repeats counted
-  std::size_t skipped = 0;  // of them, left out as the code page cannot hold them
-  int runs = 0;             // of sorted forms, merged
+  std::size_t forms = 0;             // forms made, repeats counted
+  std::size_t skipped = 0;           // of them, left out as the code page cannot hold them
+  int runs = 0;                      // of sorted forms, merged
   CompoundPartCounts compoundParts;  // forms kept as parts of compounds
 };
 

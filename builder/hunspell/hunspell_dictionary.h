@@ -30,8 +30,8 @@ class HunspellDictionary {
   const std::vector<Stem>& stems() const { return stems_; }
   const std::unordered_set<std::u32string>& forbidden() const { return forbidden_; }
 
-  // Hands every word form to sink but the forbidden words and those that hold what ICONV
-  // converts (which hunspell accepts in no spelling); a form may come more than once. progress
+  // Hands every word form to sink, as OCONV writes it, but the forbidden words and those that
+  // ICONV changes (which hunspell accepts in no spelling); a form may come more than once. progress
   // (when given) is called now and then with the number of stems done.
   void ExpandAll(FormSink& sink, ExpansionScope scope = {},
                  const std::function<void(std::size_t stemsDone)>& progress = nullptr) const;
