@@ -18,6 +18,30 @@ struct Affixes {
   const AffixEntry* suffix = nullptr;
 };
 
+// Words kept end to end in one string: a language whose every form may end a compound has
+// millions of them.
+class WordArena {
+ public:
+  void Add(std::string_view word) {
+    bytes_.append(word);
+    ends_.push_back(bytes_.size());
+  }
+  std::vector<std::string_view> Views() const {
+    std::vector<std::string_view> views;
+    views.reserve(ends_.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends_) {
+      views.emplace_back(bytes_.data() + start, end - start);
+      start = end;
+    }
+    return views;
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+};
+
 // Sorts each form into the roles that the flags of its stem and of its affixes give it.
 class PartCollector {
  public:
@@ -51,14 +75,14 @@ class PartCollector {
     const int count = TypedSpellings(rules_, form, &spellings_);
     for (int i = 0; i < count; ++i) {
       if (!Encode(spellings_[i], &bytes)) continue;
-      if (begin) parts_[0].push_back(bytes);
-      if (middle) parts_[1].push_back(bytes);
-      if (end) parts_[2].push_back(bytes);
+      if (begin) parts_[0].Add(bytes);
+      if (middle) parts_[1].Add(bytes);
+      if (end) parts_[2].Add(bytes);
     }
   }
 
   // The forms of a role, in code-page bytes.
-  const std::vector<std::string>& Parts(int role) const { return parts_[role]; }
+  std::vector<std::string_view> Parts(int role) const { return parts_[role].Views(); }
 
   // Form as bytes of the code page; false when it cannot hold them.
   bool Encode(std::u32string_view form, std::string* bytes) const {
@@ -76,8 +100,8 @@ class PartCollector {
   const AffixRules& rules_;
   const CompoundOptions& options_;
   const CodePage& codePage_;
-  std::array<std::u32string, 2> spellings_;        // scratch, kept to spare allocations
-  std::array<std::vector<std::string>, 3> parts_;  // begin, middle, end
+  std::array<std::u32string, 2> spellings_;  // scratch, kept to spare allocations
+  std::array<WordArena, 3> parts_;           // begin, middle, end
 };
 
 // Hands every form of a stem that compounding may use to collector: the stem, one prefix,
@@ -133,9 +157,9 @@ class PartExpander {
   std::u32string suffixed_, prefixed_;  // scratch, kept to spare allocations
 };
 
-bool PackTrie(const std::vector<std::string>& words, CompoundRole role,
+bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
               std::vector<CompoundTrie>* tries, std::size_t* count, std::string* error) {
-  const std::vector<std::string_view> distinct = SortedDistinctWords(words);
+  SortDistinct(&distinct);
   *count = distinct.size();
   if (distinct.empty()) return true;
   PackedCells packed;
@@ -170,7 +194,8 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
   if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
       !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||
       !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error) ||
-      !PackTrie(forbiddenWords, CompoundRole::kForbidden, &tries, &forbidden, error)) {
+      !PackTrie({forbiddenWords.begin(), forbiddenWords.end()}, CompoundRole::kForbidden, &tries,
+                &forbidden, error)) {
     return false;
   }
   if (counts->begin == 0 || counts->end == 0) return true;  // nothing can be compounded
