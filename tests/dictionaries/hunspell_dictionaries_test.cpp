@@ -4,6 +4,7 @@
 // printed). Then each language's letter cases through velk-cli.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "builder/hunspell/hunspell_dictionary.h"
+#include "builder/hunspell/written_form.h"
 #include "tests/support/hunspell_oracle.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
@@ -39,6 +41,12 @@ constexpr Bundled kBundled[] = {
     {"turkish", "tr_TR", "tr", "WINDOWS-1254", true},
     {"lithuanian", "lt_LT", "lt", "WINDOWS-1257", true},
     {"latvian", "lv_LV", "lv", "WINDOWS-1257", true},
+    {"german", "de_DE", "de", "WINDOWS-1252", true},
+    {"dutch", "nl", "nl", "WINDOWS-1252", true},
+    {"swedish", "sv_SE", "sv", "WINDOWS-1252", true},
+    {"norwegian-bokmaal", "nb_NO", "nb", "WINDOWS-1252", true},
+    {"norwegian-nynorsk", "nn_NO", "nn", "WINDOWS-1252", true},
+    {"estonian", "et_EE", "et", "WINDOWS-1252", true},
 };
 
 // Test names and messages show the dictionary's name.
@@ -104,8 +112,10 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
          test::CandidateForms(source.rules(), stem.word, b.allForms, b.allForms)) {
       if (form.ends_with(U'.') || !oracle.IsFormOf(form, stem.word)) continue;
       ++hunspellForms;
+      // A form is stored as it is written (Dutch ĳ as ij).
+      const std::u32string written = hunspell::Convert(source.rules().outputConversions, form);
       bool lossless = false;
-      const std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(form), &lossless);
+      const std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(written), &lossless);
       if (lossless && WordExists(dict, bytes, CaseMode::kExactCase)) {
         ++present;
       } else if (missing.size() < 200) {
@@ -123,7 +133,11 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, HunspellDictionaries, ::testing::ValuesIn(kBundled),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::ranges::replace(name, '-', '_');  // test names take no hyphen
+                           return name;
+                         });
 
 // Each language's letters in both cases through velk-cli: a word of the dictionary typed in
 // another case is found while letters match either case, not while case matters; final ς has
