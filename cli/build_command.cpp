@@ -12,10 +12,10 @@
 #include "builder/dictionary_builder.h"
 #include "builder/language_name.h"
 #include "builder/word_list.h"
-#include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/hunspell_input.h"
-#include "cli/line_reader.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/line_reader.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {

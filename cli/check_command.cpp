@@ -2,11 +2,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/dictionary_choice.h"
-#include "cli/line_reader.h"
-#include "cli/query.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/query.h"
 #include "velk/search.h"
 
 namespace velk::cli {

@@ -1,12 +1,12 @@
 // velk-cli close: the close spellings of one query, one per line; or of many queries, one
 // line each.
-#include "cli/cli_support.h"
 #include "cli/close_search.h"
 #include "cli/commands.h"
-#include "cli/dictionary_choice.h"
-#include "cli/interrupt.h"
-#include "cli/line_reader.h"
-#include "cli/query.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/interrupt.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/query.h"
 
 namespace velk::cli {
 namespace {

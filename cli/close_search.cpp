@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "cli/cli_support.h"
+#include "cli_support/cli_support.h"
 
 namespace velk::cli {
 

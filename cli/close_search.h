@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/dictionary_choice.h"
-#include "cli/output.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/output.h"
 #include "velk/suggestion_list.h"
 #include "velk/word_count.h"
 

@@ -1,7 +1,7 @@
 // velk-cli's commands, each described with its options and the routine that runs it.
 #pragma once
 
-#include "cli/options.h"
+#include "cli_support/options.h"
 
 namespace velk::cli {
 

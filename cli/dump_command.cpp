@@ -1,10 +1,10 @@
 // velk-cli dump: every word of a dictionary, in byte order, printed as the walk finds it.
 // Ctrl-C ends it as it ends any filter: the words come in order, so what was printed is a
 // whole beginning.
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/dictionary_choice.h"
 #include "cli/printing_sink.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
 
 namespace velk::cli {
 namespace {

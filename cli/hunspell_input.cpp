@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "cli/cli_support.h"
-#include "cli/line_reader.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/line_reader.h"
 
 namespace velk::cli {
 namespace {

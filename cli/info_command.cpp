@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "builder/image_checksum.h"
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/dictionary_choice.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
 #include "engine/compound_rules.h"
 #include "engine/dictionary_image.h"
 #include "velk/word_count.h"

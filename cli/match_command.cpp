@@ -1,12 +1,12 @@
 // velk-cli match: the words matching a pattern, printed as they are found. A byte-order walk
 // finds them in the order of the results, so nothing is kept: memory stays flat however
 // many words a (looping, hostile) file gives, and Ctrl-C ends the search at once.
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/dictionary_choice.h"
-#include "cli/interrupt.h"
 #include "cli/printing_sink.h"
-#include "cli/query.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/interrupt.h"
+#include "cli_support/query.h"
 
 namespace velk::cli {
 namespace {

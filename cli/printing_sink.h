@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "cli/output.h"
+#include "cli_support/output.h"
 #include "velk/code_page.h"
 #include "velk/search.h"
 

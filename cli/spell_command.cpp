@@ -6,15 +6,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/corrections.h"
-#include "cli/dictionary_choice.h"
-#include "cli/interrupt.h"
-#include "cli/line_reader.h"
-#include "cli/spelling.h"
-#include "cli/text_words.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/interrupt.h"
+#include "cli_support/line_reader.h"
 #include "velk/corrections.h"
+#include "velk/offered_corrections.h"
+#include "velk/spelling.h"
+#include "velk/text_words.h"
 
 namespace velk::cli {
 namespace {

@@ -144,8 +144,11 @@ if [[ -n $busy ]]; then
   shoot "$busy" velk-busy.png
 else
   echo "take-screenshots: no busy dialog within 30 s: docs/velk-busy.png kept as it was" >&2
+  kept_old=1
 fi
 xdotool key Escape
 sleep 1
 xdotool windowactivate --sync "$window" key ctrl+q
 wait_velk
+# A picture left as it was is a failure: the docs would show an old window.
+exit "${kept_old:-0}"

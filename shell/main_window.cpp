@@ -62,6 +62,7 @@ MainWindow::MainWindow(Settings settings)
       form_(new SearchForm(this)),
       toolBar_(commands_.makeToolBar(this)),
       busyDialog_(new BusyDialog(this)),
+      focusGuard_(new FocusGuard(this)),
       helpWindow_(new HelpWindow(this)) {
   setWindowTitle(ProductName());
   setCentralWidget(form_);

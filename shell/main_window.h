@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shell/busy_dialog.h"
+#include "shell/focus_guard.h"
 #include "shell/command_actions.h"
 #include "shell/help_window.h"
 #include "shell/list_ceiling_cache.h"
@@ -124,6 +125,7 @@ class MainWindow : public QMainWindow {
   SearchForm* form_;
   QToolBar* toolBar_;
   BusyDialog* busyDialog_;
+  FocusGuard* focusGuard_;  // the keys reach the window after a dialog has come and gone
   HelpWindow* helpWindow_;
   bool busy_ = false;
   bool wordBoxHadFocus_ = false;  // when the commands were last locked

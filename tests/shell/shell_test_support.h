@@ -68,7 +68,7 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Waits until the running search has been listed and the commands are unlocked (at once
 // when none runs). False when that takes more than timeoutMs.
-bool WaitForSearchEnd(MainWindow& window, int timeoutMs = 300000);
+bool WaitForSearchEnd(MainWindow& window, int timeoutMs = 120000);
 
 // No ceiling on the window's next searches: an endless one runs until it is aborted.
 void LiftCeilings(MainWindow& window);

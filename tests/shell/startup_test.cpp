@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMessageBox>
@@ -277,6 +278,7 @@ class StartupTest : public ShellTest {
 
   void buildTreeDefaultOpensEnglishWithItsHelp() {
     const QString buildDir = VELK_BUILD_DIR;
+    QVERIFY(QDir().mkpath(QFileInfo(SystemSettingsFile()).path()));
     QVERIFY(QFile::copy(buildDir + "/xdg/Velk/Velk.conf", SystemSettingsFile()));
     QVERIFY((app = StartShell()));
     QCOMPARE(dictionaryLabel()->text(), buildDir + "/dictionaries/english.bin");

@@ -147,11 +147,13 @@ class LongListsTest : public ShellTest {
   // what it found and says why; Ctrl+A then Copy takes every line.
   void aRunawaySearchStopsAtTheCeiling() {
     Start(loopingFile);
-    constexpr int kCeiling = 1'000'000;
+    // Its words are about 250 bytes long: a ceiling of this many shows the bound without
+    // holding gigabytes.
+    constexpr int kCeiling = 200'000;
     w().runner().setFixedCeiling(kCeiling, ListCeiling::kFixedBytes * 16);
     wordBox()->setText("*");
-    qInfo("a million results listed in %lld ms", MatchAndWait());
-    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(1000000));
+    qInfo("%d results listed in %lld ms", kCeiling, MatchAndWait());
+    QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(kCeiling));
     QCOMPARE(Rows(), kCeiling);
     QCOMPARE(note()->text(), LoopNote(kCeiling));
     QVERIFY(note()->isVisible());

@@ -1,4 +1,4 @@
-#include "cli/line_reader.h"
+#include "cli_support/line_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/interrupt.h"
+#include "cli_support/interrupt.h"
 
 namespace velk::cli {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_support.h"
-#include "cli/corrections.h"
-#include "cli/dictionary_choice.h"
-#include "cli/interrupt.h"
-#include "cli/ispell_session.h"
-#include "cli/line_reader.h"
-#include "cli/usage.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/dictionary_choice.h"
+#include "cli_support/interrupt.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/usage.h"
+#include "textcheck/ispell_session.h"
 #include "velk/corrections.h"
+#include "velk/offered_corrections.h"
 
 namespace {
 

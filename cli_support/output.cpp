@@ -1,4 +1,4 @@
-#include "cli/output.h"
+#include "cli_support/output.h"
 
 #include <limits.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/interrupt.h"
+#include "cli_support/interrupt.h"
 
 namespace velk::cli {
 namespace {

@@ -1,10 +1,10 @@
-#include "cli/ispell_session.h"
+#include "textcheck/ispell_session.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "cli/cli_support.h"
-#include "cli/interrupt.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/interrupt.h"
 #include "velk/version.h"
 
 namespace velk::cli {

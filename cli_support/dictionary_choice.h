@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/options.h"
+#include "cli_support/options.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
 

@@ -1,4 +1,4 @@
-#include "cli/text_words.h"
+#include "velk/text_words.h"
 
 #include <string.h>
 #include <unicode/brkiter.h>

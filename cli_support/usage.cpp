@@ -1,4 +1,4 @@
-#include "cli/usage.h"
+#include "cli_support/usage.h"
 
 #include <string>
 

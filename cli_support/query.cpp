@@ -1,6 +1,6 @@
-#include "cli/query.h"
+#include "cli_support/query.h"
 
-#include "cli/cli_support.h"
+#include "cli_support/cli_support.h"
 #include "platform/utf8_check.h"
 
 namespace velk::cli {

@@ -1,9 +1,9 @@
-#include "cli/options.h"
+#include "cli_support/options.h"
 
 #include <getopt.h>
 
-#include "cli/cli_support.h"
-#include "cli/usage.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/usage.h"
 
 namespace velk::cli {
 namespace {

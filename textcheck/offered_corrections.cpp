@@ -1,4 +1,4 @@
-#include "cli/corrections.h"
+#include "velk/offered_corrections.h"
 
 #include "velk/corrections.h"
 

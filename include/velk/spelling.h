@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "cli/text_words.h"
 #include "velk/dictionary.h"
 #include "velk/search.h"
+#include "velk/text_words.h"
 
 namespace velk::cli {
 

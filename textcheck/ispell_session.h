@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/corrections.h"
-#include "cli/line_reader.h"
-#include "cli/output.h"
-#include "cli/spelling.h"
-#include "cli/text_words.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/output.h"
+#include "velk/offered_corrections.h"
+#include "velk/spelling.h"
+#include "velk/text_words.h"
 
 namespace velk::cli {
 

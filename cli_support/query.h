@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/dictionary_choice.h"
+#include "cli_support/dictionary_choice.h"
 
 namespace velk::cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/options.h"
+#include "cli_support/options.h"
 
 namespace velk::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/spelling.h"
+#include "velk/spelling.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "builder/dictionary_builder.h"
-#include "cli/cli_support.h"
-#include "cli/line_reader.h"
-#include "cli/query.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/line_reader.h"
+#include "cli_support/query.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {

@@ -3,7 +3,7 @@
 // that reads the pipe requests the stop. The thread blocks every signal, so SIGINT lands on
 // the main thread, whose blocking read then returns EINTR; sigaction without SA_RESTART makes
 // it so. (A thread in sigwait() with SIGINT blocked everywhere would leave that read asleep.)
-#include "cli/interrupt.h"
+#include "cli_support/interrupt.h"
 
 #include <fcntl.h>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "cli/remembered_dictionary.h"
+#include "cli_support/remembered_dictionary.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/output.h"
+#include "cli_support/output.h"
 
 namespace velk::cli {
 

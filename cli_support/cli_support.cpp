@@ -1,4 +1,4 @@
-#include "cli/cli_support.h"
+#include "cli_support/cli_support.h"
 
 #include <errno.h>
 #include <unistd.h>

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/output.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/output.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "cli/dictionary_choice.h"
+#include "cli_support/dictionary_choice.h"
 
 #include <cstdlib>
 
-#include "cli/cli_support.h"
-#include "cli/remembered_dictionary.h"
+#include "cli_support/cli_support.h"
+#include "cli_support/remembered_dictionary.h"
 
 namespace velk::cli {
 namespace {
