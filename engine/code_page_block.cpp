@@ -69,6 +69,10 @@ bool ReadFields(std::string_view bytes, CodePageBlock* block, Error* error) {
       if (!block->compoundField.empty()) return Bad("two compound fields", error);
       block->compoundField = payload;
     }
+    if (tag == kCheckRulesFieldTag) {
+      if (!block->checkRulesField.empty()) return Bad("two check-rules fields", error);
+      block->checkRulesField = payload;
+    }
     bytes.remove_prefix(size);
   }
   return true;
@@ -166,7 +170,7 @@ bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>
   const std::string_view bytes = afterCells.substr(0, size);
 
   // A block that ends in its own check is checked before anything in it is believed.
-  CodePageBlock found{nullptr, WordAt(bytes, 12), {}, {}, false, {}};
+  CodePageBlock found{nullptr, WordAt(bytes, 12), {}, {}, false, {}, {}};
   std::size_t end = size;
   if (EndsInACheck(bytes)) {
     end = size - kCheckFieldBytes;

@@ -15,6 +15,7 @@
 //   "LANG"  the language: a BCP 47 tag ("ru", "pt-BR"), NUL, its English name in UTF-8
 //           ("Russian"), NUL, NUL bytes up to the field's size
 //   "CMPD"  the parts words are compounded from and the rules that bound it (compound_rules.h)
+//   "CHKR"  the rules a lookup applies to the word it is given (check_rules.h)
 //   "BCRC"  the block's own check: the CRC-32 of every byte of the block before this field.
 //           It is the last field, and every block with fields ends with it.
 // A reader skips fields it does not know. Files written before there were fields have a block
@@ -44,17 +45,19 @@ inline constexpr std::uint32_t kCodePageBlockVersion = 1;
 inline constexpr std::uint32_t kLanguageFieldTag = 0x474E414C;    // "LANG"
 inline constexpr std::uint32_t kBlockCheckFieldTag = 0x43524342;  // "BCRC"
 inline constexpr std::uint32_t kCompoundFieldTag = 0x44504D43;    // "CMPD"
+inline constexpr std::uint32_t kCheckRulesFieldTag = 0x524B4843;  // "CHKR"
 inline constexpr std::size_t kMaxCodePageNameBytes = 63;
 inline constexpr std::size_t kMaxLanguageTagBytes = 35;  // the longest tag BCP 47 requires
 inline constexpr std::size_t kMaxLanguageNameBytes = 127;
 
 struct CodePageBlock {
   const CodePage* codePage;
-  std::uint32_t checksum;         // as recorded, of the header and the cells
-  std::string_view languageTag;   // views the block; empty when it says no language
-  std::string_view languageName;  // the same
-  bool checked = false;           // it carried a check of its own bytes, which matched
-  std::string_view compoundField;  // the payload of its compound field; empty without one
+  std::uint32_t checksum;            // as recorded, of the header and the cells
+  std::string_view languageTag;      // views the block; empty when it says no language
+  std::string_view languageName;     // the same
+  bool checked = false;              // it carried a check of its own bytes, which matched
+  std::string_view compoundField;    // the payload of its compound field; empty without one
+  std::string_view checkRulesField;  // the payload of its check-rules field; the same
 };
 
 // Whether tag has the shape of a BCP 47 tag: subtags of 1 to 8 letters and digits joined by

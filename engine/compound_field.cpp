@@ -29,8 +29,6 @@ DictionaryImage* TrieOfRole(std::uint32_t role, CompoundRules* rules) {
       return &rules->middle;
     case CompoundRole::kEnd:
       return &rules->end;
-    case CompoundRole::kForbidden:
-      return &rules->forbidden;
   }
   return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/check_rules.h"
 #include "engine/compound_rules.h"
 
 namespace velk {
@@ -27,6 +28,7 @@ class CompoundLookup {
  public:
   CompoundLookup(const Dictionary& dictionary, std::string_view word, bool exactCase)
       : rules_(CompoundRulesOf(dictionary)),
+        forbidden_(CheckRulesOf(dictionary).forbidden),
         page_(dictionary.codePage()),
         word_(word),
         exactCase_(exactCase),
@@ -34,7 +36,7 @@ class CompoundLookup {
 
   bool Run() {
     if (!rules_.any() || word_.size() < 2 * std::size_t{rules_.minLetters}) return false;
-    if (WholeMatch(rules_.forbidden, 0)) return false;
+    if (ImageHoldsWord(forbidden_, word_)) return false;
     for (const PartEnd& first : PartEnds(rules_.begin, 0)) {
       if (Rest(first.end, 1, 0, first.extraLetter)) return true;
     }
@@ -147,7 +149,8 @@ class CompoundLookup {
   }
 
   const CompoundRules& rules_;
-  const CodePage& page_;  // the dictionary's, for letter cases
+  const DictionaryImage& forbidden_;  // words that are no compound
+  const CodePage& page_;              // the dictionary's, for letter cases
   std::string_view word_;
   bool exactCase_;
   long stepsLeft_;  // the search's budget

@@ -23,12 +23,11 @@
 namespace velk {
 
 enum class CompoundRole : std::uint32_t {
-  kBegin = 1,      // forms that may begin a compound
-  kMiddle = 2,     // forms that may stand between its first and last part
-  kEnd = 3,        // forms that may end it
-  kForbidden = 4,  // whole words that are never compounds (the .aff's forbidden words)
+  kBegin = 1,   // forms that may begin a compound
+  kMiddle = 2,  // forms that may stand between its first and last part
+  kEnd = 3,     // forms that may end it
 };
-inline constexpr std::uint32_t kCompoundRoleCount = 4;
+inline constexpr std::uint32_t kCompoundRoleCount = 3;
 
 inline constexpr std::uint32_t kCompoundCheckDuplicate = 1;    // no part twice in a row
 inline constexpr std::uint32_t kCompoundCheckCase = 2;         // no capital at a joint
@@ -37,7 +36,7 @@ inline constexpr std::uint32_t kCompoundSimplifiedTriple = 8;  // "ff" + "f..." 
 inline constexpr std::uint32_t kCompoundKnownOptions = 15;
 
 struct CompoundRules {
-  DictionaryImage begin, middle, end, forbidden;  // empty tries for roles the file lacks
+  DictionaryImage begin, middle, end;  // empty tries for roles the file lacks
   std::uint32_t minLetters = 3;
   std::uint32_t maxParts = 0;  // 0: no bound
   std::uint32_t options = 0;

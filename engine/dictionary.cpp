@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/cell.h"
+#include "engine/check_rules.h"
 #include "engine/code_page_block.h"
 #include "engine/compound_rules.h"
 #include "engine/dictionary_image.h"
@@ -29,7 +30,8 @@ struct Dictionary::State {
   std::string_view languageTag;  // views the image, as the block holds it
   std::string_view languageName;
   CompoundRules compounds;  // views the image; none for a file without the field
-  MappedFile file;  // empty when the image came from memory
+  CheckRules checkRules;    // the same
+  MappedFile file;          // empty when the image came from memory
   std::once_flag labelsFound;
   DictionaryLabels labels;  // valid once labelsFound has run
 
@@ -41,6 +43,7 @@ struct DictionaryAccess {
   static const DictionaryImage& Image(const Dictionary& dictionary);
   static const DictionaryLabels& Labels(const Dictionary& dictionary);
   static const CompoundRules& Compounds(const Dictionary& dictionary);
+  static const CheckRules& Checks(const Dictionary& dictionary);
 };
 
 const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
@@ -51,6 +54,11 @@ const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
 const CompoundRules& DictionaryAccess::Compounds(const Dictionary& dictionary) {
   static constexpr CompoundRules kNone;
   return dictionary.state_ ? dictionary.state_->compounds : kNone;
+}
+
+const CheckRules& DictionaryAccess::Checks(const Dictionary& dictionary) {
+  static const CheckRules kNone;
+  return dictionary.state_ ? dictionary.state_->checkRules : kNone;
 }
 
 const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
@@ -116,10 +124,16 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
       !ReadCompoundField(block->compoundField, &compounds, error)) {
     return std::nullopt;
   }
+  CheckRules checkRules;
+  if (block && !block->checkRulesField.empty() &&
+      !ReadCheckRulesField(block->checkRulesField, &checkRules, error)) {
+    return std::nullopt;
+  }
   Dictionary dictionary;
   dictionary.state_ = std::make_unique<State>();
   State& state = *dictionary.state_;
   state.compounds = compounds;
+  state.checkRules = std::move(checkRules);
   if (block) {
     state.codePage = block->codePage;
     state.recordedChecksum = block->checksum;
@@ -174,6 +188,10 @@ const DictionaryImage& ImageOf(const Dictionary& dictionary) {
 
 const CompoundRules& CompoundRulesOf(const Dictionary& dictionary) {
   return DictionaryAccess::Compounds(dictionary);
+}
+
+const CheckRules& CheckRulesOf(const Dictionary& dictionary) {
+  return DictionaryAccess::Checks(dictionary);
 }
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {

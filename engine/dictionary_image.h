@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/cell.h"
 #include "velk/dictionary.h"
@@ -18,6 +19,9 @@ struct DictionaryImage {
 
 // The image of dictionary; an empty one for a dictionary that holds no word.
 const DictionaryImage& ImageOf(const Dictionary& dictionary);
+
+// Whether the image holds word, byte for byte.
+bool ImageHoldsWord(const DictionaryImage& image, std::string_view word);
 
 // The words of an image, as CountWords counts a dictionary's: for the tries of compound parts.
 WordCount CountImageWords(const DictionaryImage& image);

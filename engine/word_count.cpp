@@ -115,8 +115,8 @@ ListCeiling CeilingOf(const WordCount& count) {
   }
   // A list never holds more than every word; it stops on the count only if the file lied.
   return {static_cast<std::size_t>(count.words),
-          static_cast<std::size_t>(std::min<std::uint64_t>(
-              count.bytes, std::numeric_limits<std::size_t>::max())),
+          static_cast<std::size_t>(
+              std::min<std::uint64_t>(count.bytes, std::numeric_limits<std::size_t>::max())),
           ListCeiling::Reason::kWordCount};
 }
 

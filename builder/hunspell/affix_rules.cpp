@@ -255,6 +255,16 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   std::string reason;
   std::size_t aliasesLeft = 0;
 
+  // hunspell reads FLAG before the rest, so that flags on lines above it follow it too (nl.aff
+  // names KEEPCASE and ONLYINCOMPOUND before FLAG long).
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::vector<std::string_view> f = Fields(NextLine(&rest, rest.data() == text.data()));
+    if (f.size() >= 2 && f[0] == "FLAG") {
+      if (f[1] == "long") rules->flagSyntax = FlagSyntax::kLong;
+      if (f[1] == "num") rules->flagSyntax = FlagSyntax::kNumber;
+      if (SameLetters(f[1], "UTF-8")) rules->flagSyntax = FlagSyntax::kUtf8;
+    }
+  }
   while (!text.empty()) {
     const std::string_view line = NextLine(&text, ++lineNumber == 1);
     const std::vector<std::string_view> f = Fields(line);
@@ -307,6 +317,8 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       if (!special(&rules->keepCase)) return false;
     } else if (key == "FULLSTRIP") {
       rules->fullStrip = true;
+    } else if (key == "CHECKSHARPS") {
+      rules->checkSharps = true;
     } else if (key == "IGNORE" && f.size() >= 2) {
       if (!rules->decoder.Decode(f[1], &rules->ignored)) return fail("IGNORE is not text");
     } else if ((key == "ICONV" || key == "OCONV") && f.size() >= 3) {

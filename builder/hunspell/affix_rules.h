@@ -83,7 +83,8 @@ struct AffixRules {
   TextDecoder decoder;
   std::string encoding = "ISO8859-1";  // hunspell's default when SET is missing
   std::optional<Flag> needAffix, forbiddenWord, onlyInCompound, circumfix, keepCase;
-  bool fullStrip = false;  // a suffix may take away the whole word
+  bool fullStrip = false;    // a suffix may take away the whole word
+  bool checkSharps = false;  // CHECKSHARPS: capitals SS may stand for ß
   CompoundOptions compounding;
   std::u32string ignored;  // IGNORE: letters left out of every word
   std::vector<std::pair<std::u32string, std::u32string>> inputConversions;   // ICONV, from, to

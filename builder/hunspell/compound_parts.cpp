@@ -74,7 +74,7 @@ class PartCollector {
     std::string bytes;
     const int count = TypedSpellings(rules_, form, &spellings_);
     for (int i = 0; i < count; ++i) {
-      if (!Encode(spellings_[i], &bytes)) continue;
+      if (!EncodeForm(codePage_, spellings_[i], &bytes)) continue;
       if (begin) parts_[0].Add(bytes);
       if (middle) parts_[1].Add(bytes);
       if (end) parts_[2].Add(bytes);
@@ -83,18 +83,6 @@ class PartCollector {
 
   // The forms of a role, in code-page bytes.
   std::vector<std::string_view> Parts(int role) const { return parts_[role].Views(); }
-
-  // Form as bytes of the code page; false when it cannot hold them.
-  bool Encode(std::u32string_view form, std::string* bytes) const {
-    if (form.empty() || form.size() > kMaxWordBytes) return false;
-    bytes->clear();
-    for (const char32_t c : form) {
-      const unsigned char b = codePage_.FromUnicode(c);
-      if (b == kSubstituteByte || b == 0) return false;
-      bytes->push_back(static_cast<char>(b));
-    }
-    return true;
-  }
 
  private:
   const AffixRules& rules_;
@@ -181,21 +169,9 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
   for (const Stem& stem : dictionary.stems()) expander.Expand(stem);
 
   std::vector<CompoundTrie> tries;
-  std::size_t forbidden = 0;
-  std::vector<std::string> forbiddenWords;
-  for (const std::u32string& word : dictionary.forbidden()) {
-    std::array<std::u32string, 2> spellings;
-    const int count = TypedSpellings(rules, word, &spellings);
-    for (int i = 0; i < count; ++i) {
-      if (std::string bytes; collector.Encode(spellings[i], &bytes))
-        forbiddenWords.push_back(bytes);
-    }
-  }
   if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
       !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||
-      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error) ||
-      !PackTrie({forbiddenWords.begin(), forbiddenWords.end()}, CompoundRole::kForbidden, &tries,
-                &forbidden, error)) {
+      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error)) {
     return false;
   }
   if (counts->begin == 0 || counts->end == 0) return true;  // nothing can be compounded

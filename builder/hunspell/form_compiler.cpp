@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "builder/code_page_choice.h"
+#include "builder/hunspell/check_rules_field.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 
@@ -339,13 +340,14 @@ bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOption
   std::size_t words = 0;
   if (!collector.Merge(&graph, &words, error)) return false;
   result->runs = static_cast<int>(collector.runs());
-  std::vector<std::uint32_t> compoundField;
-  if (!AppendCompoundParts(dictionary, codePage, &compoundField, &result->compoundParts, error)) {
+  std::vector<std::uint32_t> blockFields;  // compound parts, then check rules
+  if (!AppendCompoundParts(dictionary, codePage, &blockFields, &result->compoundParts, error) ||
+      !AppendCheckRules(dictionary, codePage, &blockFields, error)) {
     return false;
   }
   Error packing;
   if (PackDictionaryImage(graph.Finish(), words, image, &result->stats, &packing, codePage,
-                          options.language, compoundField)) {
+                          options.language, blockFields)) {
     return true;
   }
   *error = packing.message;

@@ -1,5 +1,7 @@
 #include "builder/hunspell/written_form.h"
 
+#include "velk/dictionary.h"
+
 namespace velk::hunspell {
 
 std::u32string Convert(const ConversionTable& table, std::u32string_view text) {
@@ -34,6 +36,17 @@ int TypedSpellings(const AffixRules& rules, std::u32string_view form,
     (*spellings)[count++] = std::move(written);
   }
   return count;
+}
+
+bool EncodeForm(const CodePage& codePage, std::u32string_view form, std::string* bytes) {
+  if (form.empty() || form.size() > kMaxWordBytes) return false;
+  bytes->clear();
+  for (const char32_t c : form) {
+    const unsigned char b = codePage.FromUnicode(c);
+    if (b == kSubstituteByte || b == 0) return false;
+    bytes->push_back(static_cast<char>(b));
+  }
+  return true;
 }
 
 }  // namespace velk::hunspell

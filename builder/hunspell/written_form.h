@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "builder/hunspell/affix_rules.h"
+#include "velk/code_page.h"
 
 namespace velk::hunspell {
 
@@ -24,5 +25,9 @@ std::u32string Convert(const ConversionTable& table, std::u32string_view text);
 // many (0 to 2) it put in spellings.
 int TypedSpellings(const AffixRules& rules, std::u32string_view form,
                    std::array<std::u32string, 2>* spellings);
+
+// form as bytes of codePage; false when it is empty, longer than a word may be, or holds a
+// letter the code page lacks.
+bool EncodeForm(const CodePage& codePage, std::u32string_view form, std::string* bytes);
 
 }  // namespace velk::hunspell

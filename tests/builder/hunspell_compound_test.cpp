@@ -1,6 +1,6 @@
-// Compounds on small hand-made dictionaries, one rule of hunspell's compounding each: the
-// words each fixture names, and every string of two or three forms of its stems joined,
-// answer in a lookup as libhunspell answers them with the same .aff and .dic.
+// Compounds and the rules a lookup applies, on small hand-made dictionaries, one rule of
+// hunspell's each: the words each fixture names, and every string of two or three forms of its
+// stems joined, answer in a lookup as libhunspell answers them with the same .aff and .dic.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -91,6 +91,16 @@ const Fixture kFixtures[] = {
      "2\n\xE5\xE5/X\ntr\xE6/X\n",
      {"\xC3\xA5\xC3\xA5tr\xC3\xA6", "tr\xC3\xA6\xC3\xA5\xC3\xA5"},
      {"tr\xC3\xA6\xC3\xA5"}},
+    {"CHECKSHARPS: capitals SS stand for \u00DF", "SET UTF-8\nCHECKSHARPS\n",
+     "2\nStra\u00DFe\nma\u00DF\n", {"Stra\u00DFe", "STRASSE", "MASS", "ma\u00DF"},
+     {"Strasse", "strasse", "mass"}},
+    {"KEEPCASE: a word only in its own case", "SET UTF-8\nKEEPCASE K\n", "2\ncd/K\nhuis\n",
+     {"cd", "huis", "Huis", "HUIS"}, {"CD", "Cd"}},
+    {"FORBIDDENWORD: a forbidden form stands for no other case", "SET UTF-8\nFORBIDDENWORD !\n",
+     "2\npdf\nPDF/!\n", {"pdf", "Pdf"}, {"PDF"}},
+    {"ICONV and IGNORE convert the word looked up",
+     "SET UTF-8\nICONV 1\nICONV \u2019 '\nIGNORE -\n", "2\ncan't\nco-op\n",
+     {"can't", "can\u2019t", "coop", "co-op", "c-o-o-p"}, {"cant"}},
 };
 
 std::optional<Dictionary> Compile(const HunspellDictionary& dictionary,
@@ -144,7 +154,6 @@ TEST(HunspellCompounds, EachRuleAnswersAsHunspell) {
     std::vector<std::uint32_t> image;
     const std::optional<Dictionary> dictionary = Compile(hunspellDictionary, &image);
     ASSERT_TRUE(dictionary);
-    ASSERT_TRUE(CompoundRulesOf(*dictionary).any());
     test::TempDir dir;
     auto oracle = test::HunspellOracle::WithCompounds(fixture.aff, fixture.dic, dir.path(),
                                                       hunspellDictionary.rules().encoding);
