@@ -12,6 +12,7 @@
 #include "engine/check_rules.h"
 #include "engine/compound_lookup.h"
 #include "engine/dictionary_image.h"
+#include "engine/greek_capitals.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -173,6 +174,12 @@ bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
     return OtherCaseExists(dictionary, form);
   };
   if (capitalised(lower)) return true;
+  if (WritesGreekCapitals(dictionary.languageTag()) &&
+      GreekCapitalForms(page, lower, [&](const std::string& form) {
+        return OtherCaseExists(dictionary, form) || capitalised(form);
+      })) {
+    return true;
+  }
   return (CheckRulesOf(dictionary).options & kCheckSharpS) != 0 && word.size() > 1 &&
          SharpSForms(page, lower, [&](const std::string& form) {
            return OtherCaseExists(dictionary, form) || capitalised(form);
@@ -191,7 +198,19 @@ bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mo
     return Exists(dictionary, prepared, mode);
   }
   if (mode == CaseMode::kProseCase) return ExistsInProse(dictionary, word);
-  return Exists(dictionary, word, mode);
+  if (Exists(dictionary, word, mode)) return true;
+  // Letters of either case: a Greek word in capitals also as the forms it stands for.
+  if (mode != CaseMode::kEitherCase || !WritesGreekCapitals(dictionary.languageTag())) return false;
+  const CodePage& page = dictionary.codePage();
+  std::string lower(word);
+  for (char& c : lower) {
+    const auto b = static_cast<unsigned char>(c);
+    if (page.ToUpper(b) != b) return false;  // only a word in capitals
+    c = static_cast<char>(page.ToLower(b));
+  }
+  return GreekCapitalForms(page, lower, [&](const std::string& form) {
+    return Exists(dictionary, form, CaseMode::kEitherCase);
+  });
 }
 
 }  // namespace velk
