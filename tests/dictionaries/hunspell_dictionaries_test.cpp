@@ -141,29 +141,37 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HunspellDictionaries, ::testing::ValuesIn(kBun
 
 // Each language's letters in both cases through velk-cli: a word of the dictionary typed in
 // another case is found while letters match either case, not while case matters; final ς has
-// no capital, and Turkish pairs İ with i and I with ı.
+// no capital, but a Greek word in capitals writes it Σ, which a check takes (a pattern search
+// pairs each letter with its own other case only); Turkish pairs İ with i and I with ı.
 TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
   const struct {
     const char* name;
     const char* word;   // in the dictionary
     const char* typed;  // another case of it
-    bool found;         // while letters match either case
+    bool found;         // by a check while letters match either case
+    bool matched;       // by a pattern search while letters match either case
   } cases[] = {
-      {"russian", "ёж", "ЁЖ", true},
-      {"czech", "kůň", "KŮŇ", true},
-      {"slovak", "ťava", "ŤAVA", true},
-      {"slovenian", "čaj", "ČAJ", true},
-      {"croatian", "đak", "ĐAK", true},
-      {"hungarian", "erő", "ERŐ", true},
-      {"romanian", "șarpe", "ȘARPE", true},
-      {"romanian", "țară", "ȚARĂ", true},
-      {"greek", "σοφία", "ΣΟΦΊΑ", true},
-      {"greek", "λόγος", "ΛΌΓΟΣ", false},
-      {"turkish", "ırmak", "IRMAK", true},
-      {"turkish", "İstanbul", "istanbul", true},
-      {"turkish", "İstanbul", "ISTANBUL", false},
-      {"lithuanian", "ąžuolas", "ĄŽUOLAS", true},
-      {"latvian", "ābols", "ĀBOLS", true},
+      {"russian", "ёж", "ЁЖ", true, true},
+      {"czech", "kůň", "KŮŇ", true, true},
+      {"slovak", "ťava", "ŤAVA", true, true},
+      {"slovenian", "čaj", "ČAJ", true, true},
+      {"croatian", "đak", "ĐAK", true, true},
+      {"hungarian", "erő", "ERŐ", true, true},
+      {"romanian", "șarpe", "ȘARPE", true, true},
+      {"romanian", "țară", "ȚARĂ", true, true},
+      {"greek", "σοφία", "ΣΟΦΊΑ", true, true},
+      {"greek", "λόγος", "ΛΌΓΟΣ", true, false},
+      {"turkish", "ırmak", "IRMAK", true, true},
+      {"turkish", "İstanbul", "istanbul", true, true},
+      {"turkish", "İstanbul", "ISTANBUL", false, false},
+      {"lithuanian", "ąžuolas", "ĄŽUOLAS", true, true},
+      {"latvian", "ābols", "ĀBOLS", true, true},
+      {"german", "über", "ÜBER", true, true},
+      {"dutch", "één", "ÉÉN", true, true},
+      {"swedish", "år", "ÅR", true, true},
+      {"norwegian-bokmaal", "ære", "ÆRE", true, true},
+      {"norwegian-nynorsk", "øy", "ØY", true, true},
+      {"estonian", "õun", "ÕUN", true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.typed);
@@ -173,7 +181,7 @@ TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
     EXPECT_EQ(test::RunCli({"check", "-d", dict, c.typed}).exitCode, c.found ? 0 : 1);
     EXPECT_EQ(test::RunCli({"check", "-d", dict, "-s", c.typed}).exitCode, 1);
     const auto match = test::RunCli({"match", "-d", dict, c.typed});
-    EXPECT_EQ(match.out.find(std::string(c.word) + "\n") != std::string::npos, c.found)
+    EXPECT_EQ(match.out.find(std::string(c.word) + "\n") != std::string::npos, c.matched)
         << match.out;
   }
 }
