@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli_support/cli_support.h"
 #include "velk/version.h"
 
 namespace velk::cli {
@@ -86,6 +87,18 @@ std::string VersionText() {
   return std::string("velk-cli (Velk) ") + kVersionString +
          "\n"
          "The dictionary engine of Velk for terminals and scripts, and its dictionary compiler.\n";
+}
+
+std::optional<int> ParseProgramOptions(const std::vector<std::string>& args,
+                                       std::span<const OptionSpec> accepted,
+                                       const std::string& help, Output& out,
+                                       ParsedOptions* options) {
+  std::vector<std::string> words = {ProgramName()};
+  words.insert(words.end(), args.begin(), args.end());
+  if (!ParseOptions(words, accepted, false, options)) return TryHelp("");
+  if (!options->Has(kHelpOption)) return std::nullopt;
+  out.Append(help);
+  return kExitFound;
 }
 
 }  // namespace velk::cli

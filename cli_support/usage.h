@@ -2,10 +2,14 @@
 // the option lines made from the options' descriptions.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli_support/options.h"
+#include "cli_support/output.h"
 
 namespace velk::cli {
 
@@ -17,6 +21,14 @@ std::string ProgramHelp();
 
 // velk-cli COMMAND --help.
 std::string CommandHelp(const Command& command);
+
+// For a program of one command (velk-ispell, velk-lsp): parses args (without the program's
+// name) into *options. Returns the status to exit with when the run ends here: 2 after a
+// usage error, 0 after printing help on out for --help; else nothing.
+std::optional<int> ParseProgramOptions(const std::vector<std::string>& args,
+                                       std::span<const OptionSpec> accepted,
+                                       const std::string& help, Output& out,
+                                       ParsedOptions* options);
 
 // velk-cli --version.
 std::string VersionText();

@@ -12,6 +12,7 @@
 #include "cli_support/line_reader.h"
 #include "cli_support/usage.h"
 #include "textcheck/ispell_session.h"
+#include "textcheck/personal_list.h"
 #include "velk/corrections.h"
 #include "velk/offered_corrections.h"
 
@@ -32,7 +33,7 @@ constexpr OptionSpec kIspellDictOption = {
     "desktop program remembers"};
 constexpr OptionSpec kPersonalOption = {'p', "", "FILE",
                                         "the personal word list, which '*' adds to and '#' saves\n"
-                                        "(default $XDG_DATA_HOME/velk/personal-words)"};
+                                        "(default $XDG_DATA_HOME/velk/personal-words.LANGUAGE)"};
 constexpr OptionSpec kBannerOption = {'v', "", "", "print the banner and exit (-vv too)"};
 constexpr OptionSpec kEncodingOption = {'i', "", "ENCODING",
                                         "the encoding of standard input and output: UTF-8 only"};
@@ -69,16 +70,6 @@ std::string Help() {
       "\n";
   for (const OptionSpec& option : kOptions) text += OptionLines(option);
   return text;
-}
-
-// Where '#' saves the personal list when -p names none.
-std::string DefaultPersonalList() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const fs::path folder = data != nullptr && *data == '/' ? fs::path(data)
-                          : home != nullptr               ? fs::path(home) / ".local/share"
-                                                          : fs::path(".");
-  return (folder / "velk" / "personal-words").string();
 }
 
 // The folders that hold the bundled dictionaries: beside the program in the build tree and
@@ -122,12 +113,8 @@ bool DictionaryPath(const std::string& name, std::string* path) {
 
 int Run(const std::vector<std::string>& args, Output& out) {
   ParsedOptions options;
-  std::vector<std::string> words = {ProgramName()};
-  words.insert(words.end(), args.begin(), args.end());
-  if (!ParseOptions(words, kOptions, false, &options)) return TryHelp("");
-  if (options.Has(kHelpOption)) {
-    out.Append(Help());
-    return kExitFound;
+  if (const auto status = ParseProgramOptions(args, kOptions, Help(), out, &options)) {
+    return *status;
   }
   if (options.Has(kVersionOption) || options.Has(kBannerOption)) {
     out.Append(IspellBanner());
@@ -154,8 +141,9 @@ int Run(const std::vector<std::string>& args, Output& out) {
   }
   const auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;
-  const std::string personalPath =
-      options.Has(kPersonalOption) ? options.Value(kPersonalOption) : DefaultPersonalList();
+  const std::string personalPath = options.Has(kPersonalOption)
+                                       ? options.Value(kPersonalOption)
+                                       : DefaultPersonalList(chosen->dictionary, chosen->path);
   PersonalWords personal(chosen->dictionary.codePage());
   std::string error;
   if (!personal.Read(personalPath, true, &error)) return Trouble(error);

@@ -19,6 +19,7 @@ enum class ErrorCode {
   kInvalidLanguage,      // a language tag or name a dictionary cannot record
   kTooLarge,             // the words do not fit the file format
   kChangedOnDisk,        // the file was written or cut short since it was opened
+  kNoSuchDictionary,     // no installed dictionary has that name or language
 };
 
 // What went wrong: code for a program, message for a person (it names the value at fault

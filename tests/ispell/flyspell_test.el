@@ -1,5 +1,7 @@
-;;; flyspell_test.el --- Emacs's own spell-checking modes, driven by velk-ispell.  -*- lexical-binding: t -*-
-;; Run: emacs --batch -Q -l flyspell_test.el VELK_ISPELL DICTIONARY TEXT EXPECTED WORD CORRECTION
+;;; flyspell_test.el --- Emacs's own spell-checking modes, driven by velk-ispell or by Enchant.  -*- lexical-binding: t -*-
+;; Run: emacs --batch -Q -l flyspell_test.el PROGRAM DICTIONARY TEXT EXPECTED WORD CORRECTION
+;; PROGRAM is velk-ispell, with a dictionary entry written here, or enchant-2 with Velk's
+;; provider, where DICTIONARY is a language's name (pl_PL) and nothing else is written.
 ;; flyspell-buffer marks the unknown words of TEXT; their places ("LINE:COLUMN WORD", one per
 ;; line) must be those of EXPECTED. Then ispell.el's corrections for WORD must offer
 ;; CORRECTION. Prints what differs and exits 1, else exits 0.
@@ -19,13 +21,17 @@
   ;; The test's own HOME, where ispell.el starts the process.
   (make-directory (expand-file-name "~/") t)
   (setq ispell-program-name program
-        ;; UTF-8 both ways, and the word characters of every script; hyphens are left out, so
-        ;; that flyspell marks the unknown part of a hyphenated word.
-        ispell-local-dictionary-alist
-        `(("velk" "[[:alpha:]]" "[^[:alpha:]]" "['’ʼ]" t ("-d" ,dictionary) nil utf-8))
-        ispell-dictionary "velk"
-        ispell-personal-dictionary (make-temp-file "velk-personal")
         flyspell-issue-message-flag nil)
+  (if (string-prefix-p "enchant" (file-name-nondirectory program))
+      ;; Enchant: the language's name alone; ispell.el asks Enchant for the rest. Enchant's
+      ;; own personal list, as a user has it: enchant-2 -a offers no corrections under -p.
+      (setq ispell-dictionary dictionary)
+    (setq ispell-personal-dictionary (make-temp-file "velk-personal"))
+    ;; UTF-8 both ways, and the word characters of every script; hyphens are left out, so
+    ;; that flyspell marks the unknown part of a hyphenated word.
+    (setq ispell-local-dictionary-alist
+          `(("velk" "[[:alpha:]]" "[^[:alpha:]]" "['’ʼ]" t ("-d" ,dictionary) nil utf-8))
+          ispell-dictionary "velk"))
   (find-file text)
   (flyspell-mode 1)
   (flyspell-buffer)

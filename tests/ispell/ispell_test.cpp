@@ -75,8 +75,8 @@ TEST_F(IspellTest, PipeAnswersEachLine) {
   }
 }
 
-// '#' saves the personal list: -p's file, else velk-ispell's own under XDG_DATA_HOME; the next
-// session knows its words.
+// '#' saves the personal list: -p's file, else the language's own under XDG_DATA_HOME (named
+// after the file for a dictionary without a language); the next session knows its words.
 TEST_F(IspellTest, PersonalListIsSavedAndRead) {
   const fs::path mine = dir_.path() / "mine.txt";
   EXPECT_EQ(Ispell({"-a", "-d", dict_, "-p", mine.string()}, "*Zork\n*dgo\n#\n").exitCode, 0);
@@ -84,7 +84,7 @@ TEST_F(IspellTest, PersonalListIsSavedAndRead) {
   EXPECT_EQ(Ispell({"-a", "-d", dict_, "-p", mine.string()}, "Zork dgo\n").out,
             kBanner + "*\n*\n\n");
   EXPECT_EQ(Ispell({"-a", "-d", dict_}, "*Quux\n#\n").exitCode, 0);
-  EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words"), "Quux\n");
+  EXPECT_EQ(Contents(dir_.path() / "data/velk/personal-words.words"), "Quux\n");
   EXPECT_EQ(Ispell({"-a", "-d", dict_}, "Quux\n").out, kBanner + "*\n\n");
 }
 

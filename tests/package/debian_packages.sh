@@ -47,6 +47,8 @@ expected_files=(
   "velk-cli ./usr/share/man/man1/velk-ispell.1.gz"
   "velk-cli ./usr/share/bash-completion/completions/velk-ispell"
   "velk-cli ./usr/share/zsh/vendor-completions/_velk-ispell"
+  "velk-cli ./usr/bin/velk-lsp"
+  "velk-cli ./usr/share/man/man1/velk-lsp.1.gz"
   "libvelk-dev ./usr/include/velk/velk.h"
   "libvelk-dev ./usr/include/velk/version.h"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_engine.a"

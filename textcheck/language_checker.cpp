@@ -1,0 +1,80 @@
+#include "textcheck/language_checker.h"
+
+#include <filesystem>
+
+#include "textcheck/personal_list.h"
+#include "velk/corrections.h"
+
+namespace velk::cli {
+
+std::unique_ptr<LanguageChecker> LanguageChecker::Open(const std::string& path,
+                                                       std::string* error) {
+  Error opened;
+  std::optional<Dictionary> dictionary = Dictionary::Open(path, &opened);
+  if (!dictionary) {
+    *error = path + ": " + opened.message;
+    return nullptr;
+  }
+  return Create(std::move(*dictionary), path, error);
+}
+
+std::unique_ptr<LanguageChecker> LanguageChecker::Create(Dictionary dictionary, std::string path,
+                                                         std::string* error) {
+  std::unique_ptr<LanguageChecker> checker(
+      new LanguageChecker(std::move(dictionary), std::move(path)));
+  if (!checker->personalPath_.empty() &&
+      !checker->personal_.Read(checker->personalPath_, true, error)) {
+    return nullptr;
+  }
+  return checker;
+}
+
+LanguageChecker::LanguageChecker(Dictionary dictionary, std::string path)
+    : dictionary_(std::move(dictionary)),
+      path_(std::move(path)),
+      personalPath_(DefaultPersonalList(dictionary_, path_)),
+      personal_(dictionary_.codePage()),
+      speller_(dictionary_, CaseMode::kProseCase, personal_),
+      corrections_(dictionary_, kDefaultCorrectionCount, std::stop_token()),
+      words_(false) {}
+
+bool LanguageChecker::Known(std::string_view word) {
+  words_.StartLine();
+  words_.Split(word, &found_);
+  for (const TextWord& each : found_) {
+    speller_.UnknownParts(each, &parts_);
+    if (!parts_.empty()) return false;
+  }
+  return true;
+}
+
+void LanguageChecker::UnknownWords(std::string_view line, std::vector<TextWord>* unknown) {
+  unknown->clear();
+  words_.StartLine();
+  words_.Split(line, &found_);
+  for (const TextWord& each : found_) {
+    speller_.UnknownParts(each, &parts_);
+    unknown->insert(unknown->end(), parts_.begin(), parts_.end());
+  }
+}
+
+const std::vector<std::string>& LanguageChecker::CorrectionsFor(std::string_view word) {
+  return corrections_.For(word);
+}
+
+void LanguageChecker::AddToSession(std::string_view word) { personal_.Add(word, true); }
+
+bool LanguageChecker::AddToPersonal(std::string_view word, std::string* error) {
+  if (personalPath_.empty()) {
+    *error = "no personal list: the user has no home folder";
+    return false;
+  }
+  // Read the list again first, so that a save of another program is kept.
+  if (!personal_.Read(personalPath_, true, error)) return false;
+  personal_.Add(word, false);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(personalPath_).parent_path(), ec);
+  return personal_.Save(personalPath_, error);
+}
+
+}  // namespace velk::cli

@@ -1,0 +1,63 @@
+// One language's checking as a program that checks other programs' text needs it: the
+// dictionary found by name or language, its personal list, known words, corrections, and
+// words added for the session or to the list. The Enchant provider and the language server
+// each keep one per language they are asked for.
+#pragma once
+
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "velk/dictionary.h"
+#include "velk/offered_corrections.h"
+#include "velk/spelling.h"
+#include "velk/text_words.h"
+
+namespace velk::cli {
+
+class LanguageChecker {
+ public:
+  // Opens the dictionary at path, with the personal list of its language (missing: empty).
+  // Nothing, with the reason in *error, when the dictionary or the list cannot be read.
+  static std::unique_ptr<LanguageChecker> Open(const std::string& path, std::string* error);
+  // The same for a dictionary open already.
+  static std::unique_ptr<LanguageChecker> Create(Dictionary dictionary, std::string path,
+                                                 std::string* error);
+
+  LanguageChecker(const LanguageChecker&) = delete;
+  LanguageChecker& operator=(const LanguageChecker&) = delete;
+
+  // Whether a word a client cut from its text (UTF-8) is known, as velk-cli spell judges the
+  // same word in running text: a token that spell skips (a number, a name with a digit, a
+  // URL) is known, and a hyphenated word is known when the whole or each part is.
+  bool Known(std::string_view word);
+  // The unknown parts of the words of one line of text, in order, with their places.
+  void UnknownWords(std::string_view line, std::vector<TextWord>* unknown);
+  // The corrections of word, the likely one first; valid until the next call.
+  const std::vector<std::string>& CorrectionsFor(std::string_view word);
+
+  // Accepts word for the life of this checker.
+  void AddToSession(std::string_view word);
+  // Adds word to the personal list and saves it, keeping the words that another program
+  // saved there meanwhile; false with the reason in *error.
+  bool AddToPersonal(std::string_view word, std::string* error);
+
+  const std::string& path() const { return path_; }
+
+ private:
+  LanguageChecker(Dictionary dictionary, std::string path);
+
+  Dictionary dictionary_;
+  std::string path_;
+  std::string personalPath_;
+  PersonalWords personal_;
+  Speller speller_;
+  Corrections corrections_;
+  TextWords words_;
+  std::vector<TextWord> found_;
+  std::vector<TextWord> parts_;
+};
+
+}  // namespace velk::cli
