@@ -57,7 +57,7 @@ const CompoundRules& DictionaryAccess::Compounds(const Dictionary& dictionary) {
 }
 
 const CheckRules& DictionaryAccess::Checks(const Dictionary& dictionary) {
-  static const CheckRules kNone;
+  static constexpr CheckRules kNone;
   return dictionary.state_ ? dictionary.state_->checkRules : kNone;
 }
 
