@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/error_report.h"
@@ -73,6 +74,37 @@ bool CodePageFitsLanguage(const CodePage& codePage, std::string_view languageTag
   return false;
 }
 
+std::u32string LettersNotHeld(const ListedWords& words, const CodePage& codePage) {
+  std::u32string letters;
+  for (const auto& [u, w] : FirstWordOfEachCharacter(words)) {
+    if (codePage.FromUnicode(u) == kSubstituteByte) letters.push_back(u);
+  }
+  std::ranges::sort(letters);
+  return letters;
+}
+
+std::string SkippedTooMany(std::size_t skipped, std::size_t total, double limit,
+                           const CodePage& codePage, std::u32string_view lettersNotHeld) {
+  if (static_cast<double>(skipped) <= limit * static_cast<double>(total)) return {};
+  char share[64];
+  std::snprintf(share, sizeof share, "%zu of %zu (%.2f%%)", skipped, total,
+                100.0 * static_cast<double>(skipped) / static_cast<double>(total));
+  char allowed[32];
+  std::snprintf(allowed, sizeof allowed, "%g%%", 100 * limit);
+  std::string why = std::string("--skip-invalid would skip ") + share + ", more than " + allowed;
+  if (!lettersNotHeld.empty()) {
+    constexpr std::size_t kNamed = 8;
+    why += "; the code page " + std::string(codePage.name()) + " lacks";
+    for (std::size_t i = 0; i < lettersNotHeld.size() && i < kNamed; ++i) {
+      why += (i == 0 ? " " : ", ") + Describe(lettersNotHeld[i]);
+    }
+    if (lettersNotHeld.size() > kNamed) {
+      why += " and " + std::to_string(lettersNotHeld.size() - kNamed) + " more";
+    }
+  }
+  return why + "; --skip-invalid=PERCENT allows a larger share";
+}
+
 const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
                                Error* error) {
   const auto first = FirstWordOfEachCharacter(words);
@@ -98,10 +130,13 @@ const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& 
     }
   }
   if (options.skipInvalid) {
+    // The first that skips no more than the limit allows, else the one that holds the most.
     const CodePage* most = nullptr;
     std::size_t mostHeld = 0;
+    const auto total = static_cast<double>(words.words.size());
     for (const CodePage& codePage : CodePage::Supported()) {
       const std::size_t held = WordsHeld(words, codePage);
+      if (total - static_cast<double>(held) <= options.skipLimit * total) return &codePage;
       if (most == nullptr || held > mostHeld) most = &codePage, mostHeld = held;
     }
     return most;

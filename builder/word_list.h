@@ -17,6 +17,7 @@ struct WordListOptions {
   std::string inputEncoding = "UTF-8";  // any name iconv knows, in any letter case
   const CodePage* codePage = nullptr;   // the dictionary's; nullptr: see ChooseCodePage
   bool skipInvalid = false;             // skip and count the words a dictionary cannot hold
+  double skipLimit = 0.01;              // the largest share of the words skipInvalid may skip
 };
 
 // Words read from word lists, in UTF-8, each with the list and line it came from.

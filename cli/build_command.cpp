@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -26,18 +27,22 @@ constexpr OptionSpec kOutputOption = {'o', "output", "OUT",
 constexpr OptionSpec kEncodingOption = {0, "input-encoding", "NAME",
                                         "the encoding of the word lists, any name iconv knows\n"
                                         "(default UTF-8; CP1252, latin1, ISO-8859-15...)"};
-constexpr OptionSpec kCodePageOption = {
-    0, "code-page", "NAME",
-    "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
-    "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257,\n"
-    "ISO-8859-3 or ISO-8859-16 (or another iconv name of one);\n"
-    "default the first of these that holds every word"};
+constexpr OptionSpec kCodePageOption = {0, "code-page", "NAME",
+                                        "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
+                                        "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257,\n"
+                                        "ISO-8859-3, ISO-8859-16, WINDOWS-1255, WINDOWS-1256,\n"
+                                        "WINDOWS-874 or RK1048 (or another iconv name of one);\n"
+                                        "default the first of these that holds every word"};
 constexpr OptionSpec kLanguageOption = {
     0, "language", "TAG",
     "record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"
     "with its English name"};
 constexpr OptionSpec kSkipInvalidOption = {
-    0, "skip-invalid", "", "skip the words the dictionary cannot hold, and count them"};
+    0, "skip-invalid", "PERCENT",
+    "skip the words the dictionary cannot hold, and count them;\n"
+    "the build fails when they are more than PERCENT of the\n"
+    "words (default 1)",
+    true};
 constexpr OptionSpec kHunspellOption = {
     0, "hunspell", "PATH.dic",
     "compile the word forms of a hunspell dictionary: its\n"
@@ -51,9 +56,13 @@ constexpr OptionSpec kFormsOption = {0, "forms", "WHICH",
                                      "suffixed (no prefixes), or one-suffix (no prefixes and\n"
                                      "no suffix on a suffix), for a language whose forms are\n"
                                      "too many"};
+constexpr OptionSpec kMaxFormsOption = {0, "max-forms", "N",
+                                        "refuse a hunspell dictionary whose forms, repeats\n"
+                                        "counted, would be more than N (default 500000000;\n"
+                                        "0 for no limit)"};
 constexpr OptionSpec kOptions[] = {kOutputOption,   kEncodingOption,    kCodePageOption,
                                    kLanguageOption, kSkipInvalidOption, kHunspellOption,
-                                   kAffOption,      kFormsOption};
+                                   kAffOption,      kFormsOption,       kMaxFormsOption};
 
 constexpr const char* kStandardOutputName = "(standard output)";
 
@@ -158,6 +167,23 @@ bool WriteImage(const std::string& out, const std::vector<std::uint32_t>& image,
   return false;
 }
 
+// A share given in percent ("1", "2.5") as a fraction.
+bool ParsePercent(const std::string& text, double* share) {
+  double percent = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, percent);
+  if (error != std::errc() || stop != end || !(percent >= 0 && percent <= 100)) return false;
+  *share = percent / 100;
+  return true;
+}
+
+// A build that yields no word writes nothing: an empty dictionary is never what was meant.
+bool RefuseEmpty(const std::string& out, const BuildStats& stats) {
+  if (stats.words != 0) return false;
+  Trouble(OutputName(out) + ": no word to write; nothing written");
+  return true;
+}
+
 std::string SupportedCodePages() {
   std::string names;
   for (const CodePage& codePage : CodePage::Supported()) {
@@ -181,6 +207,7 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
   hunspell::CompileOptions compile;
   compile.codePage = listOptions.codePage;
   compile.skipInvalid = listOptions.skipInvalid;
+  compile.skipLimit = listOptions.skipLimit;
   compile.language = language;
   if (options.Has(kFormsOption)) {
     const std::string forms = options.Value(kFormsOption);
@@ -193,12 +220,22 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
                         "unknown --forms '" + forms + "' (all, suffixed or one-suffix)");
     }
   }
+  if (options.Has(kMaxFormsOption)) {
+    const std::string limit = options.Value(kMaxFormsOption);
+    const char* const end = limit.data() + limit.size();
+    const auto [stop, failure] = std::from_chars(limit.data(), end, compile.maxForms);
+    if (failure != std::errc() || stop != end) {
+      return UsageError(invocation.command.name,
+                        "--max-forms takes a number of forms, not '" + limit + "'");
+    }
+  }
   const std::string dic = options.Value(kHunspellOption);
   const std::string aff =
       options.Has(kAffOption) ? options.Value(kAffOption) : AffixFileBeside(dic);
   std::vector<std::uint32_t> image;
   hunspell::CompileResult result;
   if (!CompileHunspellFiles(dic, aff, compile, &image, &result)) return kExitTrouble;
+  if (RefuseEmpty(out, result.stats)) return kExitTrouble;
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintSummary(out == "-" ? kStandardOutputName : out, result.stats, *result.codePage, language,
@@ -234,6 +271,13 @@ int RunBuild(const Invocation& invocation) {
     }
   }
   listOptions.skipInvalid = options.Has(kSkipInvalidOption);
+  if (listOptions.skipInvalid && !options.Value(kSkipInvalidOption).empty()) {
+    const std::string percent = options.Value(kSkipInvalidOption);
+    if (!ParsePercent(percent, &listOptions.skipLimit)) {
+      return UsageError(invocation.command.name,
+                        "--skip-invalid takes a percentage from 0 to 100, not '" + percent + "'");
+    }
+  }
   DictionaryLanguage language;
   if (options.Has(kLanguageOption)) {
     std::string why;
@@ -245,8 +289,8 @@ int RunBuild(const Invocation& invocation) {
   if (options.Has(kHunspellOption)) {
     return BuildFromHunspell(invocation, out, listOptions, language, start);
   }
-  if (options.Has(kAffOption) || options.Has(kFormsOption)) {
-    return UsageError(invocation.command.name, "--aff and --forms go with --hunspell");
+  if (options.Has(kAffOption) || options.Has(kFormsOption) || options.Has(kMaxFormsOption)) {
+    return UsageError(invocation.command.name, "--aff, --forms and --max-forms go with --hunspell");
   }
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
@@ -265,13 +309,22 @@ int RunBuild(const Invocation& invocation) {
   }
   const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
   if (codePage == nullptr) return Trouble(error.message);
+  const std::size_t read = listed.words.size() + skipped;
+  const std::u32string lacking =
+      listOptions.skipInvalid ? LettersNotHeld(listed, *codePage) : std::u32string();
   std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
+  if (listOptions.skipInvalid) {
+    const std::string tooMany =
+        SkippedTooMany(skipped, read, listOptions.skipLimit, *codePage, lacking);
+    if (!tooMany.empty()) return Trouble(tooMany);
+  }
 
   std::vector<std::uint32_t> image;
   BuildStats stats;
   if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
     return Trouble(OutputName(out) + ": " + error.message);
   }
+  if (RefuseEmpty(out, stats)) return kExitTrouble;
   if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintSummary(OutputName(out), stats, *codePage, language, image.size() * sizeof image[0], skipped,

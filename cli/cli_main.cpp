@@ -12,7 +12,7 @@ using namespace velk::cli;
 
 constexpr const Command* kCommands[] = {&kCheckCommand, &kCloseCommand, &kMatchCommand,
                                         &kSpellCommand, &kInfoCommand,  &kDumpCommand,
-                                        &kBuildCommand};
+                                        &kListCommand,  &kBuildCommand};
 
 int Run(const std::vector<std::string>& args, Output& out) {
   CommandLine line = ReadCommandLine(args, kCommands, out);

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "cli/alphabetical_listing.h"
 #include "cli_support/cli_support.h"
 
 namespace velk::cli {
@@ -42,6 +43,7 @@ const std::vector<Suggestion>& CloseSearch::Find(std::string_view query) {
     Trouble("the search stopped after " + std::to_string(ordered_.entries.size()) +
             " results: " + CeilingReason(ceiling_->reason));
   }
+  if (alphabetical_) OrderAlphabetically(ordered_.entries, chosen_);
   return ordered_.entries;
 }
 

@@ -25,6 +25,8 @@ class CloseSearch {
   // The ceiling is the dictionary's own count of words, so a sound dictionary lists whole;
   // only a file whose words cannot be counted has a fixed one.
   const std::vector<Suggestion>& Find(std::string_view query);
+  // Orders each distance's words by the dictionary's language, not by their bytes.
+  void setAlphabetical(bool alphabetical) { alphabetical_ = alphabetical; }
   bool trouble() const { return trouble_; }
 
  private:
@@ -37,6 +39,7 @@ class CloseSearch {
   std::optional<ListCeiling> ceiling_;  // counted when a list first reaches the fixed one
   OrderedSuggestions ordered_;
   bool trouble_ = false;
+  bool alphabetical_ = false;
 };
 
 enum class Layout {

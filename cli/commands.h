@@ -11,6 +11,7 @@ extern const Command kMatchCommand;
 extern const Command kSpellCommand;
 extern const Command kInfoCommand;
 extern const Command kDumpCommand;
+extern const Command kListCommand;
 extern const Command kBuildCommand;
 
 }  // namespace velk::cli

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "cli_support/cli_support.h"
@@ -15,6 +16,24 @@ bool ReadWhole(const std::string& path, std::string* text) {
   if (reader.ReadAll(text)) return true;
   Trouble(reader.error());
   return false;
+}
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kLogInterval = std::chrono::seconds(5);
+
+int Percent(const hunspell::CompileProgress& p) {
+  return p.stems == 0 ? 100 : static_cast<int>(100 * p.stemsDone / p.stems);
+}
+
+// The lines hunspell would skip too: the first few with their reasons, then how many in all.
+void ReportSkippedLines(const hunspell::SkippedLines& skipped) {
+  for (const std::string& message : skipped.messages()) {
+    std::fprintf(stderr, "velk-cli: %s\n", message.c_str());
+  }
+  if (skipped.count() > skipped.messages().size()) {
+    std::fprintf(stderr, "velk-cli: skipped %zu lines in all, the first %zu above\n",
+                 skipped.count(), skipped.messages().size());
+  }
 }
 
 }  // namespace
@@ -38,9 +57,11 @@ bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath
     return Trouble(error), false;
   }
   std::string().swap(dicText);
-  if (::isatty(STDERR_FILENO)) {
+  ReportSkippedLines(dictionary.skipped());
+  const bool terminal = ::isatty(STDERR_FILENO);
+  if (terminal) {
     options.progress = [&dicPath, last = -1](const hunspell::CompileProgress& p) mutable {
-      const int percent = p.stems == 0 ? 100 : static_cast<int>(100 * p.stemsDone / p.stems);
+      const int percent = Percent(p);
       const int shown = p.pass * 1000 + percent;
       if (shown == last) return;
       last = shown;
@@ -48,9 +69,23 @@ bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath
                    p.pass == 0 ? "counting" : "sorting", percent);
       if (p.pass == 1 && percent == 100) std::fputs("\r\033[K", stderr);
     };
+  } else {
+    // A log, not a screen: a line now and then, so that a long build shows it is alive.
+    options.progress = [&dicPath, next = Clock::now() +
+                                         kLogInterval](const hunspell::CompileProgress& p) mutable {
+      if (Clock::now() < next || p.stemsDone == p.stems) return;
+      next = Clock::now() + kLogInterval;
+      if (p.pass == 0) {
+        std::fprintf(stderr, "velk-cli: %s: counting the forms: %d%% of the stems, %zu forms\n",
+                     dicPath.c_str(), Percent(p), p.forms);
+      } else {
+        std::fprintf(stderr, "velk-cli: %s: sorting the forms: %d%% of the stems\n",
+                     dicPath.c_str(), Percent(p));
+      }
+    };
   }
   if (!hunspell::CompileDictionary(dictionary, options, image, result, &error)) {
-    if (options.progress) std::fputs("\r\033[K", stderr);
+    if (terminal) std::fputs("\r\033[K", stderr);
     return Trouble(dicPath + ": " + error), false;
   }
   // What the dictionary leaves out of what hunspell accepts.

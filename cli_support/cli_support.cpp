@@ -22,8 +22,12 @@ int TryHelp(std::string_view command) {
 }
 
 int Trouble(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", ProgramName(), message.c_str());
+  Note(message);
   return kExitTrouble;
+}
+
+void Note(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", ProgramName(), message.c_str());
 }
 
 std::string Reason(int error) { return std::strerror(error); }

@@ -26,6 +26,10 @@ int TryHelp(std::string_view command);
 // Prints "PROGRAM: MESSAGE" on standard error; returns kExitTrouble.
 int Trouble(const std::string& message);
 
+// Prints "PROGRAM: MESSAGE" on standard error, for what the user should know of a run that
+// goes on.
+void Note(const std::string& message);
+
 // The reason of errno value error ("No space left on device").
 std::string Reason(int error);
 

@@ -2,6 +2,7 @@
 // around a search.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,10 @@ std::optional<ChosenDictionary> OpenChosenDictionary(const ParsedOptions& option
 // After reading the dictionary: true while its file is as it was opened; else prints that
 // it changed during the search, so that the results may be wrong, and returns false.
 bool StillUnchanged(const ChosenDictionary& chosen);
+
+// A search that Ctrl-C stopped says so on standard error, with how many words it found, as
+// the window's Abort does: "velk-cli: Stopped by interrupt: 12 words found so far".
+void SayStopped(std::size_t found);
 
 // The exit status after a search: 2 when the file changed during it (reported on
 // standard error), else 130 when Ctrl-C stopped it, else 0 when it found something, else 1.

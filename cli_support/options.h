@@ -30,10 +30,12 @@ struct OptionSpec {
 
 // The options that several commands take.
 inline constexpr OptionSpec kDictOption = {
-    'd', "dict", "PATH",
-    "the dictionary; default $VELK_DICTIONARY, then the one the\n"
-    "desktop program remembers (~/.config/Velk/Velk.conf,\n"
-    "then /etc/xdg/Velk/Velk.conf)"};
+    'd', "dict", "DICT",
+    "the dictionary: a file, an installed one by name (english)\n"
+    "or a language (pl, en_GB, de_DE.UTF-8); default\n"
+    "$VELK_DICTIONARY, then the one the desktop program\n"
+    "remembers (~/.config/Velk/Velk.conf, then\n"
+    "/etc/xdg/Velk/Velk.conf), then the locale's"};
 inline constexpr OptionSpec kCaseOption = {
     's', "case-sensitive", "", "letter case matters (default: letters match either case)"};
 inline constexpr OptionSpec kLineBufferedOption = {

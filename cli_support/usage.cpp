@@ -37,7 +37,7 @@ std::string OptionLines(const OptionSpec& option) {
 
 std::string ProgramHelp() {
   std::string text =
-      "Usage: velk-cli [-d PATH] [-s] COMMAND [OPTION]... [ARGUMENT]...\n"
+      "Usage: velk-cli [-d DICT] [-s] COMMAND [OPTION]... [ARGUMENT]...\n"
       "Look words up in a Velk dictionary, list close spellings and pattern matches,\n"
       "spell-check running text, and compile word lists into dictionaries.\n"
       "\n"
@@ -53,9 +53,11 @@ std::string ProgramHelp() {
       "  info [DICT]             file size, cells, root base, words, longest word, code page,\n"
       "                          language\n"
       "  dump [DICT]             every word, in byte order\n"
+      "  list                    the installed dictionaries: name, language tag,\n"
+      "                          language and file\n"
       "  build -o OUT [FILE]...  compile word lists (one word per line) into a dictionary\n"
       "\n"
-      "Options that may also come before the command (-d: every command but build;\n"
+      "Options that may also come before the command (-d: every command but build and list;\n"
       "-s: check, close, match and spell):\n";
   for (const OptionSpec& option : kGlobalOptions) text += OptionLines(option);
   text +=

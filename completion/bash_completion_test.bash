@@ -11,14 +11,17 @@ bash_completion=${2:-/usr/share/bash-completion/bash_completion}
 
 # Each row: the command line up to the cursor, in double quotes, and the completions expected,
 # sorted; "~" before them: the completions include these (iconv's list differs between systems).
-# The files in the folder: english.bin french.bin words.txt dicts/small.bin
+# The files in the folder: english.bin french.bin words.txt dicts/small.bin; the installed
+# dictionaries, as the velk-cli on PATH lists them: english (en) and polish (pl).
 cases='
 "velk-cli ch"                                check
+"velk-cli list -"                            --help --version
+"velk-cli check -d p"                        pl polish
 "velk-cli c"                                 check close
-"velk-cli "                                  build check close dump info match spell
+"velk-cli "                                  build check close dump info list match spell
 "velk-cli --"                                --case-sensitive --dict --help --version
-"velk-cli -d "                               dicts english.bin french.bin
-"velk-cli --dict=e"                          english.bin
+"velk-cli -d "                               dicts en english english.bin french.bin pl polish
+"velk-cli --dict=e"                          en english english.bin
 "velk-cli -sd english.bin c"                 check close
 "velk-cli -d english.bin check -"            --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
 "velk-cli -d english.bin info "              dicts english.bin french.bin
@@ -29,21 +32,23 @@ cases='
 "velk-cli check -- -"
 "velk-cli check tab"
 "velk-cli check "
-"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --version
-"velk-cli match -"                           --case-sensitive --dict --help --version -d -s
+"velk-cli close --"                          --case-sensitive --dict --distance --help --line-buffered --order --version
+"velk-cli match -"                           --case-sensitive --dict --help --order --version -d -s
+"velk-cli dump --order "                     alphabetical bytes
+"velk-cli match --order=a"                   alphabetical
 "velk-cli spell --"                          --case-sensitive --dict --help --ignore-case --line-buffered --line-number --personal --suggest --version
 "velk-cli info -"                            --dict --help --version -d
-"velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version -o
-"velk-cli build --code-page "                iso-8859-16 iso-8859-3 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
-"velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1257
+"velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --max-forms --output --skip-invalid --version -o
+"velk-cli build --code-page "                iso-8859-16 iso-8859-3 rk1048 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257 windows-874
+"velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257
 "velk-cli build --code-page=iso"             iso-8859-16 iso-8859-3
 "velk-cli build --input-encoding "           ~ UTF-8 WINDOWS-1252
 "velk-cli build --input-encoding=WINDOWS-125" ~ WINDOWS-1252
-"velk-cli check -d "                         dicts english.bin french.bin
-"velk-cli check -d e"                        english.bin
-"velk-cli close -sd "                        dicts english.bin french.bin
+"velk-cli check -d "                         dicts en english english.bin french.bin pl polish
+"velk-cli check -d e"                        en english english.bin
+"velk-cli close -sd "                        dicts en english english.bin french.bin pl polish
 "velk-cli close -ds "
-"velk-cli match --dict="                     dicts english.bin french.bin
+"velk-cli match --dict="                     dicts en english english.bin french.bin pl polish
 "velk-cli match --dict=f"                    french.bin
 "velk-cli check -d dicts/"                   dicts/small.bin
 "velk-cli check -d english.bin -"            --case-sensitive --dict --help --invert-match --line-buffered --quiet --version -d -q -s -v
@@ -54,7 +59,7 @@ cases='
 "velk-cli build -o my.bin "                  dicts english.bin french.bin words.txt
 "velk-cli build -o my.bin w"                 words.txt
 "velk-cli build --output=w"                  words.txt
-"velk-cli build -o - --"                     --aff --code-page --forms --help --hunspell --input-encoding --language --output --skip-invalid --version
+"velk-cli build -o - --"                     --aff --code-page --forms --help --hunspell --input-encoding --language --max-forms --output --skip-invalid --version
 "velk-cli spell "                            dicts english.bin french.bin words.txt
 "velk-cli spell -p w"                        words.txt
 "velk-cli check -p "
@@ -125,6 +130,12 @@ trap 'rm -rf "$fixture"' EXIT
 cd "$fixture" || exit 2
 mkdir dicts
 touch english.bin french.bin words.txt dicts/small.bin
+stub=$(mktemp -d)
+trap 'rm -rf "$fixture" "$stub"' EXIT
+printf '#!/bin/sh\nprintf "english\\ten\\tEnglish\\t/x/english.bin\\npolish\\tpl\\tPolish\\t/x/polish.bin\\n"\n' \
+  >"$stub/velk-cli"
+chmod +x "$stub/velk-cli"
+PATH=$stub:$PATH
 
 status=0
 (

@@ -49,7 +49,8 @@ check_options() {
 if [[ $name == velk-ispell ]]; then
   _velk_cli_options() { echo "$_velk_ispell_options"; }
   check_options "" "$help"
-  # Tab on "velk-ispell -d eng" and "velk-ispell --h".
+  # Tab on "velk-ispell -d eng" (the names come from the velk-cli on PATH) and
+  # "velk-ispell --h".
   complete_line() {
     COMP_WORDS=("$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))

@@ -1,13 +1,14 @@
 # bash completion for velk-cli                                    -*- shell-script -*-
 #
-# Completes velk-cli's commands, each command's options, dictionaries (*.bin) for -d/--dict
+# Completes velk-cli's commands, each command's options, dictionaries (the installed ones by
+# name and language, and *.bin files) for -d/--dict
 # and for info and dump, files for -o/--output, -p/--personal and the operands of build and
 # spell, code page names for --code-page and iconv's encoding names for --input-encoding.
 # Works on its own; uses bash-completion's file completion when that is loaded.
 
-_velk_cli_commands="check close match spell info dump build"
+_velk_cli_commands="check close match spell info dump list build"
 _velk_cli_code_pages="windows-1250 windows-1251 windows-1252 windows-1253 windows-1254
-windows-1257 iso-8859-3 iso-8859-16"
+windows-1257 iso-8859-3 iso-8859-16 windows-1255 windows-1256 windows-874 rk1048"
 
 # The options of command $1; "" for those before the command.
 _velk_cli_options() {
@@ -15,18 +16,21 @@ _velk_cli_options() {
   case $1 in
     "") echo "$dict $case -h $std" ;;
     check) echo "$dict $case -v --invert-match -q --quiet --line-buffered $std" ;;
-    close) echo "$dict $case --distance --line-buffered $std" ;;
-    match) echo "$dict $case $std" ;;
+    close) echo "$dict $case --distance --order --line-buffered $std" ;;
+    match) echo "$dict $case --order $std" ;;
     spell) echo "$dict $case -i --ignore-case -n --line-number --suggest -p --personal --line-buffered $std" ;;
-    info | dump) echo "$dict $std" ;;
-    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms $std" ;;
+    info) echo "$dict $std" ;;
+    dump) echo "$dict --order $std" ;;
+    list) echo "$std" ;;
+    build) echo "-o --output --code-page --input-encoding --language --skip-invalid --hunspell --aff --forms --max-forms $std" ;;
   esac
 }
 
 # The options of command $1 ("" before the command) that take a value.
 _velk_cli_value_options() {
   case $1 in
-    "" | check | close | match | info | dump) echo "-d --dict" ;;
+    "" | check | info) echo "-d --dict" ;;
+    close | match | dump) echo "-d --dict --order" ;;
     spell) echo "-d --dict -p --personal" ;;
     build) echo "-o --output --code-page --input-encoding --language" ;;
   esac
@@ -74,6 +78,13 @@ _velk_cli_files() {
   fi
 }
 
+# The installed dictionaries' names and languages as velk-cli lists them now, then dictionary
+# files.
+_velk_cli_dictionaries() {
+  _velk_cli_add < <(compgen -W "$(velk-cli list 2>/dev/null | cut -f1,2 | tr '\t' '\n' | grep .)" -- "$1")
+  _velk_cli_files "$1" bin
+}
+
 # iconv's names for encodings, or a few common ones when iconv cannot list them.
 _velk_cli_encodings() {
   local names
@@ -84,9 +95,10 @@ _velk_cli_encodings() {
 # Completes $2, the value of option $1.
 _velk_cli_value() {
   case $1 in
-    -d | --dict) _velk_cli_files "$2" bin ;;
+    -d | --dict) _velk_cli_dictionaries "$2" ;;
     -o | --output | -p | --personal) _velk_cli_files "$2" ;;
     --code-page) _velk_cli_add < <(compgen -W "$_velk_cli_code_pages" -- "$2") ;;
+    --order) _velk_cli_add < <(compgen -W "bytes alphabetical" -- "$2") ;;
     --input-encoding) _velk_cli_add < <(compgen -W "$(_velk_cli_encodings)" -- "$2") ;;
   esac
 }

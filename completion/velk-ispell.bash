@@ -1,6 +1,7 @@
 # bash completion for velk-ispell                                 -*- shell-script -*-
 #
-# Completes velk-ispell's options, dictionaries (*.bin files and the bundled names) for -d and
+# Completes velk-ispell's options, dictionaries (*.bin files and the installed names and
+# languages) for -d and
 # files for -p. Works on its own; uses bash-completion's file completion when that is loaded.
 
 _velk_ispell_options="-a -l -d -p -v -i --encoding -m -B -C -S -t -n -H --help --version"
@@ -10,10 +11,10 @@ _velk_ispell() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
   case $prev in
     -d)
-      # The bundled dictionaries by name, and dictionary files.
-      mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -W "english polish french german
-        spanish italian british bulgarian ukrainian dutch danish swedish catalan portuguese
-        brazilian esperanto norwegian-bokmaal norwegian-nynorsk" -- "$cur")
+      # The installed dictionaries' names and languages as velk-cli lists them now, and
+      # dictionary files.
+      mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -W "$(velk-cli list 2>/dev/null |
+        cut -f1,2 | tr '\t' '\n' | grep .)" -- "$cur")
       compopt -o filenames 2>/dev/null
       mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.bin' -- "$cur")
       return

@@ -7,6 +7,8 @@
 #   docs/velk-busy.png             the busy dialog counting the words found
 #   docs/velk-close-dark.png       the close spellings again, and the help window, under a
 #   docs/velk-help-dark.png        dark palette (GTK's Adwaita:dark, through Qt's gtk3 theme)
+#   docs/velk-polish.png           the window in Polish (LANG=pl_PL.UTF-8): Close spellings of
+#   docs/velk-polish-dark.png      "ksiazka" in the Polish dictionary, light and dark
 # The build is installed into a scratch folder with the prefix /usr/local, and the program
 # runs in a private mount namespace (unshare, no root needed) where that folder is
 # /usr/local, so the dictionary path it shows is the one of a real install.
@@ -30,10 +32,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The install as it would be: programs, dictionaries and help under /usr/local, the default
-# setting in /etc/xdg.
+# The install as it would be: programs, dictionaries and help under /usr/local; a system-wide
+# setting in /etc/xdg names the English dictionary, whatever the locale.
 installed=$work/root
 DESTDIR=$installed cmake --install "$build" --prefix /usr/local >/dev/null
+mkdir -p "$installed/etc/xdg/Velk"
+printf '[General]\ndicname=english\n' >"$installed/etc/xdg/Velk/Velk.conf"
 unshare --map-root-user --mount true 2>/dev/null ||
   { echo "take-screenshots: unshare cannot make a private mount namespace here" >&2; exit 2; }
 
@@ -85,14 +89,20 @@ shoot() {
   echo "wrote docs/$2"
 }
 
-# In the running velk: Close spellings of "recieve" shot as $1, the help window as $2; then quits.
+# In the running velk: Close spellings of ${3:-recieve} shot as $1, the help window (titled
+# ${4:-Velk Help}) as $2 unless $2 is empty; then quits.
 shoot_close_and_help() {
-  xdotool windowactivate --sync "$window" type --delay 30 recieve
+  xdotool windowactivate --sync "$window" type --delay 30 "${3:-recieve}"
   xdotool key ctrl+2
   sleep 1.5
   shoot "$window" "$1"
+  if [[ -z $2 ]]; then
+    xdotool windowactivate --sync "$window" key ctrl+q
+    wait_velk
+    return
+  fi
   xdotool windowactivate --sync "$window" key F1
-  help=$(window_named '^Velk Help$')
+  help=$(window_named "^${4:-Velk Help}\$")
   xdotool windowmove "$help" 520 30
   sleep 1
   shoot "$help" "$2"
@@ -115,40 +125,45 @@ else
   echo "take-screenshots: qt6-gtk-platformtheme is not installed: no dark shots" >&2
 fi
 
-# The busy dialog: a search that finds words without end, but slowly, so that the dialog
-# stays up counting. The root has the words "0" and "w"; "w" leads into a ring of 20
-# nodes whose last leads back to the first on every letter, "z" ending a word.
-python3 - "$work/endless.bin" <<'END'
-import struct, sys
-ring, end_of_word, no_node = 20, 0x200, 0x3FFFFF
-base = lambda node: 200 + 300 * node
-cell = lambda c, ends, child: ord(c) | (end_of_word if ends else 0) | child << 10
-cells = [0] * (base(ring - 1) + ord("z") + 1)
-cells[ord("0")] = cell("0", True, no_node)
-cells[ord("w")] = cell("w", True, base(0))
-for node in range(ring - 1):
-    cells[base(node) + ord("a")] = cell("a", False, base(node + 1))
-for c in map(chr, range(ord("a"), ord("z") + 1)):
-    cells[base(ring - 1) + ord(c)] = cell(c, c == "z", base(0))
-with open(sys.argv[1], "wb") as out:
-    out.write(b"WQRT" + struct.pack(f"<II{len(cells)}I", len(cells), 0, *cells))
-END
-start_velk "$work/endless.bin"
-# Close spellings of a long word on it run for many seconds, finding a word now and then ("*"
-# would reach the ceiling of such a file before its dialog shows).
-xdotool windowactivate --sync "$window" type --delay 2 "w$(printf 'a%.0s' $(seq 40))"
-xdotool key ctrl+2
-busy=$(timeout 30 xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1) || true
+# The window in Polish, on the Polish dictionary, light and dark.
+polish=$installed/usr/local/share/velk/polish.bin
+if [[ -e $polish ]]; then
+  export LANG=pl_PL.UTF-8
+  start_velk /usr/local/share/velk/polish.bin
+  shoot_close_and_help velk-polish.png "" ksiazka
+  if [[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ]]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    start_velk /usr/local/share/velk/polish.bin
+    shoot_close_and_help velk-polish-dark.png "" ksiazka
+    unset QT_QPA_PLATFORMTHEME GTK_THEME
+  fi
+  unset LANG
+else
+  echo "take-screenshots: polish.bin is not built: no Polish shots" >&2
+  kept_old=1
+fi
+
+# The busy dialog: Match pattern "*" on the largest dictionary that lists whole (Lithuanian,
+# 36 million words) lasts seconds, counting; Escape aborts it before its list grows large.
+busy=
+if [[ -e $installed/usr/local/share/velk/lithuanian.bin ]]; then
+  start_velk /usr/local/share/velk/lithuanian.bin
+  xdotool windowactivate --sync "$window" type "*"
+  xdotool key ctrl+3
+  busy=$(timeout 30 xdotool search --sync --onlyvisible --name '^Working\.\.\.$' | head -1) || true
+fi
 if [[ -n $busy ]]; then
-  sleep 1.5
+  sleep 0.7
   shoot "$busy" velk-busy.png
 else
   echo "take-screenshots: no busy dialog within 30 s: docs/velk-busy.png kept as it was" >&2
   kept_old=1
 fi
-xdotool key Escape
-sleep 1
-xdotool windowactivate --sync "$window" key ctrl+q
-wait_velk
+if [[ -n ${velk_pid:-} ]] && kill -0 "$velk_pid" 2>/dev/null; then
+  xdotool key Escape
+  sleep 1
+  xdotool windowactivate --sync "$window" key ctrl+q
+  wait_velk
+fi
 # A picture left as it was is a failure: the docs would show an old window.
 exit "${kept_old:-0}"

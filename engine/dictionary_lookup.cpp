@@ -1,7 +1,6 @@
 // The dictionary folders, what they hold, and the choice among it by name or language.
 #include "velk/dictionary_lookup.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -157,8 +156,10 @@ std::optional<DefaultChoice> DefaultDictionary(const std::vector<std::string>& f
   }
   std::string note;
   if (!locale.empty()) {
-    note = "no dictionary of the locale's language " + locale + " is installed; using " +
-           chosen->name;
+    note =
+        "no dictionary of the locale's language " + locale + " is installed; using " + chosen->name;
+  } else if (LanguageCloseness("en", chosen->languageTag) == 0) {
+    note = "no English dictionary is installed; using " + chosen->name;
   }
   return DefaultChoice{chosen->path, note};
 }

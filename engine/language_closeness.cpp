@@ -56,7 +56,8 @@ std::string LocaleLanguage() {
       std::string subtag = subtags[i];
       // BCP 47 writes regions in capitals ("de-DE").
       if (subtag.size() == 2) {
-        for (char& ch : subtag) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : subtag)
+          ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       }
       tag += '-' + subtag;
     }

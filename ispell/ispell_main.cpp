@@ -28,9 +28,10 @@ constexpr OptionSpec kListOption = {'l', "", "",
                                     "print the unknown words of standard input, one per line"};
 constexpr OptionSpec kIspellDictOption = {
     'd', "", "DICT",
-    "the dictionary: a file, or a bundled one by name (english,\n"
-    "polish...); default $VELK_DICTIONARY, then the one the\n"
-    "desktop program remembers"};
+    "the dictionary: a file, an installed one by name (english,\n"
+    "polish...) or a language (pl, en_GB, de_DE.UTF-8); default\n"
+    "$VELK_DICTIONARY, then the one the desktop program\n"
+    "remembers, then the locale's"};
 constexpr OptionSpec kPersonalOption = {'p', "", "FILE",
                                         "the personal word list, which '*' adds to and '#' saves\n"
                                         "(default $XDG_DATA_HOME/velk/personal-words.LANGUAGE)"};
@@ -72,45 +73,6 @@ std::string Help() {
   return text;
 }
 
-// The folders that hold the bundled dictionaries: beside the program in the build tree and
-// in an installed tree, and the folder this build installs them in.
-std::vector<fs::path> BundledFolders() {
-  std::error_code ec;
-  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-  std::vector<fs::path> folders;
-  if (!ec) {
-    folders.push_back(program.parent_path().parent_path() / "dictionaries");
-    folders.push_back(program.parent_path().parent_path() / "share" / "velk");
-  }
-  folders.push_back(VELK_DICTIONARY_DIR);
-  return folders;
-}
-
-// -d's file: DICT itself when it names a file, else the bundled dictionary of that name.
-bool DictionaryPath(const std::string& name, std::string* path) {
-  std::error_code ec;
-  if (name.find('/') != std::string::npos || fs::exists(name, ec)) {
-    *path = name;
-    return true;
-  }
-  std::vector<std::string> known;
-  for (const fs::path& folder : BundledFolders()) {
-    const fs::path file = folder / (name + ".bin");
-    if (fs::is_regular_file(file, ec)) {
-      *path = file.string();
-      return true;
-    }
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-      if (entry.path().extension() == ".bin") known.push_back(entry.path().stem().string());
-    }
-  }
-  std::string names;
-  for (const std::string& each : known) names += (names.empty() ? "" : ", ") + each;
-  Trouble("no dictionary named '" + name + "'" +
-          (names.empty() ? "" : " (the bundled ones: " + names + ")"));
-  return false;
-}
-
 int Run(const std::vector<std::string>& args, Output& out) {
   ParsedOptions options;
   if (const auto status = ParseProgramOptions(args, kOptions, Help(), out, &options)) {
@@ -135,9 +97,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   }
   ParsedOptions dictionaryOptions;
   if (options.Has(kIspellDictOption)) {
-    std::string path;
-    if (!DictionaryPath(options.Value(kIspellDictOption), &path)) return kExitTrouble;
-    dictionaryOptions.values[kDictOption.key()] = path;
+    dictionaryOptions.values[kDictOption.key()] = options.Value(kIspellDictOption);
   }
   const auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;

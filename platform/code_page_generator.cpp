@@ -24,7 +24,9 @@ struct PageRecipe {
 // In the order a dictionary compiler tries them: Windows-1252 first (every dictionary that
 // names no code page is in it), the other Windows pages by number, then ISO-8859-3
 // (Esperanto, Maltese) and ISO-8859-16 (Romanian's ș and ț with the comma below, which
-// Windows-1250 has only with a cedilla).
+// Windows-1250 has only with a cedilla). The pages of other scripts come last, so that no
+// list that an earlier page holds moves: Windows-1255 (Hebrew), Windows-1256 (Arabic,
+// Persian, Urdu), Windows-874 (Thai, as TIS-620) and RK1048 (KZ-1048: Kazakh's Cyrillic).
 //
 // Windows-1254 is the Turkish page, and its dictionaries are Turkish (or Azeri) ones: there
 // the pairs are Turkish, so that istanbul finds İstanbul and ırmak finds IRMAK. Unicode's
@@ -33,7 +35,8 @@ struct PageRecipe {
 constexpr PageRecipe kPages[] = {
     {"WINDOWS-1252", false}, {"WINDOWS-1250", false}, {"WINDOWS-1251", false},
     {"WINDOWS-1253", false}, {"WINDOWS-1254", true},  {"WINDOWS-1257", false},
-    {"ISO-8859-3", false},   {"ISO-8859-16", false},
+    {"ISO-8859-3", false},   {"ISO-8859-16", false},  {"WINDOWS-1255", false},
+    {"WINDOWS-1256", false}, {"WINDOWS-874", false},  {"RK1048", false},
 };
 
 // The character of a byte the code page leaves undefined, so that every byte still converts

@@ -10,7 +10,8 @@ namespace velk {
 // the data folder of an install beside this program.
 QString BundledFolder();
 
-// Velk.htm in the bundled folder.
+// The help page in the bundled folder: Velk_LANGUAGE.htm for the first of the user's languages
+// that has one (before English), else Velk.htm.
 QString HelpFilePath();
 
 struct BundledDictionary {
@@ -18,8 +19,9 @@ struct BundledDictionary {
   QString path;
 };
 
-// The dictionaries in the bundled folder that open, by name: the language the file records,
-// else a name made of the file's; where two share a name, each also names its file.
+// The installed dictionaries (the user's own, then the install's) that open, by name: the
+// language the file records, else a name made of the file's; where two share a name, each
+// also names its file.
 QList<BundledDictionary> BundledDictionaries();
 
 // The name of a dictionary file without a recorded language: its file name without ".bin",

@@ -33,13 +33,15 @@ BusyDialog::BusyDialog(QWidget* owner)
       timer_(new QTimer(this)),
       showTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("busyDialog"));
-  setWindowTitle(QStringLiteral("Working..."));
-  setWindowModality(Qt::ApplicationModal);
+  setWindowTitle(tr("Working..."));
+  // Not modal: the commands are locked while a search runs, and a modal dialog would keep
+  // the window manager's close button and Quit from reaching the window.
+  setWindowModality(Qt::NonModal);
   animation_->setObjectName(QStringLiteral("busyAnimation"));
   animation_->setFixedSize(kBusyFrameSize);
   count_->setObjectName(QStringLiteral("busyCount"));
   count_->setAlignment(Qt::AlignCenter);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
+  auto* abort = new QPushButton(tr("Abort"), this);
   abort->setObjectName(QStringLiteral("abortButton"));
   abort->setDefault(true);
   connect(abort, &QPushButton::clicked, this, &BusyDialog::reject);

@@ -1,4 +1,4 @@
-// The modal "Working..." dialog: the animation, how many words the search has found so far,
+// The "Working..." dialog: the animation, how many words the search has found so far,
 // and its Abort button.
 #pragma once
 
@@ -19,7 +19,7 @@ class BusyDialog : public QDialog {
   // REQUIRES: a QApplication (the frames are drawn here).
   explicit BusyDialog(QWidget* owner);
 
-  // Shows the dialog, modal, the animation at frame 1, and the count read from found on
+  // Shows the dialog, the animation at frame 1, and the count read from found on
   // every frame, unless finish comes first, within a quarter of a second. REQUIRES: found
   // outlives the dialog's time on screen.
   void start(const std::atomic<int>& found);

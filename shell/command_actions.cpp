@@ -1,7 +1,9 @@
 #include "shell/command_actions.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include "shell/palette_icon.h"
 
@@ -12,6 +14,8 @@ namespace {
 // The properties that name an action's icons: our resource, and the desktop theme's name.
 constexpr char kOwnIcon[] = "velkOwnIcon";
 constexpr char kThemeIcon[] = "velkThemeIcon";
+// The translations' context of the commands' texts.
+constexpr char kContext[] = "velk::CommandActions";
 
 // An action whose tooltip is its text (without the menus' access key) and its key. Ctrl+C and
 // Ctrl+V reach the actions only where no box takes them first: each box keeps its own copy and
@@ -19,12 +23,13 @@ constexpr char kThemeIcon[] = "velkThemeIcon";
 // it, else from our resources.
 QAction* Command(QMainWindow* window, const char* text, const char* icon, const char* themeIcon,
                  const QKeySequence& keys) {
-  auto* action = new QAction(QString::fromLatin1(text), window);
+  const QString translated = QCoreApplication::translate(kContext, text);
+  auto* action = new QAction(translated, window);
   if (icon)
     action->setProperty(kOwnIcon, QStringLiteral(":/icons/") + icon + QStringLiteral(".svg"));
   if (themeIcon) action->setProperty(kThemeIcon, QString::fromLatin1(themeIcon));
   action->setShortcut(keys);
-  const QString plain = QString::fromLatin1(text).remove(u'&');
+  const QString plain = QString(translated).remove(u'&');
   action->setToolTip(keys.isEmpty() ? plain
                                     : QStringLiteral("%1 (%2)").arg(
                                           plain, keys.toString(QKeySequence::NativeText)));
@@ -35,22 +40,37 @@ QAction* Command(QMainWindow* window, const char* text, const char* icon, const 
 }  // namespace
 
 CommandActions::CommandActions(QMainWindow* window)
-    : load(Command(window, "&Load dictionary", "load", nullptr, Qt::CTRL | Qt::Key_O)),
-      check(Command(window, "Check &existence", "check", nullptr, Qt::CTRL | Qt::Key_1)),
-      closeSpellings(
-          Command(window, "&Close spellings", "close-spellings", nullptr, Qt::CTRL | Qt::Key_2)),
-      matchPattern(
-          Command(window, "&Match pattern", "match-pattern", nullptr, Qt::CTRL | Qt::Key_3)),
-      caseSwitch(
-          Command(window, "&Switch case sensitivity", "case", nullptr, Qt::CTRL | Qt::Key_4)),
-      copy(Command(window, "&Copy to clipboard", "copy", "edit-copy", QKeySequence::Copy)),
-      paste(Command(window, "&Paste from clipboard", "paste", "edit-paste", QKeySequence::Paste)),
-      help(Command(window, "&Help", "help", "help-contents", Qt::Key_F1)),
-      about(Command(window, "&About Velk", nullptr, "help-about", {})),
-      quit(Command(window, "&Quit", nullptr, "application-exit", Qt::CTRL | Qt::Key_Q)),
-      recent(new QMenu(QStringLiteral("&Recent dictionaries"), window)),
-      dictionaries(new QMenu(QStringLiteral("&Dictionaries"), window)) {
+    : load(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Load dictionary"), "load",
+                   nullptr, Qt::CTRL | Qt::Key_O)),
+      check(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "Check &existence"), "check",
+                    nullptr, Qt::CTRL | Qt::Key_1)),
+      closeSpellings(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Close spellings"),
+                             "close-spellings", nullptr, Qt::CTRL | Qt::Key_2)),
+      matchPattern(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Match pattern"),
+                           "match-pattern", nullptr, Qt::CTRL | Qt::Key_3)),
+      caseSwitch(Command(window,
+                         QT_TRANSLATE_NOOP("velk::CommandActions", "&Switch case sensitivity"),
+                         "case", nullptr, Qt::CTRL | Qt::Key_4)),
+      alphabetical(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Alphabetical order"),
+                           nullptr, nullptr, {})),
+      copy(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Copy to clipboard"), "copy",
+                   "edit-copy", QKeySequence::Copy)),
+      paste(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Paste from clipboard"),
+                    "paste", "edit-paste", QKeySequence::Paste)),
+      help(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Help"), "help",
+                   "help-contents", Qt::Key_F1)),
+      about(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&About Velk"), nullptr,
+                    "help-about", {})),
+      quit(Command(window, QT_TRANSLATE_NOOP("velk::CommandActions", "&Quit"), nullptr,
+                   "application-exit", Qt::CTRL | Qt::Key_Q)),
+      recent(new QMenu(QCoreApplication::translate("velk::CommandActions", "&Recent dictionaries"),
+                       window)),
+      dictionaries(
+          new QMenu(QCoreApplication::translate("velk::CommandActions", "&Dictionaries"), window)) {
   followPalette(window->palette());
+  // Quit also from the busy dialog, which holds the focus while a search runs.
+  quit->setShortcutContext(Qt::ApplicationShortcut);
+  alphabetical->setCheckable(true);
   caseSwitch->setCheckable(true);
   caseSwitch->setChecked(true);  // letters match either case, as at the start
   recent->setObjectName(QStringLiteral("recentMenu"));
@@ -68,7 +88,7 @@ void CommandActions::followPalette(const QPalette& palette) const {
 }
 
 QToolBar* CommandActions::makeToolBar(QMainWindow* window) const {
-  auto* bar = new QToolBar(QStringLiteral("Commands"), window);
+  auto* bar = new QToolBar(QCoreApplication::translate("velk::CommandActions", "Commands"), window);
   bar->setObjectName(QStringLiteral("commandBar"));
   bar->setMovable(false);
   bar->addAction(load);
@@ -80,37 +100,37 @@ QToolBar* CommandActions::makeToolBar(QMainWindow* window) const {
   bar->addActions({copy, paste});
   bar->addSeparator();
   bar->addAction(help);
+  // The button for commands that do not fit: screen readers list it even while it is hidden.
+  if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(QCoreApplication::translate("velk::CommandActions", "More commands"));
+  }
   return bar;
 }
 
 void CommandActions::fillMenuBar(QMainWindow* window) const {
   QMenuBar* bar = window->menuBar();
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&File"));
   file->addAction(load);
   file->addMenu(recent);
   file->addSeparator();
   file->addAction(quit);
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&Edit"));
   edit->addActions({copy, paste});
-  QMenu* search = bar->addMenu(QStringLiteral("&Search"));
+  QMenu* search = bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&Search"));
   search->addActions({check, closeSpellings, matchPattern});
   search->addSeparator();
   search->addAction(caseSwitch);
+  QMenu* view = bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&View"));
+  view->addAction(alphabetical);
   bar->addMenu(dictionaries);
-  QMenu* helpMenu = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* helpMenu =
+      bar->addMenu(QCoreApplication::translate("velk::CommandActions", "&Help", "menu"));
   helpMenu->addActions({help, about});
 }
 
 QList<QAction*> CommandActions::locked() const {
-  return {copy,
-          paste,
-          check,
-          closeSpellings,
-          matchPattern,
-          load,
-          caseSwitch,
-          recent->menuAction(),
-          dictionaries->menuAction()};
+  return {copy, paste,      check,        closeSpellings,       matchPattern,
+          load, caseSwitch, alphabetical, recent->menuAction(), dictionaries->menuAction()};
 }
 
 }  // namespace velk

@@ -17,7 +17,7 @@ struct CommandActions {
 
   // The tool bar: the commands in their fixed order.
   QToolBar* makeToolBar(QMainWindow* window) const;
-  // File, Edit, Search, Dictionaries and Help in the window's menu bar, each with its
+  // File, Edit, Search, View, Dictionaries and Help in the window's menu bar, each with its
   // access key, as their items.
   void fillMenuBar(QMainWindow* window) const;
 
@@ -32,6 +32,7 @@ struct CommandActions {
   QAction* closeSpellings;  // Ctrl+2
   QAction* matchPattern;    // Ctrl+3
   QAction* caseSwitch;      // Ctrl+4; pressed: letters match either case
+  QAction* alphabetical;    // checked: results in the language's order, not in byte order
   QAction* copy;            // the results box's Ctrl+C
   QAction* paste;           // the word box's Ctrl+V
   QAction* help;            // F1

@@ -1,5 +1,6 @@
 #include "shell/error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace velk {
@@ -16,11 +17,12 @@ void ShowErrorBox(QWidget* owner, const QString& title, const QString& text,
 }  // namespace
 
 void ShowError(QWidget* owner, const QString& text, const QString& detail) {
-  ShowErrorBox(owner, QStringLiteral("Error"), text, detail);
+  ShowErrorBox(owner, QCoreApplication::translate("velk::ErrorBox", "Error"), text, detail);
 }
 
 void ReportInternalError(const QString& text) {
-  ShowErrorBox(nullptr, QStringLiteral("Error - Please report"), text, QString());
+  ShowErrorBox(nullptr, QCoreApplication::translate("velk::ErrorBox", "Error - Please report"),
+               text, QString());
 }
 
 }  // namespace velk

@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTextBrowser>
@@ -9,17 +10,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/window_placement.h"
+
 namespace velk {
 
 namespace {
 
 constexpr QSize kDefaultSize(620, 640);
 
+// What is wrong with file as a help page, or empty when it opens.
+QString WhyNoPage(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists()) {
+    return HelpWindow::tr("there is no such file. Reinstalling Velk puts it back.");
+  }
+  if (info.isDir()) return HelpWindow::tr("it is a folder, not a file.");
+  // Opening a FIFO or a device would wait for a writer.
+  if (!info.isFile()) return HelpWindow::tr("it is not a regular file.");
+  QFile page(file);
+  if (!page.open(QIODevice::ReadOnly)) {
+    return HelpWindow::tr("it cannot be opened (%1).").arg(page.errorString());
+  }
+  return {};
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpWindow"));
-  setWindowTitle(QStringLiteral("Velk Help"));
+  setWindowTitle(tr("Velk Help"));
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -28,28 +47,30 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrows
 }
 
 void HelpWindow::showFile(const QString& file) {
-  if (QFileInfo(file).isReadable()) {
+  const QString problem = WhyNoPage(file);
+  if (problem.isEmpty()) {
     browser_->setSource(QUrl::fromLocalFile(file));
   } else {
-    browser_->setPlainText(QStringLiteral("The help file %1 cannot be read: it is missing or "
-                                          "not readable. Reinstalling Velk puts it back.")
-                               .arg(file));
+    browser_->setPlainText(tr("The help file %1 cannot be shown: %2").arg(file, problem));
   }
-  const bool opening = !isVisible();
+  // Fitted before it is shown, so that the window manager places it at its final size.
+  if (!isVisible()) {
+    ensurePolished();
+    layout()->activate();
+    fitToPage();
+  }
   show();
-  if (opening) fitToPage();
   raise();
   activateWindow();
 }
 
 void HelpWindow::fitToPage() {
   // The page is laid out at the browser's width; a line that cannot wrap sticks out beyond it.
-  const QTextDocument* page = browser_->document();
+  // Before the window is shown the browser has not laid it out yet.
+  QTextDocument* page = browser_->document();
+  page->setTextWidth(browser_->viewport()->width());
   const int overflow = static_cast<int>(std::ceil(page->size().width() - page->textWidth()));
-  const QRect room = screen()->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(std::min(width() + std::max(overflow, 0), room.width() - frame.width()),
-         std::min(height(), room.height() - frame.height()));
+  FitOnScreen(*this, QSize(width() + std::max(overflow, 0), height()));
 }
 
 }  // namespace velk

@@ -9,6 +9,8 @@ class QTextBrowser;
 namespace velk {
 
 class HelpWindow : public QDialog {
+  Q_OBJECT
+
  public:
   explicit HelpWindow(QWidget* owner);
 

@@ -6,24 +6,31 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "shell/bundled_files.h"
+#include "shell/dictionary_menus.h"
 #include "shell/error_box.h"
+#include "shell/file_chooser.h"
 #include "shell/input_panel.h"
+#include "shell/result_order.h"
+#include "shell/window_placement.h"
+#include "velk/dictionary_lookup.h"
 #include "velk/version.h"
 
 namespace velk {
 
 namespace {
-
-const QString kNoDictionary = QStringLiteral("No loaded dictionary");
 
 // At least this wide, and as tall as this share of the screen (a screenful of results).
 constexpr int kDefaultWidth = 460;
@@ -31,6 +38,8 @@ constexpr double kDefaultScreenShare = 0.75;
 constexpr int kMaxDefaultHeight = 760;
 // The smallest window that still shows the form and a few results.
 constexpr int kMinimumHeight = 320;
+
+QString NoDictionary() { return MainWindow::tr("No loaded dictionary"); }
 
 // "Velk 1.2": the window's title and the About box's heading.
 QString ProductName() { return QStringLiteral("Velk %1.%2").arg(kVersionMajor).arg(kVersionMinor); }
@@ -52,7 +61,7 @@ QStringList DraggedFiles(const QMimeData* data) {
   return files;
 }
 
-QString ResultsHeading(int count) { return QStringLiteral("Results (%L1)").arg(count); }
+QString ResultsHeading(int count) { return MainWindow::tr("Results (%L1)").arg(count); }
 
 }  // namespace
 
@@ -63,18 +72,28 @@ MainWindow::MainWindow(Settings settings)
       toolBar_(commands_.makeToolBar(this)),
       busyDialog_(new BusyDialog(this)),
       focusGuard_(new FocusGuard(this)),
-      helpWindow_(new HelpWindow(this)) {
+      helpWindow_(new HelpWindow(this)),
+      statusLine_(new QLabel(this)) {
   setWindowTitle(ProductName());
   setCentralWidget(form_);
   addToolBar(toolBar_);
   commands_.fillMenuBar(this);
+  statusLine_->setObjectName(QStringLiteral("statusLine"));
+  statusLine_->setAccessibleName(tr("Status"));
+  statusLine_->setWordWrap(true);
+  statusBar()->addWidget(statusLine_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->hide();  // until it has something to say
   setAcceptDrops(true);
   form_->wordBox()->installEventFilter(this);
   FollowFocus(form_->wordBox());
+  commands_.caseSwitch->setChecked(!settings_.exactCase);
+  commands_.alphabetical->setChecked(settings_.alphabetical);
   connectCommands();
   updateRecentMenu();
   updateDictionariesMenu();
   updateCaseLabel();
+  for (const QString& problem : settings_.problems) tellInStatusLine(problem);
   placeWindow(settings_.windowGeometry);
   form_->wordBox()->setFocus();
 }
@@ -86,10 +105,8 @@ void MainWindow::connectCommands() {
   connect(commands_.check, &QAction::triggered, this, &MainWindow::checkExistence);
   connect(commands_.closeSpellings, &QAction::triggered, this, &MainWindow::runCloseSpellings);
   connect(commands_.matchPattern, &QAction::triggered, this, &MainWindow::runMatchPattern);
-  connect(commands_.caseSwitch, &QAction::toggled, this, [this] {
-    updateCaseLabel();
-    updateExistenceMark();
-  });
+  connect(commands_.caseSwitch, &QAction::toggled, this, &MainWindow::caseSwitched);
+  connect(commands_.alphabetical, &QAction::toggled, this, &MainWindow::orderSwitched);
   connect(commands_.copy, &QAction::triggered, this, &MainWindow::copyToClipboard);
   connect(commands_.paste, &QAction::triggered, this, &MainWindow::pasteFromClipboard);
   connect(commands_.help, &QAction::triggered, this, &MainWindow::showHelp);
@@ -97,6 +114,11 @@ void MainWindow::connectCommands() {
   connect(commands_.quit, &QAction::triggered, this, &QWidget::close);
   connect(form_->wordBox(), &QLineEdit::returnPressed, this, &MainWindow::checkExistence);
   connect(form_->wordBox(), &QLineEdit::textChanged, this, &MainWindow::updateExistenceMark);
+  connect(form_->wordBox(), &QLineEdit::inputRejected, this, [this] {
+    if (form_->wordBox()->text().size() < kMaxWordBytes) return;  // a line break refused
+    form_->setMessage(
+        tr("A word holds at most %1 characters: the rest was left out.").arg(kMaxWordBytes));
+  });
   connect(form_->resultsList(), &ResultsView::wordChosen, this, &MainWindow::chooseResult);
   connect(busyDialog_, &BusyDialog::abortRequested, &runner_, &SearchRunner::abort);
   connect(&runner_, &SearchRunner::workerFinished, this, &MainWindow::searchFinished);
@@ -106,47 +128,81 @@ void MainWindow::placeWindow(const QByteArray& geometry) {
   // Wide enough for the whole tool bar, so no button hides behind an overflow arrow.
   const int width = std::max(kDefaultWidth, toolBar_->sizeHint().width());
   setMinimumSize(toolBar_->sizeHint().width(), kMinimumHeight);
-  // A remembered place counts only when it shows at least the window's minimum on a screen
-  // that is there: a damaged value is ignored, and the default place is what gets saved.
-  if (!geometry.isEmpty() && restoreGeometry(geometry)) {
-    const QRect shown = this->geometry();
-    for (const QScreen* screen : QGuiApplication::screens()) {
-      const QSize visible = screen->availableGeometry().intersected(shown).size();
-      if (visible.width() >= minimumWidth() && visible.height() >= minimumHeight()) return;
-    }
-    setWindowState(Qt::WindowNoState);
-  }
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, width, kMaxDefaultHeight);
-  const QSize size(
-      width, std::min(kMaxDefaultHeight, static_cast<int>(room.height() * kDefaultScreenShare)));
-  setGeometry(QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size));
+  const int room = screen ? screen->availableGeometry().height() : kMaxDefaultHeight;
+  PlaceWindow(
+      *this, geometry,
+      QSize(width, std::min(kMaxDefaultHeight, static_cast<int>(room * kDefaultScreenShare))));
 }
 
 Settings MainWindow::settingsToSave() const {
   Settings saved = settings_;
   saved.windowGeometry = saveGeometry();
+  saved.exactCase = !commands_.caseSwitch->isChecked();
+  saved.alphabetical = commands_.alphabetical->isChecked();
   return saved;
 }
 
+QString MainWindow::saveSettings() {
+  const QString problem = settingsToSave().save();
+  if (!problem.isEmpty()) tellInStatusLine(problem);
+  return problem;
+}
+
+void MainWindow::tellInStatusLine(const QString& text) {
+  QStringList lines = statusLine_->text().split(u'\n', Qt::SkipEmptyParts);
+  if (lines.contains(text)) return;
+  lines << text;
+  statusLine_->setText(lines.join(u'\n'));
+  statusBar()->show();
+}
+
 void MainWindow::loadRememberedDictionary() {
-  QString reason = QStringLiteral("no dictionary was chosen yet");
+  const std::vector<std::string> folders = DictionaryFolders();
+  QString reason = tr("no dictionary was chosen yet");
   if (!settings_.dictionaryPath.isEmpty()) {
-    dictionary_ = OpenDictionaryFile(settings_.dictionaryPath, &reason);
-  }
-  if (dictionary_) {
-    ceilings_ = std::make_shared<ListCeilingCache>();
-    settings_.addRecentDictionary(settings_.dictionaryPath);
-    updateRecentMenu();
-    showDictionary();
-    return;
+    // The system-wide setting may name a language or an installed dictionary's name.
+    Error error;
+    const std::optional<std::string> path =
+        FindDictionary(QFile::encodeName(settings_.dictionaryPath).toStdString(), folders, &error);
+    if (path) {
+      settings_.dictionaryPath = QFile::decodeName(path->c_str());
+      dictionary_ = OpenDictionaryFile(settings_.dictionaryPath, &reason);
+    } else {
+      reason = QString::fromStdString(error.message);
+    }
   }
   const QString why = settings_.dictionaryPath.isEmpty()
                           ? reason
                           : settings_.dictionaryPath + QStringLiteral(": ") + reason;
-  form_->dictionaryLabel()->setText(kNoDictionary, why);
+  QString note;
+  if (!dictionary_) {
+    // The locale's dictionary, else English, else any, stands in for one that is gone.
+    if (const std::optional<DefaultChoice> choice = DefaultDictionary(folders, nullptr)) {
+      const QString fallback = QFile::decodeName(choice->path.c_str());
+      dictionary_ = OpenDictionaryFile(fallback, &reason);
+      if (dictionary_) {
+        if (settings_.recentDictionaries.removeAll(settings_.dictionaryPath) > 0)
+          updateRecentMenu();
+        if (!settings_.dictionaryPath.isEmpty()) {
+          note = why + tr("; the default dictionary is open instead");
+        }
+        settings_.dictionaryPath = fallback;
+      }
+    }
+  }
+  if (dictionary_) {
+    ceilings_ = std::make_shared<ListCeilingCache>();
+    if (commands_.alphabetical->isChecked()) applyOrder();
+    settings_.addRecentDictionary(settings_.dictionaryPath);
+    updateRecentMenu();
+    showDictionary();
+    if (!note.isEmpty()) form_->setMessage(note);
+    return;
+  }
+  form_->dictionaryLabel()->setText(NoDictionary(), why);
   form_->languageLabel()->clear();
-  form_->setMessage(kNoDictionary + QStringLiteral(" (") + why + u')');
+  form_->setMessage(NoDictionary() + QStringLiteral(" (") + why + u')');
   if (settings_.recentDictionaries.removeAll(settings_.dictionaryPath) > 0) updateRecentMenu();
 }
 
@@ -159,24 +215,29 @@ bool MainWindow::openDictionary(const QString& path) {
     if (errorShown_) return false;  // one box says it; a second would stack on it
     errorShown_ = true;
     ShowError(this,
-              QStringLiteral("Unable to load this file as a valid dictionary. Current "
-                             "dictionary remains unchanged."),
+              tr("Unable to load this file as a valid dictionary. Current "
+                 "dictionary remains unchanged."),
               path + QStringLiteral(": ") + reason);
     errorShown_ = false;
+    MarkCurrentDictionary(commands_.dictionaries,
+                          dictionary_ ? settings_.dictionaryPath : QString());
     return false;
   }
   dictionary_ = std::move(opened);
   ceilings_ = std::make_shared<ListCeilingCache>();
+  if (commands_.alphabetical->isChecked()) applyOrder();
   settings_.dictionaryPath = path;
   settings_.addRecentDictionary(path);
   updateRecentMenu();
   showDictionary();
   clearResults();
+  saveSettings();
   return true;
 }
 
 void MainWindow::showDictionary() {
   form_->dictionaryLabel()->setText(settings_.dictionaryPath);
+  MarkCurrentDictionary(commands_.dictionaries, settings_.dictionaryPath);
   const std::string_view language = dictionary_->languageName();
   form_->languageLabel()->setText(
       QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
@@ -187,9 +248,9 @@ CaseMode MainWindow::caseMode() const {
   return commands_.caseSwitch->isChecked() ? CaseMode::kEitherCase : CaseMode::kExactCase;
 }
 
-std::string MainWindow::readWord() const {
+std::string MainWindow::wordBytes(const QString& word) const {
   const CodePage& codePage = dictionary_ ? dictionary_->codePage() : CodePage::Windows1252();
-  return codePage.FromUtf8(form_->wordBox()->text().toStdString());
+  return codePage.FromUtf8(word.toStdString());
 }
 
 void MainWindow::loadDictionary() {
@@ -203,106 +264,141 @@ void MainWindow::loadDictionary() {
   }
   // "*", not "*.*": here "*.*" would hide every file without a dot in its name.
   const QString chosen =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Load dictionary"), start,
-                                   QStringLiteral("Dictionaries (*.bin);;All Documents (*)"));
+      ChooseFile(this, tr("Load dictionary"), start, tr("Dictionaries (*.bin);;All Documents (*)"));
   if (!chosen.isEmpty()) openDictionary(chosen);
 }
 
 bool MainWindow::dictionaryAnswers() {
   if (!dictionary_) {
     clearResults();
-    form_->setMessage(kNoDictionary);
+    form_->setMessage(NoDictionary());
     return false;
   }
   Error reason;
   if (dictionary_->Unchanged(&reason)) return true;
-  ShowError(this,
-            QStringLiteral("The dictionary file has changed since it was loaded. Load it again."),
+  ShowError(this, tr("The dictionary file has changed since it was loaded. Load it again."),
             settings_.dictionaryPath + QStringLiteral(": ") +
                 QString::fromLocal8Bit(reason.message.c_str()));
   return false;
 }
 
-QString MainWindow::missingLettersLine() const {
+QString MainWindow::missingLettersLine(const QString& word) const {
   if (!dictionary_) return {};
   const CodePage& codePage = dictionary_->codePage();
   QStringList missing;
-  for (const char32_t c : form_->wordBox()->text().toUcs4()) {
+  for (const char32_t c : word.toUcs4()) {
     const QString letter = QString::fromUcs4(&c, 1);
     if (codePage.FromUnicode(c) == kSubstituteByte && !missing.contains(letter)) {
       missing << letter;
     }
   }
   if (missing.isEmpty()) return {};
-  return QStringLiteral("%1 %2 not in the dictionary's code page, %3, so no word holds %4.")
-      .arg(missing.join(QStringLiteral(" ")),
-           missing.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-           QString::fromLatin1(codePage.name().data(), codePage.name().size()),
-           missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+  const QString page = QString::fromLatin1(codePage.name().data(), codePage.name().size());
+  return missing.size() == 1
+             ? tr("%1 is not in the dictionary's code page, %2, so no word holds it.")
+                   .arg(missing.front(), page)
+             : tr("%1 are not in the dictionary's code page, %2, so no word holds them.")
+                   .arg(missing.join(QStringLiteral(" ")), page);
 }
 
 void MainWindow::checkExistence() {
   if (busy_ || !dictionaryAnswers()) return;
   clearResults();
-  showCheck();
+  showCheck(form_->wordBox()->text());
 }
 
-void MainWindow::showCheck() {
-  QString answer = WordExists(*dictionary_, readWord(), caseMode())
-                       ? QStringLiteral("This word exists")
-                       : QStringLiteral("This word does not exist");
-  if (const QString missing = missingLettersLine(); !missing.isEmpty()) {
+void MainWindow::showCheck(const QString& word) {
+  QString answer = WordExists(*dictionary_, wordBytes(word), caseMode())
+                       ? tr("This word exists")
+                       : tr("This word does not exist");
+  if (const QString missing = missingLettersLine(word); !missing.isEmpty()) {
     answer += u'\n' + missing;
   }
   form_->setMessage(answer);
+  shown_ = Shown::kCheck;
+  shownWord_ = word;
 }
 
-void MainWindow::runCloseSpellings() { runSearch(SearchKind::kCloseSpellings); }
+void MainWindow::runCloseSpellings() {
+  runSearch(SearchKind::kCloseSpellings, form_->wordBox()->text());
+}
 
-void MainWindow::runMatchPattern() { runSearch(SearchKind::kMatchPattern); }
+void MainWindow::runMatchPattern() {
+  runSearch(SearchKind::kMatchPattern, form_->wordBox()->text());
+}
 
-void MainWindow::runSearch(SearchKind kind) {
+void MainWindow::runSearch(SearchKind kind, const QString& word) {
   if (busy_ || !dictionaryAnswers()) return;
   enableCommands(false);
   clearResults();
-  form_->resultsGroup()->setTitle(QStringLiteral("Results (searching...)"));
+  form_->resultsGroup()->setTitle(tr("Results (searching...)"));
   notes_.clear();
-  if (const QString missing = missingLettersLine(); !missing.isEmpty()) notes_ << missing;
+  if (const QString missing = missingLettersLine(word); !missing.isEmpty()) notes_ << missing;
   QString reason;
-  if (!runner_.start(kind, *dictionary_, *ceilings_, readWord(), caseMode(), &reason)) {
+  if (!runner_.start(kind, *dictionary_, *ceilings_, wordBytes(word), caseMode(), &reason)) {
     clearResults();
-    ShowError(this, QStringLiteral("Unable to start the search."), reason);
+    ShowError(this, tr("Unable to start the search."), reason);
     enableCommands(true);
+    openHandedOverFile();
     return;
   }
+  shown_ = Shown::kSearch;
+  shownKind_ = kind;
+  shownWord_ = word;
   busyDialog_->start(runner_.found());
+}
+
+void MainWindow::caseSwitched() {
+  updateCaseLabel();
+  updateExistenceMark();
+  showAgain();
+  saveSettings();
+}
+
+void MainWindow::orderSwitched() {
+  applyOrder();
+  showAgain();
+  saveSettings();
+}
+
+void MainWindow::showAgain() {
+  if (shown_ == Shown::kCheck && dictionary_) {
+    showCheck(shownWord_);
+  } else if (shown_ == Shown::kSearch) {
+    runSearch(shownKind_, shownWord_);
+  }
+}
+
+void MainWindow::applyOrder() {
+  if (dictionary_)
+    runner_.setOrdering(ResultOrdering(*dictionary_, commands_.alphabetical->isChecked()));
 }
 
 void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outcome) {
   busyDialog_->finish();
   const int found = outcome ? outcome->found : 0;
   if (!outcome || outcome->outOfMemory) {
-    notes_ << QStringLiteral("Out of memory: only the results found until then are listed.");
+    notes_ << tr("Out of memory: only the results found until then are listed.");
   }
   if (outcome && outcome->ceilingReached) {
     const char* why = CeilingReason(outcome->ceiling.reason);
-    notes_ << (*why ? QStringLiteral("The search stopped after %L1 results, the most a list "
-                                     "holds for this dictionary: %2.")
+    notes_ << (*why ? tr("The search stopped after %L1 results, the most a list "
+                         "holds for this dictionary: %2.")
                           .arg(found)
                           .arg(QString::fromUtf8(why))
-                    : QStringLiteral("The search stopped after %L1 results.").arg(found));
+                    : tr("The search stopped after %L1 results.").arg(found));
   }
   if (outcome && outcome->orderingFailed) {
-    notes_
-        << QStringLiteral("Out of memory: the %L1 results found could not be listed.").arg(found);
+    notes_ << tr("Out of memory: the %L1 results found could not be listed.").arg(found);
   }
   Error reason;
   if (!dictionary_->Unchanged(&reason)) {
-    notes_ << QStringLiteral(
-                  "The dictionary file changed during the search: these results may be wrong. "
-                  "Load it again. (%1: %2)")
+    notes_ << tr("The dictionary file changed during the search: these results may be wrong. "
+                 "Load it again. (%1: %2)")
                   .arg(settings_.dictionaryPath, QString::fromLocal8Bit(reason.message.c_str()));
   }
+  if (outcome && outcome->aborted)
+    notes_ << tr("Stopped by Abort: %L1 words found so far").arg(found);
   // The count and the entries listed come from the list by two roads; they must agree.
   if (outcome && !outcome->orderingFailed &&
       static_cast<int>(outcome->rows.size()) != outcome->counted) {
@@ -313,17 +409,25 @@ void MainWindow::searchFinished(const std::shared_ptr<const SearchOutcome>& outc
   const int rows = list->resultsModel()->rowCount();
   form_->resultsGroup()->setTitle(
       ResultsHeading(outcome && !outcome->orderingFailed ? outcome->counted : found));
-  form_->setMessage(rows == 0 ? QStringLiteral("No words found") : QString());
+  form_->setMessage(rows == 0 ? tr("No words found") : QString());
   form_->setNote(notes_.join(u'\n'));
   enableCommands(true);
   emit searchEnded();
+  openHandedOverFile();
+}
+
+void MainWindow::openHandedOverFile() {
+  if (busy_ || handedOver_.isEmpty()) return;
+  const QString file = std::exchange(handedOver_, QString());
+  openDictionary(file);
 }
 
 void MainWindow::clearResults() {
   form_->resultsList()->showOutcome(nullptr);
-  form_->resultsGroup()->setTitle(QStringLiteral("Results"));
+  form_->resultsGroup()->setTitle(tr("Results"));
   form_->setMessage(QString());
   form_->setNote(QString());
+  shown_ = Shown::kNothing;
 }
 
 void MainWindow::copyToClipboard() { form_->resultsList()->copy(); }
@@ -337,36 +441,41 @@ void MainWindow::pasteFromClipboard() {
 void MainWindow::chooseResult(const QString& word) {
   if (busy_) return;
   form_->wordBox()->setText(word);
-  if (dictionaryAnswers()) showCheck();
+  // The list stays: the answer is about one of its words.
+  if (dictionaryAnswers()) {
+    const Shown list = shown_;
+    showCheck(word);
+    if (list == Shown::kSearch) shown_ = list;
+  }
 }
 
 void MainWindow::updateExistenceMark() {
-  QLabel* mark = form_->existenceMark();
   const QString text = form_->wordBox()->text();
-  if (!dictionary_ || text.isEmpty()) {
-    mark->clear();
-    mark->setToolTip(QString());
-    return;
-  }
-  const bool exists = WordExists(*dictionary_, readWord(), caseMode());
-  mark->setText(exists ? QStringLiteral("\u2714 a word") : QStringLiteral("\u2718 no word"));
-  mark->setToolTip(exists ? QStringLiteral("This word exists")
-                          : QStringLiteral("This word does not exist"));
+  if (!dictionary_ || text.isEmpty()) return form_->setExistence(std::nullopt);
+  form_->setExistence(WordExists(*dictionary_, readWord(), caseMode()));
 }
 
 void MainWindow::updateCaseLabel() {
-  form_->caseLabel()->setText(commands_.caseSwitch->isChecked()
-                                  ? QStringLiteral("Letters match either case")
-                                  : QStringLiteral("Case must match"));
+  form_->caseLabel()->setText(commands_.caseSwitch->isChecked() ? tr("Letters match either case")
+                                                                : tr("Case must match"));
 }
 
 void MainWindow::showHelp() { helpWindow_->showFile(HelpFilePath()); }
 
 void MainWindow::showAbout() {
-  QMessageBox::about(this, QStringLiteral("About Velk"),
-                     QStringLiteral("<h3>%1</h3><p>Checks words, finds close spellings and "
-                                    "matches patterns in a dictionary.</p>")
-                         .arg(ProductName()));
+  // A box of its own, not QMessageBox::about: that one can be maximised under some window
+  // managers.
+  QMessageBox box(
+      QMessageBox::NoIcon, tr("About Velk"),
+      tr("<h3>%1</h3><p>Checks words, finds close spellings and matches patterns in "
+         "a dictionary.</p><p>Free software under the MIT licence (Expat). Each "
+         "dictionary keeps the licence of the word list it is made from.</p>")
+          .arg(ProductName()),
+      QMessageBox::Ok, this,
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  box.setObjectName(QStringLiteral("aboutBox"));
+  box.setIconPixmap(windowIcon().pixmap(64));
+  box.exec();
 }
 
 void MainWindow::raiseWindow(const QString& file) {
@@ -376,7 +485,8 @@ void MainWindow::raiseWindow(const QString& file) {
   activateWindow();
   if (file.isEmpty()) return;
   if (busy_) {
-    ShowError(this, QStringLiteral("A search is running: the dictionary was not loaded."), file);
+    handedOver_ = file;
+    tellInStatusLine(tr("%1 opens when the search ends.").arg(file));
     return;
   }
   openDictionary(file);
@@ -393,24 +503,15 @@ void MainWindow::enableCommands(bool enable) {
 }
 
 void MainWindow::updateRecentMenu() {
-  commands_.recent->clear();
-  for (const QString& path : settings_.recentDictionaries) {
-    QString text = path;
-    QAction* action = commands_.recent->addAction(text.replace(u'&', QStringLiteral("&&")));
-    connect(action, &QAction::triggered, this, [this, path] { openDictionary(path); });
-  }
+  FillRecentMenu(commands_.recent, settings_.recentDictionaries,
+                 [this](const QString& path) { openDictionary(path); });
   commands_.recent->setEnabled(!settings_.recentDictionaries.isEmpty() && !busy_);
 }
 
 void MainWindow::updateDictionariesMenu() {
-  commands_.dictionaries->clear();
-  for (const BundledDictionary& bundled : BundledDictionaries()) {
-    QString text = bundled.name;
-    QAction* action = commands_.dictionaries->addAction(text.replace(u'&', QStringLiteral("&&")));
-    action->setToolTip(bundled.path);
-    const QString path = bundled.path;
-    connect(action, &QAction::triggered, this, [this, path] { openDictionary(path); });
-  }
+  FillDictionariesMenu(commands_.dictionaries, BundledDictionaries(),
+                       [this](const QString& path) { openDictionary(path); });
+  MarkCurrentDictionary(commands_.dictionaries, dictionary_ ? settings_.dictionaryPath : QString());
   commands_.dictionaries->setEnabled(!commands_.dictionaries->isEmpty());
 }
 
@@ -428,7 +529,7 @@ void MainWindow::takeDrop(const QMimeData* data) {
     return;
   }
   if (!openDictionary(files.front()) || files.size() == 1) return;
-  form_->setMessage(QStringLiteral("%L1 files were dropped: only the first, %2, was loaded.")
+  form_->setMessage(tr("%L1 files were dropped: only the first, %2, was loaded.")
                         .arg(files.size())
                         .arg(QFileInfo(files.front()).fileName()));
 }
@@ -436,6 +537,15 @@ void MainWindow::takeDrop(const QMimeData* data) {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) commands_.followPalette(palette());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    // Nobody will read the list: the worker stops, and the runner waits for it as it goes.
+    runner_.abort();
+    busyDialog_->finish();
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "shell/busy_dialog.h"
-#include "shell/focus_guard.h"
 #include "shell/command_actions.h"
+#include "shell/focus_guard.h"
 #include "shell/help_window.h"
 #include "shell/list_ceiling_cache.h"
 #include "shell/search_form.h"
@@ -46,11 +46,16 @@ class MainWindow : public QMainWindow {
   // dictionaries, and the current dictionary stays. Refused while a search runs.
   bool openDictionary(const QString& path);
 
+  // Saves the settings now. A failure is said once in the status line; returns it.
+  QString saveSettings();
+
   const CommandActions& commands() const { return commands_; }
   QToolBar* toolBar() const { return toolBar_; }
   SearchForm* form() const { return form_; }
   BusyDialog* busyDialog() const { return busyDialog_; }
   HelpWindow* helpWindow() const { return helpWindow_; }
+  // The status line at the bottom: what the user must know about the settings and files.
+  QLabel* statusLine() const { return statusLine_; }
   SearchRunner& runner() { return runner_; }
   const Dictionary* dictionary() const { return dictionary_ ? &*dictionary_ : nullptr; }
   QString dictionaryPath() const { return settings_.dictionaryPath; }
@@ -62,7 +67,8 @@ class MainWindow : public QMainWindow {
   // The word box text in the dictionary's code page. A character that the code page cannot
   // hold becomes the substitute byte 0x1A, which matches nothing, so no character is
   // dropped.
-  std::string readWord() const;
+  std::string readWord() const { return wordBytes(form_->wordBox()->text()); }
+  std::string wordBytes(const QString& word) const;
 
  public slots:
   void loadDictionary();  // the file dialog
@@ -74,7 +80,7 @@ class MainWindow : public QMainWindow {
   void showHelp();
   void showAbout();
   // Shows the window in front, restored from minimised, with the focus; opens file when
-  // one is given (a later start's request).
+  // one is given (a later start's request), once the running search has ended.
   void raiseWindow(const QString& file = QString());
 
  signals:
@@ -84,6 +90,8 @@ class MainWindow : public QMainWindow {
  protected:
   // The icons follow the palette.
   void changeEvent(QEvent* event) override;
+  // Closing during a search aborts it: the window goes at once.
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -93,7 +101,13 @@ class MainWindow : public QMainWindow {
  private:
   void connectCommands();
   void placeWindow(const QByteArray& geometry);
-  void runSearch(SearchKind kind);
+  void runSearch(SearchKind kind, const QString& word);
+  // The case switch or the order has changed: the last answer or list is made again.
+  void caseSwitched();
+  void orderSwitched();
+  void showAgain();
+  // The runner orders the lists of the current dictionary as the View menu says.
+  void applyOrder();
   void searchFinished(const std::shared_ptr<const SearchOutcome>& outcome);
   // False, after telling the user, when no dictionary is loaded, or when another program
   // has changed its file since it was loaded (its answers could be wrong until it is
@@ -109,12 +123,16 @@ class MainWindow : public QMainWindow {
   void updateCaseLabel();
   // The word box's word in the answer line, whether it exists and which of its characters
   // the code page lacks.
-  void showCheck();
+  void showCheck(const QString& word);
+  // Adds text to the status line, unless it says so already.
+  void tellInStatusLine(const QString& text);
+  // The file a later start handed over during a search, now that it has ended.
+  void openHandedOverFile();
   // Return or a double click on a result: it is checked, and the list stays.
   void chooseResult(const QString& word);
   // The line that names the word box's characters which the dictionary's code page lacks,
   // or empty.
-  QString missingLettersLine() const;
+  QString missingLettersLine(const QString& word) const;
   bool acceptsDrop(const QMimeData* data) const;
   void takeDrop(const QMimeData* data);
 
@@ -127,11 +145,17 @@ class MainWindow : public QMainWindow {
   BusyDialog* busyDialog_;
   FocusGuard* focusGuard_;  // the keys reach the window after a dialog has come and gone
   HelpWindow* helpWindow_;
+  QLabel* statusLine_;
   bool busy_ = false;
   bool wordBoxHadFocus_ = false;  // when the commands were last locked
   bool errorShown_ = false;       // an error box is up: a second one waits for none
   QStringList notes_;             // what the running search's note will say
-  SearchRunner runner_;           // last: it ends its worker before the dictionary goes
+  // What the results box shows, and for which word, so that a case switch can make it again.
+  enum class Shown { kNothing, kCheck, kSearch } shown_ = Shown::kNothing;
+  SearchKind shownKind_ = SearchKind::kMatchPattern;
+  QString shownWord_;
+  QString handedOver_;   // a file to open once the running search has ended
+  SearchRunner runner_;  // last: it ends its worker before the dictionary goes
 };
 
 }  // namespace velk

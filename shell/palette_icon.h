@@ -1,5 +1,6 @@
 // Our own icons in the palette's ink: their near-black strokes and letters take the palette's
-// window-text colour, so that each icon reads on a light window and on a dark one.
+// window-text colour and their white paper the palette's base, so that each icon reads on a
+// light window and on a dark one.
 #pragma once
 
 #include <QIcon>

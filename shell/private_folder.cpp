@@ -60,8 +60,8 @@ QString PrivateRuntimeFolder(QString* problems) {
   // from that would land in the root folder.
   const QString temporary = QDir::tempPath();
   if (temporary.isEmpty() || !QFileInfo(temporary).isDir()) {
-    AddProblem(problems, QStringLiteral("TMPDIR (%1) names no folder")
-                             .arg(qEnvironmentVariable("TMPDIR")));
+    AddProblem(problems,
+               QStringLiteral("TMPDIR (%1) names no folder").arg(qEnvironmentVariable("TMPDIR")));
     return {};
   }
   const QString ours = temporary + QStringLiteral("/velk-") + QString::number(::getuid());

@@ -31,6 +31,13 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
   return word(index.row());
 }
 
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section == kDistanceColumn) return tr("Distance");
+  if (section == kWordColumn) return tr("Word");
+  return {};
+}
+
 QString ResultsModel::word(int row) const {
   const std::string_view bytes = outcome_->rows.word(static_cast<std::size_t>(row));
   // Two UTF-16 units at most a byte: a code page's private-use bytes lie outside the BMP.

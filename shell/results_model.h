@@ -26,6 +26,9 @@ class ResultsModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // "Distance" and "Word": the header is hidden, but screen readers name the columns by it.
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
 
   // The word and the distance of a row. REQUIRES: 0 <= row < rowCount().
   QString word(int row) const;

@@ -13,6 +13,7 @@ namespace velk {
 
 ResultsView::ResultsView(QWidget* parent) : QTableView(parent), model_(new ResultsModel(this)) {
   setObjectName(QStringLiteral("resultsList"));
+  setAccessibleName(tr("Results"));
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -41,11 +42,28 @@ void ResultsView::showOutcome(std::shared_ptr<const SearchOutcome> outcome) {
   model_->setOutcome(std::move(outcome));
   setColumnHidden(ResultsModel::kDistanceColumn, !model_->hasDistances());
   scrollToTop();
-  if (model_->rowCount() > 0) {
-    const QModelIndex first = model_->index(0, ResultsModel::kWordColumn);
-    selectionModel()->setCurrentIndex(
-        first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  currentWithoutFocus_ = QModelIndex();
+  if (model_->rowCount() > 0) selectRow(model_->index(0, ResultsModel::kWordColumn));
+}
+
+void ResultsView::selectRow(const QModelIndex& row) {
+  const auto how = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  if (hasFocus()) return selectionModel()->setCurrentIndex(row, how);
+  selectionModel()->select(row, how);
+  currentWithoutFocus_ = row;
+}
+
+void ResultsView::focusInEvent(QFocusEvent* event) {
+  if (!currentIndex().isValid() && currentWithoutFocus_.isValid()) {
+    selectionModel()->setCurrentIndex(currentWithoutFocus_, QItemSelectionModel::NoUpdate);
   }
+  QTableView::focusInEvent(event);
+}
+
+void ResultsView::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  currentWithoutFocus_ = currentIndex();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 QString ResultsView::selectedText() const {

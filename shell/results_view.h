@@ -34,6 +34,11 @@ class ResultsView : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Screen readers take the current row for the keyboard focus: the list has a current row
+  // only while it has the focus, so that only one widget says it is focused. The selection
+  // stays either way, and the row comes back with the focus.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   // None: the item views' search as one types reads every row up to a match, seconds on a
   // list of millions, with the window locked.
@@ -41,8 +46,11 @@ class ResultsView : public QTableView {
 
  private:
   void fitRowHeight();
+  // Selects row's word, and makes it the current row now or when the focus comes.
+  void selectRow(const QModelIndex& row);
 
   ResultsModel* model_;
+  QPersistentModelIndex currentWithoutFocus_;  // the current row while the focus is elsewhere
 };
 
 }  // namespace velk

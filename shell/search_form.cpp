@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/single_line_validator.h"
 #include "velk/dictionary.h"
@@ -31,6 +32,10 @@ QHBoxLayout* Row(QWidget* left, QWidget* right) {
   return row;
 }
 
+QString ExistsText(bool exists) {
+  return exists ? SearchForm::tr("\u2714 a word") : SearchForm::tr("\u2718 no word");
+}
+
 void SetHiddenWhenEmpty(QLabel* label, const QString& text) {
   label->setText(text);
   label->setVisible(!text.isEmpty());
@@ -46,22 +51,39 @@ SearchForm::SearchForm(QWidget* parent)
       existenceMark_(Line("existenceMark", this)),
       caseLabel_(Line("caseLabel", this)),
       resultsList_(new ResultsView(this)),
-      resultsGroup_(Group(QStringLiteral("Results"), this)),
+      resultsGroup_(Group(tr("Results"), this)),
       message_(Line("resultsMessage", this)),
       note_(Line("resultsNote", this)) {
   wordBox_->setObjectName(QStringLiteral("wordBox"));
   wordBox_->setMaxLength(kMaxWordBytes);  // a code page takes one byte a character
   wordBox_->setValidator(new SingleLineValidator(wordBox_));
+  wordBox_->setAccessibleName(tr("Word"));
+  dictionaryLabel_->setAccessibleName(tr("Dictionary file"));
+  languageLabel_->setAccessibleName(tr("Language"));
+  caseLabel_->setAccessibleName(tr("Case rule"));
+  message_->setAccessibleName(tr("Answer"));
+  note_->setAccessibleName(tr("Note"));
   message_->setWordWrap(true);
+  QSizePolicy keepRoom = message_->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  message_->setSizePolicy(keepRoom);
   message_->hide();
   note_->setWordWrap(true);
   note_->hide();
-  caseLabel_->setEnabled(false);  // a quiet line: the disabled text colour of the palette
+  // As wide as its widest text, so the word box keeps its width as the mark changes.
+  existenceMark_->setAccessibleName(tr("Existence"));
+  int markWidth = 0;
+  for (const bool exists : {true, false}) {
+    existenceMark_->setText(ExistsText(exists));
+    markWidth = std::max(markWidth, existenceMark_->sizeHint().width());
+  }
+  existenceMark_->clear();
+  existenceMark_->setFixedWidth(markWidth);
 
-  QGroupBox* dictionaryGroup = Group(QStringLiteral("Dictionary"), this);
+  QGroupBox* dictionaryGroup = Group(tr("Dictionary"), this);
   static_cast<QVBoxLayout*>(dictionaryGroup->layout())
       ->addLayout(Row(dictionaryLabel_, languageLabel_));
-  QGroupBox* wordGroup = Group(QStringLiteral("Word"), this);
+  QGroupBox* wordGroup = Group(tr("Word"), this);
   auto* wordLayout = static_cast<QVBoxLayout*>(wordGroup->layout());
   wordLayout->addLayout(Row(wordBox_, existenceMark_));
   wordLayout->addWidget(caseLabel_);
@@ -79,5 +101,15 @@ SearchForm::SearchForm(QWidget* parent)
 void SearchForm::setMessage(const QString& text) { SetHiddenWhenEmpty(message_, text); }
 
 void SearchForm::setNote(const QString& text) { SetHiddenWhenEmpty(note_, text); }
+
+void SearchForm::setExistence(std::optional<bool> exists) {
+  if (!exists) {
+    existenceMark_->clear();
+    existenceMark_->setToolTip(QString());
+    return;
+  }
+  existenceMark_->setText(ExistsText(*exists));
+  existenceMark_->setToolTip(*exists ? tr("This word exists") : tr("This word does not exist"));
+}
 
 }  // namespace velk

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <optional>
 
 #include "shell/path_label.h"
 #include "shell/results_view.h"
@@ -15,6 +16,8 @@
 namespace velk {
 
 class SearchForm : public QWidget {
+  Q_OBJECT
+
  public:
   explicit SearchForm(QWidget* parent);
 
@@ -28,9 +31,12 @@ class SearchForm : public QWidget {
   QLabel* message() const { return message_; }
   QLabel* note() const { return note_; }
 
-  // The answer line above the results, and the note under them; each hidden when empty.
+  // The answer line above the results, and the note under them; each hidden when empty. The
+  // answer line keeps its room when hidden, so the list never jumps.
   void setMessage(const QString& text);
   void setNote(const QString& text);
+  // The mark beside the word box: whether its text is a word; none when unknown.
+  void setExistence(std::optional<bool> exists);
 
  private:
   PathLabel* dictionaryLabel_;  // the dictionary's path, or why there is none

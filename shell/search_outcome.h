@@ -24,6 +24,7 @@ struct SearchOutcome {
   int counted = 0;              // the count the ordered list gave, for the heading
   bool ceilingReached = false;  // the search stopped by itself at the ceiling
   bool outOfMemory = false;     // the search ran out of memory: the list holds what it had
+  bool aborted = false;         // Abort (or quitting) stopped the search before its end
   bool orderingFailed = false;  // out of memory while ordering or packing: rows is empty
 };
 

@@ -57,7 +57,7 @@ bool SearchRunner::start(SearchKind kind, const Dictionary& dictionary, ListCeil
     *reason = QString::fromLocal8Bit(error.what());
     return false;
   } catch (const std::bad_alloc&) {
-    *reason = QStringLiteral("out of memory");
+    *reason = tr("out of memory");
     return false;
   }
   return true;
@@ -109,6 +109,7 @@ void SearchRunner::search(std::stop_token abort, SearchOutcome& outcome,
     outcome.outOfMemory = true;
   }
   outcome.ceilingReached = sink.full();
+  outcome.aborted = abort.stop_requested() && !outcome.ceilingReached && !outcome.outOfMemory;
 }
 
 void SearchRunner::order(SearchOutcome& outcome) const {

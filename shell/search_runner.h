@@ -58,8 +58,8 @@ class SearchRunner : public QObject {
  private:
   // shutdown: the runner is going, nobody will list the outcome; abort: Abort.
   void runWorker(std::stop_token shutdown, std::stop_token abort, SearchKind kind,
-                 const Dictionary& dictionary, ListCeilingCache& ceilings,
-                 const std::string& query, CaseMode mode);
+                 const Dictionary& dictionary, ListCeilingCache& ceilings, const std::string& query,
+                 CaseMode mode);
   // Runs the search into outcome's list, then puts it in the results' order.
   void search(std::stop_token abort, SearchOutcome& outcome, const Dictionary& dictionary,
               const std::string& query, CaseMode mode);

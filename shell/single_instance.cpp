@@ -34,6 +34,28 @@ void Warn(const QString& text) {
   std::fprintf(stderr, "velk: %s\n", text.toLocal8Bit().constData());
 }
 
+// What kept tryLock from taking the lock.
+QString WhyNotLocked(const QLockFile& lock) {
+  switch (lock.error()) {
+    case QLockFile::LockFailedError: {
+      qint64 pid = 0;
+      QString host, program;
+      if (!lock.getLockInfo(&pid, &host, &program)) {
+        return QStringLiteral("still held by another start after %1 s")
+            .arg(SingleInstance::kLockWaitMilliseconds / 1000);
+      }
+      return QStringLiteral("still held after %1 s by process %2 (%3) on %4")
+          .arg(SingleInstance::kLockWaitMilliseconds / 1000)
+          .arg(pid)
+          .arg(program.isEmpty() ? QStringLiteral("unknown program") : program, host);
+    }
+    case QLockFile::PermissionError:
+      return QStringLiteral("cannot be created: permission denied in its folder");
+    default:
+      return QStringLiteral("cannot be created or read");
+  }
+}
+
 // True when an instance answers on name; it has then been handed file.
 bool HandOver(const QString& name, const QString& file) {
   QLocalSocket socket;
@@ -73,9 +95,7 @@ bool SingleInstance::claim(const QString& file) {
   // Two programs starting at once take turns here, so only one of them becomes the instance.
   QLockFile claim(name + QStringLiteral(".lock"));
   if (!claim.tryLock(kLockWaitMilliseconds)) {
-    Warn(QStringLiteral("%1.lock: held by another start for %2 s; going on without waiting")
-             .arg(name)
-             .arg(kLockWaitMilliseconds / 1000));
+    Warn(QStringLiteral("%1.lock: %2; going on without it").arg(name, WhyNotLocked(claim)));
   }
   if (HandOver(name, file)) return false;
   server_ = new QLocalServer(this);

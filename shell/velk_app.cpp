@@ -8,7 +8,12 @@
 #include <cstdio>
 
 // Q_INIT_RESOURCE must be called outside a namespace; the resources sit in a static library.
-static void InitVelkResources() { Q_INIT_RESOURCE(velk); }
+static void InitVelkResources() {
+  Q_INIT_RESOURCE(velk);
+#ifdef VELK_TRANSLATIONS
+  Q_INIT_RESOURCE(velk_translations);
+#endif
+}
 
 namespace velk {
 
@@ -18,6 +23,7 @@ std::unique_ptr<VelkApp> VelkApp::start(const QString& file) {
   std::unique_ptr<VelkApp> app(new VelkApp);
   if (!app->instance_.claim(absolute)) return nullptr;
   InitVelkResources();
+  app->translations_ = std::make_unique<Translations>();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("velk"));  // the icon of velk.desktop
   app->window_ = std::make_unique<MainWindow>(Settings::load());
@@ -31,9 +37,12 @@ std::unique_ptr<VelkApp> VelkApp::start(const QString& file) {
 
 VelkApp::~VelkApp() {
   if (!window_) return;
-  const Settings settings = window_->settingsToSave();
-  window_.reset();
-  settings.save();
+  // The window is going: a failure it has not said already is said here.
+  const QString said = window_->statusLine()->text();
+  const QString problem = window_->saveSettings();
+  if (!problem.isEmpty() && !said.contains(problem)) {
+    std::fprintf(stderr, "velk: %s\n", problem.toLocal8Bit().constData());
+  }
 }
 
 int RunVelk(const QStringList& arguments) {

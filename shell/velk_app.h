@@ -8,6 +8,7 @@
 
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "shell/translations.h"
 
 namespace velk {
 
@@ -19,7 +20,7 @@ class VelkApp {
   // took over (nothing else happened: no settings read, no window).
   static std::unique_ptr<VelkApp> start(const QString& file = QString());
 
-  // Shutdown: the window goes (a running search is stopped first), the settings are saved,
+  // Shutdown: the settings are saved, the window goes (a running search is stopped first),
   // the instance server closes.
   ~VelkApp();
 
@@ -29,6 +30,7 @@ class VelkApp {
   VelkApp() = default;
 
   SingleInstance instance_;
+  std::unique_ptr<Translations> translations_;  // before the window, which uses them
   std::unique_ptr<MainWindow> window_;
 };
 

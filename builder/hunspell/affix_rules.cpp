@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "builder/hunspell/letter_cleanup.h"
 #include "platform/text_conversion.h"
 #include "velk/code_page.h"
 
@@ -162,6 +163,31 @@ std::string IconvName(const std::string& name) {
   return name;
 }
 
+// An entry line of an affix class: KEY FLAG STRIP ADD[/CONTINUATION] [CONDITION]. False with
+// the reason when a field is not text of the encoding or malformed.
+bool ParseEntry(const AffixRules& rules, const std::vector<std::string_view>& f, AffixEntry* entry,
+                std::string* error) {
+  std::string_view strip = f[2], add = f[3];
+  std::string_view continuation;
+  if (const std::size_t slash = add.find('/'); slash != std::string_view::npos) {
+    continuation = add.substr(slash + 1);
+    add = add.substr(0, slash);
+  }
+  if (strip == "0") strip = {};
+  if (add == "0") add = {};
+  std::u32string condition;
+  if (!rules.DecodeWord(strip, &entry->strip) || !rules.DecodeWord(add, &entry->add) ||
+      !rules.DecodeText(f.size() > 4 ? f[4] : ".", &condition)) {
+    *error = "an affix is not text of the encoding " + rules.encoding;
+    return false;
+  }
+  if (!AffixCondition::Parse(condition, &entry->condition)) {
+    *error = "the condition " + std::string(f[4]) + " has an unclosed [";
+    return false;
+  }
+  return rules.ParseFlags(continuation, &entry->continuation, error);
+}
+
 }  // namespace
 
 std::optional<TextDecoder> TextDecoder::ForEncoding(const std::string& name) {
@@ -222,9 +248,15 @@ bool AffixRules::ParseFlags(std::string_view field, FlagSet* flags, std::string*
   return true;
 }
 
+bool AffixRules::DecodeText(std::string_view field, std::u32string* text) const {
+  text->clear();
+  if (!decoder.Decode(field, text)) return false;
+  CleanLetters(text);
+  return true;
+}
+
 bool AffixRules::DecodeWord(std::string_view field, std::u32string* word) const {
-  word->clear();
-  if (!decoder.Decode(field, word)) return false;
+  if (!DecodeText(field, word)) return false;
   if (!ignored.empty()) {
     std::erase_if(*word, [this](char32_t c) { return ignored.find(c) != std::u32string::npos; });
   }
@@ -236,11 +268,16 @@ std::string_view NextLine(std::string_view* text, bool first) {
   std::string_view line = text->substr(0, newline);
   *text = newline == std::string_view::npos ? std::string_view() : text->substr(newline + 1);
   if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (line.ends_with('\r')) line.remove_suffix(1);
   return line;
 }
 
+void SkippedLines::Add(const std::string& name, std::size_t line, const std::string& reason) {
+  if (++count_ <= kKept) messages_.push_back(name + ":" + std::to_string(line) + ": " + reason);
+}
+
 bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* rules,
-                    std::string* error) {
+                    SkippedLines* skipped, std::string* error) {
   *rules = AffixRules();
   rules->decoder = *TextDecoder::ForEncoding(rules->encoding);
   std::size_t lineNumber = 0;
@@ -248,12 +285,26 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
     *error = name + ":" + std::to_string(lineNumber) + ": " + why;
     return false;
   };
+  const auto skip = [&](const std::string& why) { skipped->Add(name, lineNumber, why); };
   // The class whose entries come next, and how many are still to come.
   AffixClass* open = nullptr;
   std::string_view openKind;
   std::uint32_t openLeft = 0;
+  std::size_t openLine = 0;  // of the class's header
+  std::uint32_t openAnnounced = 0;
+  // A class whose header was skipped: its entries are skipped with it.
+  std::string_view droppedKind;
+  Flag droppedFlag = 0;
   std::string reason;
   std::size_t aliasesLeft = 0;
+  const auto shortClass = [&] {
+    if (openLeft > 0) {
+      skipped->Add(name, openLine,
+                   "the class's header announces " + std::to_string(openAnnounced) + " entries; " +
+                       std::to_string(openAnnounced - openLeft) + " follow");
+    }
+    openLeft = 0;
+  };
 
   // hunspell reads FLAG before the rest, so that flags on lines above it follow it too (nl.aff
   // names KEEPCASE and ONLYINCOMPOUND before FLAG long).
@@ -271,11 +322,14 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
     if (f.empty() || f[0].starts_with('#')) continue;
     const std::string_view key = f[0];
     const auto special = [&](std::optional<Flag>* flag) {
-      if (f.size() < 2) return fail(std::string(key) + " needs a flag");
       Flag value = 0;
-      if (!ParseOneFlag(f[1], rules->flagSyntax, &value, &reason)) return fail(reason);
-      *flag = value;
-      return true;
+      if (f.size() < 2) {
+        skip(std::string(key) + " needs a flag");
+      } else if (!ParseOneFlag(f[1], rules->flagSyntax, &value, &reason)) {
+        skip(reason);
+      } else {
+        *flag = value;
+      }
     };
 
     if (key == "SET" && f.size() >= 2) {
@@ -300,39 +354,47 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
         rules->flagAliases.reserve(count);
         continue;
       }
-      if (aliasesLeft == 0) return fail("more flag aliases than the AF line announced");
+      if (aliasesLeft == 0) {
+        skip("more flag aliases than the AF line announced");
+        continue;
+      }
+      // A malformed alias still takes its number, so that the aliases after it keep theirs.
       std::vector<Flag> list;
-      if (!ParseFlagList(f[1], rules->flagSyntax, &list, &reason)) return fail(reason);
+      if (!ParseFlagList(f[1], rules->flagSyntax, &list, &reason)) skip(reason), list.clear();
       rules->flagAliases.push_back(Normalized(std::move(list)));
       --aliasesLeft;
     } else if (key == "NEEDAFFIX" || key == "PSEUDOROOT") {
-      if (!special(&rules->needAffix)) return false;
+      special(&rules->needAffix);
     } else if (key == "FORBIDDENWORD") {
-      if (!special(&rules->forbiddenWord)) return false;
+      special(&rules->forbiddenWord);
     } else if (key == "ONLYINCOMPOUND") {
-      if (!special(&rules->onlyInCompound)) return false;
+      special(&rules->onlyInCompound);
     } else if (key == "CIRCUMFIX") {
-      if (!special(&rules->circumfix)) return false;
+      special(&rules->circumfix);
     } else if (key == "KEEPCASE") {
-      if (!special(&rules->keepCase)) return false;
+      special(&rules->keepCase);
     } else if (key == "FULLSTRIP") {
       rules->fullStrip = true;
     } else if (key == "CHECKSHARPS") {
       rules->checkSharps = true;
     } else if (key == "IGNORE" && f.size() >= 2) {
-      if (!rules->decoder.Decode(f[1], &rules->ignored)) return fail("IGNORE is not text");
-    } else if ((key == "ICONV" || key == "OCONV") && f.size() >= 3) {
-      std::pair<std::u32string, std::u32string> conversion;
-      if (!rules->decoder.Decode(f[1], &conversion.first) ||
-          !rules->decoder.Decode(f[2], &conversion.second)) {
-        return fail(std::string(key) + " is not text");
-      }
-      if (conversion.first.empty()) return fail(std::string(key) + " converts nothing");
-      if (key == "OCONV") {
-        rules->outputConversions.push_back(std::move(conversion));
+      std::u32string ignored;
+      if (!rules->decoder.Decode(f[1], &ignored)) {
+        skip("IGNORE is not text of the encoding " + rules->encoding);
         continue;
       }
-      rules->inputConversions.push_back(std::move(conversion));
+      rules->ignored += ignored;
+    } else if ((key == "ICONV" || key == "OCONV") && f.size() >= 3) {
+      std::pair<std::u32string, std::u32string> conversion;
+      if (!rules->DecodeText(f[1], &conversion.first) ||
+          !rules->DecodeText(f[2], &conversion.second)) {
+        skip(std::string(key) + " is not text of the encoding " + rules->encoding);
+      } else if (conversion.first.empty()) {
+        skip(std::string(key) + " converts nothing");
+      } else if (conversion.first != conversion.second) {  // composed, many convert to NFC
+        auto& table = key == "OCONV" ? rules->outputConversions : rules->inputConversions;
+        table.push_back(std::move(conversion));
+      }
     } else if (const auto flag = CompoundFlagNamed(key, &rules->compounding)) {
       if (!special(*flag)) return false;
     } else if (const auto option = CompoundOptionNamed(key, &rules->compounding)) {
@@ -346,45 +408,48 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
     } else if (key == "COMPOUNDRULE") {
       rules->compounding.patterns = true;
     } else if (key == "PFX" || key == "SFX") {
-      if (f.size() < 4) return fail(std::string(key) + " needs a flag and three more fields");
       Flag flag = 0;
-      if (!ParseOneFlag(f[1], rules->flagSyntax, &flag, &reason)) return fail(reason);
-      const bool prefix = key == "PFX";
+      if (f.size() < 4) {
+        skip(std::string(key) + " needs a flag and three more fields");
+        continue;
+      }
+      if (!ParseOneFlag(f[1], rules->flagSyntax, &flag, &reason)) {
+        skip(reason);
+        continue;
+      }
+      if (key == droppedKind && flag == droppedFlag) continue;  // the header said why
       if (open != nullptr && openLeft > 0 && openKind == key && open->flag == flag) {
         AffixEntry entry;
-        std::string_view strip = f[2], add = f[3];
-        std::string_view continuation;
-        if (const std::size_t slash = add.find('/'); slash != std::string_view::npos) {
-          continuation = add.substr(slash + 1);
-          add = add.substr(0, slash);
+        if (ParseEntry(*rules, f, &entry, &reason)) {
+          open->entries.push_back(std::move(entry));
+        } else {
+          skip(reason);
         }
-        if (strip == "0") strip = {};
-        if (add == "0") add = {};
-        std::u32string condition;
-        if (!rules->DecodeWord(strip, &entry.strip) || !rules->DecodeWord(add, &entry.add) ||
-            !rules->decoder.Decode(f.size() > 4 ? f[4] : ".", &condition)) {
-          return fail("an affix is not text of the encoding " + rules->encoding);
-        }
-        if (!AffixCondition::Parse(condition, &entry.condition)) {
-          return fail("the condition " + std::string(f[4]) + " has an unclosed [");
-        }
-        if (!rules->ParseFlags(continuation, &entry.continuation, &reason)) return fail(reason);
-        open->entries.push_back(std::move(entry));
         --openLeft;
         continue;
       }
+      shortClass();
       std::uint32_t count = 0;
-      if (!ParseNumber(f[3], &count)) return fail("the count of entries is not a number");
+      if (!ParseNumber(f[3], &count)) {
+        const bool surplus = open != nullptr && openKind == key && open->flag == flag;
+        skip(surplus ? "more entries than the class's header announces"
+                     : "the count of entries is not a number: " + Quoted(f[3]));
+        if (!surplus) droppedKind = key, droppedFlag = flag;
+        continue;
+      }
+      droppedKind = {};
+      const bool prefix = key == "PFX";
       auto& classes = prefix ? rules->prefixes : rules->suffixes;
       auto& byFlag = prefix ? rules->prefixByFlag : rules->suffixByFlag;
       const auto [it, added] = byFlag.try_emplace(flag, static_cast<std::uint32_t>(classes.size()));
       if (added) classes.push_back({flag, f[2] == "Y", {}});
       open = &classes[it->second];
       openKind = key;
-      openLeft = count;
+      openLeft = openAnnounced = count;
+      openLine = lineNumber;
     }
   }
-  if (openLeft > 0) return fail("the file ends before the last affix class's entries");
+  shortClass();
   ResolveContinuations(rules);
   return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -96,17 +97,36 @@ struct AffixRules {
   // The flags of a .dic entry or an affix's continuation: an alias number when the file
   // has aliases, else flags in flagSyntax. False with a reason when they are malformed.
   bool ParseFlags(std::string_view field, FlagSet* flags, std::string* error) const;
-  // The text of a word field without the IGNORE letters; false when it is not text of the
+  // The letters of a field, cleaned as CleanLetters does; false when it is not text of the
   // encoding.
+  bool DecodeText(std::string_view field, std::u32string* text) const;
+  // The same without the IGNORE letters.
   bool DecodeWord(std::string_view field, std::u32string* word) const;
 };
 
-// The first line of *text, without its '\n' and a byte order mark before the first line;
-// *text moves past it.
+// The first line of *text, without its '\n', a carriage return before it and a byte order
+// mark before the first line; *text moves past it.
 std::string_view NextLine(std::string_view* text, bool first);
 
-// Reads the .aff text called name. Returns false with "NAME:LINE: REASON" in *error.
+// The lines a reader skipped as hunspell would (or noted, as a class's header that announces
+// more entries than follow), each as "NAME:LINE: REASON": how many, and the messages of the
+// first kKept of them.
+class SkippedLines {
+ public:
+  static constexpr std::size_t kKept = 10;
+  void Add(const std::string& name, std::size_t line, const std::string& reason);
+  std::size_t count() const { return count_; }
+  const std::vector<std::string>& messages() const { return messages_; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<std::string> messages_;
+};
+
+// Reads the .aff text called name. A line it cannot use is skipped and noted in *skipped.
+// Returns false with "NAME:LINE: REASON" in *error only when nothing after the line could be
+// read right: an unknown encoding or flag syntax.
 bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* rules,
-                    std::string* error);
+                    SkippedLines* skipped, std::string* error);
 
 }  // namespace velk::hunspell

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "builder/code_page_choice.h"
 #include "builder/hunspell/check_rules_field.h"
+#include "builder/hunspell/form_estimate.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 
@@ -36,7 +38,9 @@ std::string Describe(char32_t u) {
 // begin with each pair of letters.
 class Survey : public FormSink {
  public:
-  Survey() : pages_(CodePage::Supported()) {}
+  explicit Survey(std::size_t maxForms = 0) : pages_(CodePage::Supported()), maxForms_(maxForms) {}
+
+  bool Full() const override { return maxForms_ != 0 && forms_ > maxForms_; }
 
   void Add(std::u32string_view form) override {
     ++forms_;
@@ -89,6 +93,15 @@ class Survey : public FormSink {
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
         if (firstNotHeld_[p].empty() && fits(p)) chosen = p;
       }
+      // The first page that skips no more than the limit allows (so that a language keeps
+      // the page of its letters over one that by chance lacks fewer foreign ones), else the
+      // page that skips the fewest.
+      for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
+        if (options.skipInvalid &&
+            static_cast<double>(NotHeld(p)) <= options.skipLimit * static_cast<double>(forms_)) {
+          chosen = p;
+        }
+      }
       if (chosen == pages_.size() && options.skipInvalid) {
         std::size_t fewest = forms_ + 1;
         for (std::size_t p = 0; p < pages_.size(); ++p) {
@@ -115,6 +128,11 @@ class Survey : public FormSink {
       return nullptr;
     }
     *skipped = NotHeld(chosen);
+    if (options.skipInvalid) {
+      *error = SkippedTooMany(*skipped, forms_, options.skipLimit, pages_[chosen],
+                              LettersNotHeld(chosen));
+      if (!error->empty()) return nullptr;
+    }
     return &pages_[chosen];
   }
 
@@ -136,6 +154,16 @@ class Survey : public FormSink {
     return it->second;
   }
 
+  // The letters seen that the page lacks, in code point order.
+  std::u32string LettersNotHeld(std::size_t page) const {
+    std::u32string letters;
+    for (const auto& [c, held] : pagesHolding_) {
+      if ((held >> page & 1) == 0 && c != 0 && c != kSubstituteByte) letters.push_back(c);
+    }
+    std::ranges::sort(letters);
+    return letters;
+  }
+
   std::size_t NotHeld(std::size_t page) const {
     std::size_t count = 0;
     for (const auto& [held, forms] : formsByPages_) {
@@ -145,6 +173,7 @@ class Survey : public FormSink {
   }
 
   std::span<const CodePage> pages_;
+  std::size_t maxForms_;
   std::size_t forms_ = 0;
   std::unordered_map<char32_t, std::uint32_t> pagesHolding_;
   std::map<std::uint32_t, std::size_t> formsByPages_;  // of the forms some page lacks
@@ -313,6 +342,56 @@ class RunCollector : public FormSink {
   std::string error_;
 };
 
+// A number of forms, rounded for a message: "1.3 billion", "500 million", "20100".
+std::string Rounded(double forms) {
+  char text[48];
+  if (forms >= 1e12) {
+    std::snprintf(text, sizeof text, "%.1f trillion", forms / 1e12);
+  } else if (forms >= 1e9) {
+    std::snprintf(text, sizeof text, "%.1f billion", forms / 1e9);
+  } else if (forms >= 1e6) {
+    std::snprintf(text, sizeof text, "%.0f million", forms / 1e6);
+  } else {
+    std::snprintf(text, sizeof text, "%.0f", forms);
+  }
+  return text;
+}
+
+// Why the dictionary is refused before its expansion, or empty: the stems alone show that
+// no code page can hold the forms, or a sample of the stems foretells more than maxForms.
+std::string RefusedAtOnce(const HunspellDictionary& dictionary, const CompileOptions& options) {
+  std::string error;
+  if (!options.skipInvalid) {
+    Survey stems;
+    dictionary.StemForms(stems);
+    std::size_t skipped = 0;
+    if (stems.Choose(options, &skipped, &error) == nullptr) return error;
+  }
+  if (options.maxForms == 0) return {};
+  const double limit = static_cast<double>(options.maxForms);
+  const double forms = EstimateForms(dictionary, options.scope);
+  if (forms <= limit) return {};
+  error = "its stems would give about " + Rounded(forms) + " forms, more than the limit of " +
+          Rounded(limit) + " (--max-forms)";
+  const struct {
+    const char* name;
+    ExpansionScope scope;
+  } narrower[] = {{"suffixed", {false, true}}, {"one-suffix", {false, false}}};
+  for (const auto& n : narrower) {
+    if (n.scope.prefixes == options.scope.prefixes &&
+        n.scope.secondSuffixes == options.scope.secondSuffixes) {
+      break;  // no narrower scope is left
+    }
+    if (n.scope.secondSuffixes && !options.scope.secondSuffixes) continue;  // wider
+    const double fewer = EstimateForms(dictionary, n.scope);
+    if (fewer <= limit) return error + "; --forms=" + n.name + " gives about " + Rounded(fewer);
+    if (!n.scope.secondSuffixes && fewer < forms) {
+      error += "; even --forms=one-suffix gives about " + Rounded(fewer);
+    }
+  }
+  return error;
+}
+
 }  // namespace
 
 bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOptions& options,
@@ -326,9 +405,19 @@ bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOption
     if (options.progress) options.progress(progress);
   };
 
-  Survey survey;
-  dictionary.ExpandAll(survey, options.scope, report);
+  *error = RefusedAtOnce(dictionary, options);
+  if (!error->empty()) return false;
+  Survey survey(options.maxForms);
+  dictionary.ExpandAll(survey, options.scope, [&](std::size_t stemsDone) {
+    progress.forms = survey.forms();
+    report(stemsDone);
+  });
   result->forms = survey.forms();
+  if (survey.Full()) {
+    *error = "the forms pass the limit of " + Rounded(static_cast<double>(options.maxForms)) +
+             " (--max-forms) before the last stem";
+    return false;
+  }
   result->codePage = survey.Choose(options, &result->skipped, error);
   if (result->codePage == nullptr) return false;
   const CodePage& codePage = *result->codePage;

@@ -15,6 +15,8 @@ class FormSink {
  public:
   virtual ~FormSink() = default;
   virtual void Add(std::u32string_view form) = 0;
+  // Whether the sink wants no more forms: the expansion of a dictionary stops at the next stem.
+  virtual bool Full() const { return false; }
 };
 
 // Which forms to make. A language whose forms outgrow a dictionary file keeps the stems

@@ -21,8 +21,8 @@ std::size_t MorphologyStart(std::string_view line) {
   return end;
 }
 
-// Splits "word/flags" at the first slash that is neither the first character nor escaped
-// as "\/" (which stands for a slash of the word).
+// Splits "word/flags" at the first slash not escaped as "\/" (which stands for a slash of the
+// word). A line that begins with a slash is a comment, never split.
 void SplitWordAndFlags(std::string_view entry, std::string* word, std::string_view* flags) {
   word->clear();
   *flags = {};
@@ -30,7 +30,7 @@ void SplitWordAndFlags(std::string_view entry, std::string* word, std::string_vi
     if (entry[i] == '\\' && i + 1 < entry.size() && entry[i + 1] == '/') {
       word->push_back('/');
       ++i;
-    } else if (entry[i] == '/' && i > 0) {
+    } else if (entry[i] == '/') {
       *flags = entry.substr(i + 1);
       return;
     } else {
@@ -55,6 +55,7 @@ class FinishingSink : public FormSink {
     const int count = TypedSpellings(rules_, form, &spellings_);
     for (int i = 0; i < count; ++i) next_.Add(spellings_[i]);
   }
+  bool Full() const override { return next_.Full(); }
 
  private:
   const AffixRules& rules_;
@@ -69,40 +70,50 @@ bool HunspellDictionary::Load(std::string_view affText, const std::string& affNa
                               std::string_view dicText, const std::string& dicName,
                               HunspellDictionary* dictionary, std::string* error) {
   *dictionary = HunspellDictionary();
-  if (!ParseAffixFile(affText, affName, &dictionary->rules_, error)) return false;
-  const AffixRules& rules = dictionary->rules_;
+  if (!ParseAffixFile(affText, affName, &dictionary->rules_, &dictionary->skipped_, error)) {
+    return false;
+  }
   std::size_t lineNumber = 0;
-  std::string word, reason;
   bool counted = false;  // the first line, the number of stems, is read
   while (!dicText.empty()) {
     std::string_view line = NextLine(&dicText, ++lineNumber == 1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     if (line.empty()) continue;
     if (!counted) {
       counted = true;
       continue;
     }
-    std::string_view flags;
-    SplitWordAndFlags(line.substr(0, MorphologyStart(line)), &word, &flags);
-    while (!flags.empty() && (flags.back() == ' ' || flags.back() == '\t')) flags.remove_suffix(1);
-    Stem stem;
-    if (!rules.DecodeWord(word, &stem.word)) {
-      *error = dicName + ":" + std::to_string(lineNumber) + ": not text of the encoding " +
-               rules.encoding;
-      return false;
-    }
-    if (!rules.ParseFlags(flags, &stem.flags, &reason)) {
-      *error = dicName + ":" + std::to_string(lineNumber) + ": " + reason;
-      return false;
-    }
-    if (stem.word.empty()) continue;
-    if (HasFlag(stem.flags, rules.forbiddenWord)) {
-      dictionary->forbidden_.insert(std::move(stem.word));
-      continue;
-    }
-    dictionary->stems_.push_back(std::move(stem));
+    dictionary->ReadStem(line, dicName, lineNumber);
   }
   return true;
+}
+
+void HunspellDictionary::ReadStem(std::string_view line, const std::string& dicName,
+                                  std::size_t lineNumber) {
+  // A comment, or morphology with no word before it.
+  if (line.starts_with('#') || line.starts_with('/') || line.starts_with(' ') ||
+      line.starts_with('\t')) {
+    return;
+  }
+  std::string word, reason;
+  std::string_view flags;
+  SplitWordAndFlags(line.substr(0, MorphologyStart(line)), &word, &flags);
+  while (!flags.empty() && (flags.back() == ' ' || flags.back() == '\t')) flags.remove_suffix(1);
+  Stem stem;
+  if (!rules_.DecodeWord(word, &stem.word)) {
+    skipped_.Add(dicName, lineNumber, "not text of the encoding " + rules_.encoding);
+    return;
+  }
+  if (!rules_.ParseFlags(flags, &stem.flags, &reason)) {
+    skipped_.Add(dicName, lineNumber, reason);
+    return;
+  }
+  if (stem.word.empty()) return;
+  if (HasFlag(stem.flags, rules_.forbiddenWord)) {
+    forbidden_.insert(std::move(stem.word));
+    return;
+  }
+  stems_.push_back(std::move(stem));
 }
 
 void HunspellDictionary::ExpandAll(
@@ -110,11 +121,20 @@ void HunspellDictionary::ExpandAll(
     const std::function<void(std::size_t stemsDone)>& progress) const {
   FinishingSink finishing(rules_, forbidden_, sink);
   FormExpander expander(rules_, scope);
-  for (std::size_t i = 0; i < stems_.size(); ++i) {
+  for (std::size_t i = 0; i < stems_.size() && !sink.Full(); ++i) {
     if (progress && i % 1024 == 0) progress(i);
     expander.Expand(stems_[i].word, stems_[i].flags, finishing);
   }
   if (progress) progress(stems_.size());
+}
+
+void HunspellDictionary::StemForms(FormSink& sink) const {
+  FinishingSink finishing(rules_, forbidden_, sink);
+  for (const Stem& stem : stems_) {
+    if (!HasFlag(stem.flags, rules_.needAffix) && !HasFlag(stem.flags, rules_.onlyInCompound)) {
+      finishing.Add(stem.word);
+    }
+  }
 }
 
 }  // namespace velk::hunspell

@@ -68,10 +68,11 @@ class CodePage {
   static const CodePage& Windows1252();
 
   // The code pages a dictionary can be in, in the order the dictionary compiler tries them:
-  // WINDOWS-1252, WINDOWS-1250, -1251, -1253, -1254, -1257, ISO-8859-3, ISO-8859-16. Each
-  // byte's character comes from iconv, each letter's other case from Unicode's case
-  // mappings; a byte that the code page leaves undefined stands for the C1 control of its
-  // value (0x80-0x9F) or for the private-use character U+F700 + byte. Windows-1254 pairs I/ı and İ/i as Turkish does; the
+  // WINDOWS-1252, WINDOWS-1250, -1251, -1253, -1254, -1257, ISO-8859-3, ISO-8859-16,
+  // WINDOWS-1255, WINDOWS-1256, WINDOWS-874 and RK1048 (KZ-1048). Each byte's character comes
+  // from iconv, each letter's other case from Unicode's case mappings; a byte that the code
+  // page leaves undefined stands for the C1 control of its value (0x80-0x9F) or for the
+  // private-use character U+F700 + byte. Windows-1254 pairs I/ı and İ/i as Turkish does; the
   // others pair I/i as Unicode does by default.
   static std::span<const CodePage> Supported();
 

@@ -42,7 +42,7 @@ std::string LocaleLanguage();
 
 struct DefaultChoice {
   std::string path;
-  std::string note;  // why it is not the locale's language, when it is not; else empty
+  std::string note;  // why it is not the locale's language (or English), when it is not
 };
 
 // The dictionary of the locale's language when one is installed, else the English one,

@@ -24,6 +24,13 @@ Words WordsOfFile(const fs::path& file) { return test::AllWords(test::OpenFile(f
 class BuildCommandTest : public ::testing::Test {
  protected:
   std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
+  // Runs build -o out.bin ARGS with in on standard input, where out.bin holds the word "old".
+  test::ProcessResult BuildOverOld(const Words& args, const std::string& in) const {
+    const std::string out = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
+    Words all = {"build", "-o", out};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunCli(all, in);
+  }
   test::TempDir dir_;
 };
 
@@ -68,13 +75,85 @@ TEST_F(BuildCommandTest, SummaryTellsWhatWasWritten) {
   EXPECT_TRUE(r.err.ends_with(" s\n")) << r.err;
 }
 
-TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCounts) {
+// Skipping stops at a share of the words (1% unless told), so that a dictionary that lost
+// most of its words is never reported as built; a build left with no word fails too.
+TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
+  const std::string list = "good\n\xE4\xB8\xAD\nbad\xFF\nfine\n";  // 2 of 4 cannot be held
+  const std::string tooMany = "velk-cli: --skip-invalid would skip 2 of 4 (50.00%), more than ";
+  const std::string lacks =
+      "; the code page WINDOWS-1252 lacks \xE4\xB8\xAD (U+4E2D); "
+      "--skip-invalid=PERCENT allows a larger share\n";
+  const std::string empty =
+      "velk-cli: " + Path("out.bin") + ": no word to write; nothing written\n";
+  const std::string skipped = "velk-cli: skipped 2 invalid words\nvelk-cli: wrote ";
+  const Words old = {"old"}, kept = {"fine", "good"};
+  const struct {
+    Words args;
+    std::string in;
+    int status;
+    std::string err;  // its start
+    Words words;      // of the file afterwards
+  } cases[] = {
+      {{"--skip-invalid=50"}, list, 0, skipped, kept},
+      {{"--skip-invalid=100"}, list, 0, skipped, kept},
+      {{"--skip-invalid"}, list, 2, tooMany + "1%" + lacks, old},
+      {{"--skip-invalid=49.9"}, list, 2, tooMany + "49.9%" + lacks, old},
+      {{"--skip-invalid=0"}, "a\nb\n", 0, "velk-cli: wrote ", {"a", "b"}},
+      {{"--skip-invalid=100"}, "\xE4\xB8\xAD\n", 2, empty, old},
+      {{}, "", 2, empty, old},
+      {{}, "\n\r\n\n", 2, empty, old},
+      {{"--skip-invalid=101"},
+       list,
+       2,
+       "velk-cli: --skip-invalid takes a percentage from 0 to 100, not '101'\nTry",
+       old},
+      {{"--skip-invalid=some"},
+       list,
+       2,
+       "velk-cli: --skip-invalid takes a percentage from 0 to 100, not 'some'\nTry",
+       old},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? c.in : c.args[0]);
+    const auto r = BuildOverOld(c.args, c.in);
+    EXPECT_EQ(r.exitCode, c.status);
+    EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
+    EXPECT_EQ(WordsOfFile(Path("out.bin")), c.words);
+  }
+}
+
+// A hunspell dictionary as Debian ships them: Windows line ends, a comment in the .dic, a stem
+// whose flags hunspell cannot read. The build names the bad line and goes on.
+TEST_F(BuildCommandTest, HunspellFilesAreReadAsHunspellReadsThem) {
+  const std::string dic =
+      dir_.Write("t.dic", "4\r\n# comment\r\nA/S\r\nhus/1\r\nmand\r\n").string();
+  dir_.Write("t.aff", "SET UTF-8\r\nFLAG num\r\nSFX 1 Y 1\r\nSFX 1 0 e .\r\n");
   const std::string out = Path("out.bin");
-  const auto r =
-      RunCli({"build", "-o", out, "--skip-invalid"}, "good\n\xE4\xB8\xAD\nbad\xFF\nfine\n");
+  const auto r = RunCli({"build", "-o", out, "--hunspell", dic});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(r.err.starts_with("velk-cli: skipped 2 invalid words\nvelk-cli: wrote ")) << r.err;
-  EXPECT_EQ(WordsOfFile(out), (Words{"fine", "good"}));
+  EXPECT_TRUE(r.err.starts_with("velk-cli: " + dic + ":3: a number flag is not a number: 'S'\n"))
+      << r.err;
+  EXPECT_EQ(WordsOfFile(out), (Words{"hus", "huse", "mand"}));
+
+  const struct {
+    Words args;
+    std::string err;  // its last line
+  } failures[] = {
+      {{"--hunspell", dir_.Write("none.dic", "1\n# nothing\n").string(), "--aff", Path("t.aff")},
+       "velk-cli: " + out + ": no word to write; nothing written\n"},
+      {{"--hunspell", dic, "--max-forms=2"},
+       "velk-cli: " + dic +
+           ": its stems would give about 3 forms, more than the limit of 2 (--max-forms)\n"},
+      {{"--hunspell", dic, "--max-forms=many"},
+       "velk-cli: --max-forms takes a number of forms, not 'many'\n"},
+      {{"--max-forms=3"}, "velk-cli: --aff, --forms and --max-forms go with --hunspell\n"},
+  };
+  for (const auto& c : failures) {
+    const auto f = BuildOverOld(c.args, "word\n");
+    EXPECT_EQ(f.exitCode, 2);
+    EXPECT_TRUE(f.err.ends_with(c.err) || f.err.starts_with(c.err)) << f.err;
+    EXPECT_EQ(WordsOfFile(out), Words{"old"});
+  }
 }
 
 TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
@@ -214,7 +293,8 @@ TEST_F(BuildCommandTest, UsageErrorsSayWhatIsWrong) {
        "velk-cli: unrecognized option '--skip-all'\n"},
       {{"build", "-o", Path("x.bin"), "--code-page", "latin1"},
        "velk-cli: unknown code page 'latin1' (a dictionary can be in WINDOWS-1252, WINDOWS-1250, "
-       "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, ISO-8859-16)\n"},
+       "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, ISO-8859-16, "
+       "WINDOWS-1255, WINDOWS-1256, WINDOWS-874, RK1048)\n"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");
@@ -303,25 +383,22 @@ TEST_F(BuildCommandTest, ALineLongerThanAnyWordIsRefusedAsSoonAsItIsSeen) {
        2,
        "velk-cli: (standard input):2: line of more than 4096 bytes; a word holds at most 255\n",
        {"old"}},
-      {{"--skip-invalid"},
+      {{"--skip-invalid=50"},
        "a\n" + line + "\nb\n" + line,
        0,
        "velk-cli: skipped 2 invalid words\n",
        {"a", "b"}},
-      {{"--skip-invalid", "-", endless.string()},
+      {{"--skip-invalid=50", "-", endless.string()},
        "a\n",
        0,
        "velk-cli: skipped 1 invalid word\n",
        {"a", "ok"}},
   };
   for (const auto& c : cases) {
-    const std::string out = dir_.Write("out.bin", test::ImageBytes(test::ImageOfWords({"old"})));
-    Words args = {"build", "-o", out};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const auto r = RunCli(args, c.in);
+    const auto r = BuildOverOld(c.args, c.in);
     EXPECT_EQ(r.exitCode, c.status);
     EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
-    EXPECT_EQ(WordsOfFile(out), c.words);
+    EXPECT_EQ(WordsOfFile(Path("out.bin")), c.words);
   }
 }
 

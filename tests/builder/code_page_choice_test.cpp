@@ -44,6 +44,10 @@ TEST(CodePageChoice, TheFirstCodePageThatHoldsEveryWord) {
        "WINDOWS-1254"},                                            // ağaç, İstanbul
       {"\xC4\x97jo\n\xC5\xB3\n", "WINDOWS-1257"},                  // ėjo, ų
       {"\xC4\x89iu\xC4\xB5\x61\xC5\xAD\x64\x65\n", "ISO-8859-3"},  // ĉiuĵaŭde
+      {"שָׁלוֹם\nעברית\n", "WINDOWS-1255"},
+      {"مرحبا\nپارسي\n", "WINDOWS-1256"},
+      {"ภาษาไทย\n", "WINDOWS-874"},
+      {"қазақ\nтілі\n", "RK1048"},
   };
   for (const auto& c : cases) {
     Error error;
@@ -116,6 +120,27 @@ TEST(CodePageChoice, SkippingTakesTheCodePageThatHoldsTheMostWords) {
   skipped = 0;
   EXPECT_EQ(WordsInCodePage(Read({{"list.txt", text}}), *page, &skipped), (Words{"\xC6\xF3\xEA"}));
   EXPECT_EQ(skipped, 3u);
+}
+
+// Skipping takes the first code page that skips no more than the share allowed, so that a
+// list keeps the page of its language over one that by chance lacks fewer of its foreign
+// words; when none is within the share, the one that holds the most.
+TEST(CodePageChoice, SkippingTakesTheFirstCodePageWithinTheShare) {
+  const std::string text =
+      "a\nb\nc\n\xD0\x96\xD1\x83\xD0\xBA\n\xC5\x81\xC3\xB3"
+      "d\xC5\xBA\n";  // Жук, Łódź
+  const struct {
+    double limit;
+    const char* page;
+  } cases[] = {{0.4, "WINDOWS-1252"}, {0.2, "WINDOWS-1250"}, {0.01, "WINDOWS-1250"}};
+  for (const auto& c : cases) {
+    WordListOptions options = With(nullptr, true);
+    options.skipLimit = c.limit;
+    Error error;
+    const CodePage* page = ChooseCodePage(Read({{"list.txt", text}}), options, &error);
+    ASSERT_NE(page, nullptr) << error.message;
+    EXPECT_EQ(page->name(), c.page) << c.limit;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "builder/dictionary_builder.h"
 #include "builder/hunspell/form_compiler.h"
+#include "builder/hunspell/form_estimate.h"
 #include "builder/hunspell/hunspell_dictionary.h"
 #include "tests/support/hunspell_oracle.h"
 #include "tests/support/test_support.h"
@@ -152,26 +153,19 @@ TEST(HunspellExpander, ScopeLeavesOutPrefixesAndSuffixesOnSuffixes) {
   }
 }
 
-TEST(HunspellExpander, MalformedFilesAreRefusedWithTheirLine) {
+// Only what makes every later line unreadable refuses the files.
+TEST(HunspellLoader, UnknownEncodingOrFlagSyntaxRefusesTheFiles) {
   const struct {
-    std::string aff, dic, error;
+    std::string aff, error;
   } cases[] = {
-      {"SET KLINGON-8\n", "0\n", "t.aff:1: the encoding KLINGON-8 is unknown"},
-      {"SET UTF-8\nFLAG num\nSFX x Y 1\n", "0\n", "t.aff:3: a number flag is not a number: 'x'"},
-      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n", "0\n",
-       "t.aff:3: the file ends before the last affix class's entries"},
-      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s [ab\n", "0\n",
-       "t.aff:3: the condition [ab has an unclosed ["},
-      {"SET UTF-8\nFLAG long\n", "1\nword/ABC\n",
-       "t.dic:2: long flags come in pairs of characters: 'ABC'"},
-      {"SET UTF-8\nAF 1\nAF A\n", "1\nword/2\n",
-       "t.dic:2: '2' is not the number of a flag alias (AF 1 to 1)"},
-      {"SET UTF-8\n", "1\nw\xFFrd\n", "t.dic:2: not text of the encoding UTF-8"},
+      {"SET KLINGON-8\n", "t.aff:1: the encoding KLINGON-8 is unknown"},
+      {"SET UTF-8\nFLAG wide\n", "t.aff:2: unknown flag syntax wide"},
   };
   for (const auto& c : cases) {
     HunspellDictionary dictionary;
     std::string error;
-    EXPECT_FALSE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error));
+    EXPECT_FALSE(
+        HunspellDictionary::Load(c.aff, "t.aff", "1\nword\n", "t.dic", &dictionary, &error));
     EXPECT_EQ(error, c.error);
   }
 }
@@ -201,6 +195,232 @@ TEST(HunspellCompiler, CodePageSuitsTheLanguage) {
     ASSERT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
     EXPECT_EQ(result.codePage->name(), c.page) << c.tag << " " << c.skipInvalid;
   }
+}
+
+// A line hunspell cannot use is skipped, as hunspell skips it, and named with its file, line
+// and reason; every other line still counts.
+TEST(HunspellLoader, BadLinesAreSkippedWithTheirLineAndReason) {
+  const struct {
+    std::string aff, dic;
+    std::vector<std::string> skipped;
+    std::string forms;
+  } cases[] = {
+      {"SET UTF-8\nFLAG num\nSFX x Y 1\nSFX x 0 s .\nSFX 1 Y 1\nSFX 1 0 er .\n",
+       "1\nwalk/1\n",
+       {"t.aff:3: a number flag is not a number: 'x'",
+        "t.aff:4: a number flag is not a number: 'x'"},
+       "walk walker"},
+      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s .\n",
+       "1\ncat/A\n",
+       {"t.aff:2: the class's header announces 2 entries; 1 follow"},
+       "cat cats"},
+      {"SET UTF-8\nSFX A Y 1\nSFX A 0 s .\nSFX A 0 es .\n",
+       "1\nfox/A\n",
+       {"t.aff:4: more entries than the class's header announces"},
+       "fox foxs"},
+      {"SET UTF-8\nSFX A Y many\nSFX A 0 s .\nSFX B Y 1\nSFX B 0 ed .\n",
+       "1\nwalk/AB\n",
+       {"t.aff:2: the count of entries is not a number: 'many'"},
+       "walk walked"},
+      {"SET UTF-8\nSFX A Y 2\nSFX A 0 s [ab\nSFX A 0 ed .\n",
+       "1\nwalk/A\n",
+       {"t.aff:3: the condition [ab has an unclosed ["},
+       "walk walked"},
+      {"SET UTF-8\nFORBIDDENWORD\nSFX A Y 1\nSFX A 0 s .\n",
+       "1\ncat/A\n",
+       {"t.aff:2: FORBIDDENWORD needs a flag"},
+       "cat cats"},
+      {"SET UTF-8\nFLAG long\nSFX Aa Y 1\nSFX Aa 0 s .\n",
+       "2\nword/ABC\ntree/Aa\n",
+       {"t.dic:2: long flags come in pairs of characters: 'ABC'"},
+       "tree trees"},
+      {"SET UTF-8\nAF 2\nAF A\nAF B\nSFX B Y 1\nSFX B 0 s .\n",
+       "2\nword/3\ntree/2\n",
+       {"t.dic:2: '3' is not the number of a flag alias (AF 1 to 2)"},
+       "tree trees"},
+      {"SET UTF-8\nFLAG num\nAF 2\nAF x\nAF 1\nSFX 1 Y 1\nSFX 1 0 s .\n",
+       "1\ntree/2\n",
+       {"t.aff:4: a number flag is not a number: 'x'"},
+       "tree trees"},
+      {"SET UTF-8\n", "2\nw\xFFrd\nword\n", {"t.dic:2: not text of the encoding UTF-8"}, "word"},
+      {"SET ISO8859-1\nFLAG num\n",
+       "2\nA/S\nAS\n",
+       {"t.dic:2: a number flag is not a number: 'S'"},
+       "AS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aff + c.dic);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error))
+        << error;
+    EXPECT_EQ(dictionary.skipped().messages(), c.skipped);
+    EXPECT_EQ(dictionary.skipped().count(), c.skipped.size());
+    FormSet made;
+    dictionary.ExpandAll(made);
+    EXPECT_EQ(made.forms, Split(c.forms));
+  }
+}
+
+// Many bad lines: each is counted, the first few are named.
+TEST(HunspellLoader, ManyBadLinesKeepTheFirstMessages) {
+  std::string dic = "30\n";
+  for (int i = 0; i < 30; ++i)
+    dic +=
+        "w\xFF"
+        "rd\nword" +
+        std::to_string(i) + "\n";
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\n", "t.aff", dic, "t.dic", &dictionary, &error));
+  EXPECT_EQ(dictionary.skipped().count(), 30u);
+  ASSERT_EQ(dictionary.skipped().messages().size(), hunspell::SkippedLines::kKept);
+  EXPECT_EQ(dictionary.skipped().messages()[1], "t.dic:4: not text of the encoding UTF-8");
+  EXPECT_EQ(dictionary.stems().size(), 30u);
+}
+
+// What editors leave in hunspell's files, which hunspell's own words never hold: Windows line
+// ends, comments, morphology with no word, invisible marks, decomposed accents.
+TEST(HunspellLoader, EditorsQuirksAreNoPartOfAnyWord) {
+  const struct {
+    const char* quirk;
+    std::string aff, dic, forms;
+  } cases[] = {
+      {"Windows line ends", "SET UTF-8\r\nFLAG long\r\nSFX Aa Y 1\r\nSFX Aa 0 s .\r\n",
+       "2\r\ntree/Aa\r\nbush\r\n", "tree trees bush"},
+      {"comment and morphology-only lines", "SET UTF-8\n# a comment\nSFX A Y 1\nSFX A 0 s .\n",
+       "4\n# comment\n/ Version 5.1.1 (07cinquantacinquesima\n po:antrop\xC3\xB3nimo\nbook/A\n",
+       "book books"},
+      {"left-to-right mark, byte order mark, soft hyphen",
+       "SET UTF-8\nSFX A Y 1\nSFX A 0 \xE2\x80\x8Fs .\n",
+       "3\nse\xE2\x80\x8Eor/A\ncasa\xEF\xBB\xBF\npa\xC2\xADlabra\n", "seor seors casa palabra"},
+      {"decomposed accents, in stems and affixes",
+       "SET UTF-8\nSFX A Y 1\nSFX A 0 e\xCC\x81 [^e\xCC\x81]\n",
+       "2\nnin\xCC\x83o/A\ncafe\xCC\x81/A\n", "ni\xC3\xB1o ni\xC3\xB1o\xC3\xA9 caf\xC3\xA9"},
+      {"ICONV from decomposed to composed letters, which the text already is",
+       "SET UTF-8\nICONV 1\nICONV e\xCC\x81 \xC3\xA9\n", "1\ndébogage\n", "débogage"},
+      {"an 8-bit SET with a soft hyphen", "SET ISO8859-1\n",
+       "1\nWort\xAD"
+       "bruch\n",
+       "Wortbruch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quirk);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(HunspellDictionary::Load(c.aff, "t.aff", c.dic, "t.dic", &dictionary, &error))
+        << error;
+    EXPECT_EQ(dictionary.skipped().count(), 0u) << dictionary.skipped().messages()[0];
+    FormSet made;
+    dictionary.ExpandAll(made);
+    EXPECT_EQ(made.forms, Split(c.forms));
+  }
+}
+
+class FormCount : public hunspell::FormSink {
+ public:
+  void Add(std::u32string_view) override { ++forms; }
+  double forms = 0;
+};
+
+// Over every stem, the estimate is the count of the expansion itself; from a sample, close to
+// it.
+TEST(HunspellEstimate, CountsTheFormsOfEachScope) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.feature);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(
+        HunspellDictionary::Load(fixture.aff, "t.aff", fixture.dic, "t.dic", &dictionary, &error));
+    if (dictionary.rules().forbiddenWord || !dictionary.rules().inputConversions.empty()) continue;
+    for (const hunspell::ExpansionScope scope :
+         {hunspell::ExpansionScope{true, true}, {false, true}, {false, false}}) {
+      FormCount count;
+      dictionary.ExpandAll(count, scope);
+      EXPECT_EQ(hunspell::EstimateForms(dictionary, scope), count.forms);
+    }
+  }
+  std::string dic = "1000\n";
+  for (int i = 0; i < 1000; ++i)
+    dic.append("w").append(std::to_string(i)).append(i % 3 ? "\n" : "/A\n");
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 2\nSFX A 0 s .\nSFX A 0 ed .\n", "t.aff",
+                                       dic, "t.dic", &dictionary, &error));
+  const double estimate = hunspell::EstimateForms(dictionary, {}, 100);
+  EXPECT_NEAR(estimate, 1000 + 2 * 334, 100);
+}
+
+// 200 prefixes cross 200 suffixes, each with 200 suffixes of its own: 8 million forms a stem,
+// which the builder refuses before it makes one, naming the limit and the scope that fits.
+TEST(HunspellEstimate, TooManyFormsAreRefusedBeforeTheExpansion) {
+  std::string aff = "SET UTF-8\nPFX P Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("PFX P 0 p").append(std::to_string(i)).append(" .\n");
+  aff += "SFX A Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX A 0 a").append(std::to_string(i)).append("/B .\n");
+  aff += "SFX B Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX B 0 b").append(std::to_string(i)).append(" .\n");
+  std::string dic = "100\n";
+  for (int i = 0; i < 100; ++i) dic.append("stem").append(std::to_string(i)).append("/PA\n");
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", dic, "t.dic", &dictionary, &error));
+  const struct {
+    hunspell::ExpansionScope scope;
+    std::size_t maxForms;
+    std::string error;
+  } cases[] = {
+      {{},
+       hunspell::kDefaultMaxForms,
+       "its stems would give about 808 million forms, more than the limit of 500 million "
+       "(--max-forms); --forms=suffixed gives about 4 million"},
+      {{},
+       1000000,
+       "its stems would give about 808 million forms, more than the limit of 1 million "
+       "(--max-forms); --forms=one-suffix gives about 20100"},
+      {{},
+       10000,
+       "its stems would give about 808 million forms, more than the limit of 10000 "
+       "(--max-forms); even --forms=one-suffix gives about 20100"},
+      {{false, false},
+       1000,
+       "its stems would give about 20100 forms, more than the limit of 1000 (--max-forms)"},
+  };
+  for (const auto& c : cases) {
+    hunspell::CompileOptions options;
+    options.scope = c.scope;
+    options.maxForms = c.maxForms;
+    options.progress = [](const hunspell::CompileProgress& p) {
+      ADD_FAILURE() << "expanded " << p.stemsDone << " stems";
+    };
+    std::vector<std::uint32_t> image;
+    hunspell::CompileResult result;
+    EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// A stem the sample passes over still cannot take the expansion past the limit: it stops at
+// the limit and the build is refused.
+TEST(HunspellEstimate, TheExpansionStopsAtTheLimitTheSampleMissed) {
+  std::string aff = "SET UTF-8\nSFX A Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX A 0 a").append(std::to_string(i)).append("/B .\n");
+  aff += "SFX B Y 200\n";
+  for (int i = 0; i < 200; ++i) aff.append("SFX B 0 b").append(std::to_string(i)).append(" .\n");
+  // 8192 stems, every second one sampled; the one at 1, which gives 40,201 forms, is not.
+  std::string dic = "8192\nw0\nbig/A\n";
+  for (int i = 2; i < 8192; ++i) dic.append("w").append(std::to_string(i)).append("\n");
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", dic, "t.dic", &dictionary, &error));
+  EXPECT_EQ(hunspell::EstimateForms(dictionary, {}), 8192);
+  hunspell::CompileOptions options;
+  options.maxForms = 20000;
+  std::vector<std::uint32_t> image;
+  hunspell::CompileResult result;
+  EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
+  EXPECT_EQ(error, "the forms pass the limit of 20000 (--max-forms) before the last stem");
+  EXPECT_LE(result.forms, 20000u + 40201u);
 }
 
 // Forms sorted in runs of a few, merged, give the file a word list of the same forms gives.
@@ -253,6 +473,7 @@ TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
   EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
   EXPECT_EQ(error, "the form " + longStem + "bbbbbb is longer than 255 letters");
   options.skipInvalid = true;
+  options.skipLimit = 1;
   EXPECT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
   EXPECT_EQ(result.skipped, 1u);
   EXPECT_EQ(result.stats.words, 5u);  // the long stem and its s-form, cat, cats, catbbbbbb
@@ -267,12 +488,13 @@ TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
 
 TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   const auto compile = [](const std::string& dic, bool skipInvalid, hunspell::CompileResult* result,
-                          std::string* error) {
+                          std::string* error, double skipLimit = 1) {
     HunspellDictionary dictionary;
     EXPECT_TRUE(HunspellDictionary::Load("SET UTF-8\nSFX A Y 1\nSFX A 0 ă .\n", "t.aff", dic,
                                          "t.dic", &dictionary, error));
     hunspell::CompileOptions options;
     options.skipInvalid = skipInvalid;
+    options.skipLimit = skipLimit;
     std::vector<std::uint32_t> image;
     return hunspell::CompileDictionary(dictionary, options, &image, result, error);
   };
@@ -285,10 +507,20 @@ TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   EXPECT_EQ(result.codePage->name(), "WINDOWS-1250");
   EXPECT_FALSE(compile("2\nșarpe/A\nжук\n", false, &result, &error));
   EXPECT_NE(error.find("no code page holds every form"), std::string::npos) << error;
-  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error)) << error;
+  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.25)) << error;
   EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
   EXPECT_EQ(result.skipped, 1u);
   EXPECT_EQ(result.stats.words, 4u);
+  // The first page within the limit, not the one that skips the fewest.
+  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.8)) << error;
+  EXPECT_EQ(result.codePage->name(), "WINDOWS-1251");
+  EXPECT_EQ(result.skipped, 4u);
+  // One form of five is more than the 1% that skipping may leave out.
+  EXPECT_FALSE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.01));
+  EXPECT_EQ(error,
+            "--skip-invalid would skip 1 of 5 (20.00%), more than 1%; the code page ISO-8859-16 "
+            "lacks ж (U+0436), к (U+043A), у (U+0443); --skip-invalid=PERCENT allows a larger "
+            "share");
 }
 
 }  // namespace

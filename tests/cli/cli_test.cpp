@@ -18,8 +18,12 @@ class CliTest : public ::testing::Test {
                                         {"Table", "table", "tab", "caf\xE9", "X1", "dog", "do"})))
                 .string();
     // Settings of this test only, so the user's remembered dictionary plays no part.
-    env_ = {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
-            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(), "VELK_DICTIONARY="};
+    env_ = {"HOME=" + dir_.path().string(),
+            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
+            "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
+            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(),
+            "VELK_DICTIONARY="};
   }
   test::ProcessResult Run(std::vector<std::string> args, const std::string& in = "",
                           std::vector<std::string> extraEnv = {}) {
@@ -231,7 +235,10 @@ TEST_F(CliTest, DictionaryProblemsNameTheFile) {
   }
   const auto none = Run({"check", "table"});
   EXPECT_EQ(none.exitCode, 2);
-  EXPECT_EQ(none.err, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY\n");
+  EXPECT_EQ(none.err, "velk-cli: no dictionary is installed (in " +
+                          (dir_.path() / "data").string() + "/velk/dictionaries, " +
+                          (dir_.path() / "installed").string() +
+                          "); give -d DICT or set VELK_DICTIONARY\n");
 }
 
 // A path that did not come from the command line: the message says where it came from.
@@ -242,8 +249,9 @@ TEST_F(CliTest, DictionaryProblemsSayWhereThePathCameFrom) {
     const auto fromEnvironment = Run({command, "x"}, "", {"VELK_DICTIONARY=" + missing});
     EXPECT_EQ(fromEnvironment.exitCode, 2) << command;
     if (command == "info" || command == "dump") {
-      // Their operand is the dictionary: "x" is the path.
-      EXPECT_EQ(fromEnvironment.err, "velk-cli: x" + reason);
+      // Their operand is the dictionary: "x" is its name.
+      EXPECT_EQ(fromEnvironment.err,
+                "velk-cli: no dictionary named 'x'; no dictionary is installed\n");
       continue;
     }
     EXPECT_EQ(fromEnvironment.err, "velk-cli: " + missing + " (named by VELK_DICTIONARY)" + reason)
@@ -251,11 +259,15 @@ TEST_F(CliTest, DictionaryProblemsSayWhereThePathCameFrom) {
   }
   WriteSettings("config", "[General]\ndicname=" + missing + "\n");
   const std::string settings = (dir_.path() / "config/Velk/Velk.conf").string();
+  // A remembered dictionary that is gone gives way to the default, here none.
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"check", "x"}, {"info"}, {"dump"}}) {
     const auto r = Run(args);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "velk-cli: " + missing + " (named by " + settings + ")" + reason) << args[0];
+    EXPECT_TRUE(r.err.starts_with("velk-cli: " + missing + " (named by " + settings +
+                                  "): cannot open: No such file or directory; no dictionary is "
+                                  "installed (in "))
+        << r.err;
   }
 }
 
@@ -314,7 +326,7 @@ TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
 TEST_F(CliTest, HelpAndVersionAnswerWhereverTheyStand) {
   const auto help = Run({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d PATH] [-s] COMMAND")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: velk-cli [-d DICT] [-s] COMMAND")) << help.out;
   EXPECT_EQ(help.err, "");
   for (const std::string command : {"check", "close", "match", "spell", "info", "dump", "build"}) {
     // --help wins wherever it stands, even after operands that would be a usage error.
@@ -424,6 +436,44 @@ TEST_F(CliTest, WriteErrorsSayWhy) {
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_EQ(r.err, "velk-cli: cannot write output: No space left on device\n") << args[0];
   }
+}
+
+// --order=alphabetical lists close, match and dump in the order of the dictionary's language:
+// Polish ł after l and ś after s, not after z as in the code page's byte order; byte order
+// stays the default, and an unknown order is a usage error.
+TEST_F(CliTest, AlphabeticalOrderFollowsTheLanguage) {
+  const std::string polish = (dir_.path() / "polish.bin").string();
+  ASSERT_EQ(Run({"build", "--language", "pl", "-o", polish, "-"},
+                "zebra\nłódź\nlody\nŁask\nser\nśnieg\nsęk\nLublin\nlas\nłas\nmas\n")
+                .exitCode,
+            0);
+  const std::string bytes = "Lublin\nlas\nlody\nmas\nser\nsęk\nzebra\nśnieg\nŁask\nłas\nłódź\n";
+  const std::string alphabetical =
+      "las\nlody\nLublin\nłas\nŁask\nłódź\nmas\nser\nsęk\nśnieg\nzebra\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"dump", polish}, bytes},
+      {{"dump", "--order=bytes", polish}, bytes},
+      {{"dump", "--order=alphabetical", polish}, alphabetical},
+      {{"match", "-d", polish, "*"}, bytes},
+      {{"match", "--order", "alphabetical", "-d", polish, "*"}, alphabetical},
+      {{"close", "-d", polish, "--distance", "las"}, "las\t0\nmas\t1\nłas\t1\n"},
+      {{"close", "--order=alphabetical", "-d", polish, "--distance", "las"},
+       "las\t0\nłas\t1\nmas\t1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const auto r = Run(c.args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  const auto wrong = Run({"match", "--order=random", "-d", polish, "*"});
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err,
+            "velk-cli: invalid order 'random': bytes or alphabetical\n"
+            "Try 'velk-cli match --help' for more information.\n");
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST_F(CodePageCliTest, BuildTakesTheFirstCodePageThatHoldsEveryWordAndSaysWhich
       {"\xC4\xB0stanbul\n", {}, "WINDOWS-1254"},                           // İstanbul
       {"\xC5\xB2\n", {}, "WINDOWS-1257"},                                  // Ų
       {"\xC4\x88iu\n", {}, "ISO-8859-3"},                                  // Ĉiu
+      {"עברית\n", {}, "WINDOWS-1255"},
+      {"ภาษา\n", {}, "WINDOWS-874"},
       {"table\n", {"--code-page", "cp1251"}, "WINDOWS-1251"},
       {"caf\xE9\n",
        {"--input-encoding", "latin1", "--code-page=latin3"},
@@ -99,7 +101,7 @@ TEST_F(CodePageCliTest, WordsNoCodePageHoldsStopTheBuild) {
     EXPECT_EQ(r.err, c.err);
     EXPECT_FALSE(fs::exists(out));
   }
-  const auto skipped = Run({"build", "-o", out, "--skip-invalid", list});
+  const auto skipped = Run({"build", "-o", out, "--skip-invalid=50", list});
   ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
   EXPECT_TRUE(skipped.err.starts_with("velk-cli: skipped 1 invalid word\n")) << skipped.err;
   EXPECT_EQ(Run({"dump", out}).out,
@@ -111,7 +113,7 @@ TEST_F(CodePageCliTest, WordsNoCodePageHoldsStopTheBuild) {
   EXPECT_TRUE(unknown.err.starts_with(
       "velk-cli: unknown code page 'KOI8-R' (a dictionary can be in WINDOWS-1252, "
       "WINDOWS-1250, WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, "
-      "ISO-8859-16)\n"))
+      "ISO-8859-16, WINDOWS-1255, WINDOWS-1256, WINDOWS-874, RK1048)\n"))
       << unknown.err;
 }
 

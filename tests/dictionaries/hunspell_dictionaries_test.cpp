@@ -41,9 +41,27 @@ constexpr Bundled kBundled[] = {
     {"turkish", "tr_TR", "tr", "WINDOWS-1254", true},
     {"lithuanian", "lt_LT", "lt", "WINDOWS-1257", true},
     {"latvian", "lv_LV", "lv", "WINDOWS-1257", true},
+    {"spanish", "es_ES", "es", "WINDOWS-1252", true},
+    {"french", "fr", "fr", "WINDOWS-1252", true},
+    {"italian", "it_IT", "it", "WINDOWS-1252", true},
+    {"catalan", "ca", "ca", "WINDOWS-1252", true},
+    {"danish", "da_DK", "da", "WINDOWS-1252", true},
+    {"swedish", "sv_SE", "sv", "WINDOWS-1252", true},
+    {"hebrew", "he_IL", "he", "WINDOWS-1255", true},
+    {"thai", "th_TH", "th", "WINDOWS-874", true},
+    {"kazakh", "kk_KZ", "kk", "RK1048", true},
+    {"serbian", "sr_RS", "sr", "WINDOWS-1251", true},
+    {"galician", "gl_ES", "gl", "WINDOWS-1252", true},
+    {"icelandic", "is_IS", "is", "WINDOWS-1252", true},
+    {"afrikaans", "af_ZA", "af", "WINDOWS-1252", true},
+    {"indonesian", "id_ID", "id", "WINDOWS-1252", true},
+    {"occitan", "oc_FR", "oc", "WINDOWS-1252", true},
+    {"breton", "br_FR", "br", "WINDOWS-1252", true},
+    {"bosnian", "bs_BA", "bs", "WINDOWS-1250", true},
+    {"faroese", "fo", "fo", "WINDOWS-1252", true},
+    {"belarusian", "be_BY", "be", "WINDOWS-1251", true},
     {"german", "de_DE", "de", "WINDOWS-1252", true},
     {"dutch", "nl", "nl", "WINDOWS-1252", true},
-    {"swedish", "sv_SE", "sv", "WINDOWS-1252", true},
     {"norwegian-bokmaal", "nb_NO", "nb", "WINDOWS-1252", true},
     {"norwegian-nynorsk", "nn_NO", "nn", "WINDOWS-1252", true},
     {"estonian", "et_EE", "et", "WINDOWS-1252", true},
@@ -62,6 +80,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::string BinPath(const Bundled& b) { return std::string(VELK_DICT_DIR) + "/" + b.name + ".bin"; }
 
 class HunspellDictionaries : public ::testing::TestWithParam<Bundled> {};
+
+// The candidate forms of a stem asked of hunspell, at most, and of all stems.
+constexpr std::size_t kCandidatesPerStem = 4000;
+constexpr std::size_t kCandidates = 40000;
 
 TEST_P(HunspellDictionaries, AgreeWithHunspell) {
   const Bundled& b = GetParam();
@@ -104,18 +126,35 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
   std::mt19937 random(19);
   std::size_t hunspellForms = 0, present = 0;
   std::string missing;
-  // Stems until 2000 such forms have come (Lithuanian's give hundreds each), at most 40.
+  // Stems until 2000 such forms have come (Lithuanian's give hundreds each), at most 40 and
+  // as many as 40,000 questions to hunspell allow.
   std::size_t stems = 0;
-  for (; stems < 40 && hunspellForms < 2000; ++stems) {
+  std::size_t asked = 0;
+  for (; stems < 40 && hunspellForms < 2000 && asked < kCandidates; ++stems) {
     const hunspell::Stem& stem = source.stems()[random() % source.stems().size()];
-    for (const std::u32string& form :
-         test::CandidateForms(source.rules(), stem.word, b.allForms, b.allForms)) {
-      if (form.ends_with(U'.') || !oracle.IsFormOf(form, stem.word)) continue;
+    const std::vector<std::u32string> candidates =
+        test::CandidateForms(source.rules(), stem.word, b.allForms, b.allForms);
+    // Every so many of them where the affix tables are large (Galician's make a million).
+    const std::size_t every = std::max<std::size_t>(1, candidates.size() / kCandidatesPerStem);
+    for (std::size_t c = 0; c < candidates.size(); c += every) {
+      const std::u32string& form = candidates[c];
+      if (form.ends_with(U'.')) continue;
+      ++asked;
+      if (!oracle.IsFormOf(form, stem.word)) continue;
       ++hunspellForms;
       // A form is stored as it is written (Dutch ĳ as ij).
       const std::u32string written = hunspell::Convert(source.rules().outputConversions, form);
       bool lossless = false;
-      const std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(written), &lossless);
+      std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(written), &lossless);
+      if (lossless && WordExists(dict, bytes, CaseMode::kExactCase)) {
+        ++present;
+        continue;
+      }
+      // hunspell takes a Capitalised form of a stored one, as an elision at the start of a
+      // sentence (L'homme, Dell'anno) is written.
+      if (lossless && !bytes.empty()) {
+        bytes[0] = static_cast<char>(dict.codePage().ToLower(static_cast<unsigned char>(bytes[0])));
+      }
       if (lossless && WordExists(dict, bytes, CaseMode::kExactCase)) {
         ++present;
       } else if (missing.size() < 200) {
@@ -166,6 +205,14 @@ TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
       {"turkish", "İstanbul", "ISTANBUL", false, false},
       {"lithuanian", "ąžuolas", "ĄŽUOLAS", true, true},
       {"latvian", "ābols", "ĀBOLS", true, true},
+      {"kazakh", "қазақ", "ҚАЗАҚ", true, true},
+      {"kazakh", "әке", "ӘКЕ", true, true},
+      {"belarusian", "ўсё", "ЎСЁ", true, true},
+      {"serbian", "ђак", "ЂАК", true, true},
+      {"icelandic", "þú", "ÞÚ", true, true},
+      {"faroese", "bað", "BAÐ", true, true},
+      {"spanish", "niño", "NIÑO", true, true},
+      {"catalan", "col·legi", "COL·LEGI", true, true},
       {"german", "über", "ÜBER", true, true},
       {"dutch", "één", "ÉÉN", true, true},
       {"swedish", "år", "ÅR", true, true},

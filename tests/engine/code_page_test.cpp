@@ -63,7 +63,8 @@ TEST(CodePage, SupportedInOrderOfPreference) {
   for (const CodePage& page : CodePage::Supported()) names.push_back(page.name());
   EXPECT_EQ(names, (std::vector<std::string_view>{"WINDOWS-1252", "WINDOWS-1250", "WINDOWS-1251",
                                                   "WINDOWS-1253", "WINDOWS-1254", "WINDOWS-1257",
-                                                  "ISO-8859-3", "ISO-8859-16"}));
+                                                  "ISO-8859-3", "ISO-8859-16", "WINDOWS-1255",
+                                                  "WINDOWS-1256", "WINDOWS-874", "RK1048"}));
   EXPECT_EQ(&CodePage::Supported()[0], &CodePage::Windows1252());
 }
 
@@ -91,20 +92,45 @@ TEST(CodePage, EachByteIsItsKnownCharacter) {
     unsigned char byte;
     char32_t unicode;
   } cases[] = {
-      {"WINDOWS-1252", 0x41, U'A'},      {"WINDOWS-1252", 0x80, U'\u20AC'},
-      {"WINDOWS-1252", 0x9F, U'\u0178'}, {"WINDOWS-1252", 0x81, U'\u0081'},  // undefined
-      {"WINDOWS-1250", 0xA3, U'Ł'},      {"WINDOWS-1250", 0xB9, U'ą'},
-      {"WINDOWS-1250", 0xF5, U'ő'},      {"WINDOWS-1250", 0x98, U'\u0098'},  // undefined
-      {"WINDOWS-1251", 0xC6, U'Ж'},      {"WINDOWS-1251", 0xE6, U'ж'},
-      {"WINDOWS-1251", 0xA5, U'Ґ'},      {"WINDOWS-1251", 0xBF, U'ї'},
-      {"WINDOWS-1253", 0xD3, U'Σ'},      {"WINDOWS-1253", 0xF2, U'ς'},
+      {"WINDOWS-1252", 0x41, U'A'},
+      {"WINDOWS-1252", 0x80, U'\u20AC'},
+      {"WINDOWS-1252", 0x9F, U'\u0178'},
+      {"WINDOWS-1252", 0x81, U'\u0081'},  // undefined
+      {"WINDOWS-1250", 0xA3, U'Ł'},
+      {"WINDOWS-1250", 0xB9, U'ą'},
+      {"WINDOWS-1250", 0xF5, U'ő'},
+      {"WINDOWS-1250", 0x98, U'\u0098'},  // undefined
+      {"WINDOWS-1251", 0xC6, U'Ж'},
+      {"WINDOWS-1251", 0xE6, U'ж'},
+      {"WINDOWS-1251", 0xA5, U'Ґ'},
+      {"WINDOWS-1251", 0xBF, U'ї'},
+      {"WINDOWS-1253", 0xD3, U'Σ'},
+      {"WINDOWS-1253", 0xF2, U'ς'},
       {"WINDOWS-1253", 0xAA, U'\uF7AA'},  // undefined outside 0x80-0x9F: private use
-      {"WINDOWS-1254", 0xDD, U'İ'},      {"WINDOWS-1254", 0xFD, U'ı'},
-      {"WINDOWS-1254", 0xF0, U'ğ'},      {"WINDOWS-1257", 0xC0, U'Ą'},
-      {"WINDOWS-1257", 0xF9, U'ł'},      {"WINDOWS-1257", 0xA1, U'\uF7A1'},
-      {"ISO-8859-3", 0xC6, U'Ĉ'},        {"ISO-8859-3", 0xFE, U'ŝ'},
-      {"ISO-8859-3", 0xA9, U'İ'},        {"ISO-8859-3", 0x85, U'\u0085'},  // a C1 control
+      {"WINDOWS-1254", 0xDD, U'İ'},
+      {"WINDOWS-1254", 0xFD, U'ı'},
+      {"WINDOWS-1254", 0xF0, U'ğ'},
+      {"WINDOWS-1257", 0xC0, U'Ą'},
+      {"WINDOWS-1257", 0xF9, U'ł'},
+      {"WINDOWS-1257", 0xA1, U'\uF7A1'},
+      {"ISO-8859-3", 0xC6, U'Ĉ'},
+      {"ISO-8859-3", 0xFE, U'ŝ'},
+      {"ISO-8859-3", 0xA9, U'İ'},
+      {"ISO-8859-3", 0x85, U'\u0085'},  // a C1 control
       {"ISO-8859-3", 0xA5, U'\uF7A5'},
+      {"WINDOWS-1255", 0xE0, U'א'},
+      {"WINDOWS-1255", 0xFA, U'ת'},
+      {"WINDOWS-1255", 0xC8, U'\u05B8'},  // qamats, a point that combines
+      {"WINDOWS-1256", 0xC7, U'ا'},
+      {"WINDOWS-1256", 0xE1, U'ل'},
+      {"WINDOWS-1256", 0x81, U'پ'},
+      {"WINDOWS-1256", 0xE9, U'é'},
+      {"WINDOWS-874", 0xA1, U'ก'},
+      {"WINDOWS-874", 0xE0, U'เ'},
+      {"WINDOWS-874", 0xDB, U'\uF7DB'},
+      {"RK1048", 0xA3, U'Ә'},
+      {"RK1048", 0xBA, U'ғ'},
+      {"RK1048", 0xC0, U'А'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Page(c.page).ToUnicode(c.byte), c.unicode) << c.page << " " << int(c.byte);
@@ -150,7 +176,11 @@ TEST(CodePage, CasePairsOfEachLanguage) {
       {"WINDOWS-1253", "Ά", "ά"}, {"WINDOWS-1254", "I", "ı"}, {"WINDOWS-1254", "İ", "i"},
       {"WINDOWS-1254", "Ğ", "ğ"}, {"WINDOWS-1254", "Ş", "ş"}, {"WINDOWS-1257", "Ų", "ų"},
       {"WINDOWS-1257", "Ø", "ø"}, {"ISO-8859-3", "Ĉ", "ĉ"},   {"ISO-8859-3", "Ŭ", "ŭ"},
-      {"ISO-8859-3", "I", "i"},   {"ISO-8859-3", "Ħ", "ħ"},
+      {"ISO-8859-3", "I", "i"},   {"ISO-8859-3", "Ħ", "ħ"},   {"RK1048", "Ә", "ә"},
+      {"RK1048", "Ғ", "ғ"},       {"RK1048", "Қ", "қ"},       {"RK1048", "Ң", "ң"},
+      {"RK1048", "Ө", "ө"},       {"RK1048", "Ұ", "ұ"},       {"RK1048", "Ү", "ү"},
+      {"RK1048", "Һ", "һ"},       {"RK1048", "І", "і"},       {"RK1048", "Ж", "ж"},
+      {"WINDOWS-1256", "Œ", "œ"},
   };
   for (const auto& p : pairs) {
     const CodePage& page = Page(p.page);
@@ -171,7 +201,8 @@ TEST(CodePage, CasePairsOfEachLanguage) {
   } caseless[] = {
       {"WINDOWS-1252", "ß"}, {"WINDOWS-1252", "µ"}, {"WINDOWS-1252", "ƒ"}, {"WINDOWS-1252", "×"},
       {"WINDOWS-1250", "ß"}, {"WINDOWS-1253", "ς"}, {"WINDOWS-1253", "ΐ"}, {"ISO-8859-3", "İ"},
-      {"ISO-8859-3", "ı"},   {"WINDOWS-1251", "№"},
+      {"ISO-8859-3", "ı"},   {"WINDOWS-1251", "№"}, {"WINDOWS-1255", "א"}, {"WINDOWS-1255", "ש"},
+      {"WINDOWS-1256", "ب"}, {"WINDOWS-1256", "ي"}, {"WINDOWS-874", "ก"},  {"WINDOWS-874", "ฮ"},
   };
   for (const auto& c : caseless) {
     const CodePage& page = Page(c.page);
@@ -200,6 +231,10 @@ TEST(CodePage, NamedByAnyOfIconvsNamesInAnyCase) {
       {"MS-GREEK", "WINDOWS-1253"},
       {"cp1254", "WINDOWS-1254"},
       {"WinBaltRim", "WINDOWS-1257"},
+      {"CP1255", "WINDOWS-1255"},
+      {"MS-ARAB", "WINDOWS-1256"},
+      {"CP874", "WINDOWS-874"},
+      {"STRK1048-2002", "RK1048"},
       {"ISO-8859-3", "ISO-8859-3"},
       {"latin3", "ISO-8859-3"},
       {"ISO_8859-3:1988", "ISO-8859-3"},

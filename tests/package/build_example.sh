@@ -18,10 +18,12 @@ if [ "$readme_copy" != "$(cat "$example")" ]; then
   exit 1
 fi
 
-prefix=$library
+# velk.pc names the install's own folders: a root elsewhere is its sysroot.
+prefix=$library sysroot=${library%/usr}
 if [ -f "$library/CMakeCache.txt" ]; then
-  prefix=$work/prefix
-  cmake --install "$library" --prefix "$prefix" --component Development >/dev/null
+  sysroot=$work/root
+  prefix=$sysroot$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$library/CMakeCache.txt")
+  DESTDIR=$sysroot cmake --install "$library" --component Development >/dev/null
 fi
 # The interface shows what a user needs and nothing of the trie's insides.
 if grep -rniE 'cell|base|label' "$prefix/include/velk"; then
@@ -34,9 +36,14 @@ cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILE
 cmake --build "$work/by-cmake" >/dev/null
 
 libdir=$(find "$prefix" -name velk.pc -printf '%h\n')
+pc=$libdir/velk.pc
+grep -qx "includedir=${prefix#"$sysroot"}/include" "$pc" ||
+  { echo "velk.pc does not name the install's include folder:" >&2; cat "$pc" >&2; exit 1; }
+# pkg-config's flags alone, with no -std of our own: velk.pc gives what the headers need.
 # shellcheck disable=SC2086,SC2046 # the flags are words
-PKG_CONFIG_PATH=$libdir "$cxx" -std=c++20 $flags -o "$work/by-pkg-config" "$example" \
-  $(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs velk)
+"$cxx" $flags -o "$work/by-pkg-config" "$example" \
+  $(PKG_CONFIG_PATH=$libdir PKG_CONFIG_SYSROOT_DIR=$sysroot PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 \
+    PKG_CONFIG_ALLOW_SYSTEM_LIBS=1 pkg-config --cflags --libs velk)
 
 for program in "$work/by-cmake/velk_example" "$work/by-pkg-config"; do
   output=$("$program" "$dictionary" table)

@@ -25,9 +25,12 @@ deb() { # the .deb of package $1
 }
 
 # lintian on everything the build made (the .changes lists the packages, and the source
-# package when there is one). Information and pedantic notes are shown, not failed on.
-if ! lintian --fail-on error,warning --tag-display-limit 0 "$folder"/*.changes; then
-  fail "lintian reports errors or warnings"
+# package when there is one): not a tag but those that debian/*lintian-overrides explain,
+# information included (an override that no longer matches is a tag too). Pedantic notes
+# are shown, not failed on.
+if ! lintian --fail-on error,warning,info --display-info --tag-display-limit 0 \
+  "$folder"/*.changes; then
+  fail "lintian reports tags"
 fi
 
 # Each file in the package that ships it.
@@ -49,13 +52,14 @@ expected_files=(
   "velk-cli ./usr/share/zsh/vendor-completions/_velk-ispell"
   "velk-cli ./usr/bin/velk-lsp"
   "velk-cli ./usr/share/man/man1/velk-lsp.1.gz"
+  "libenchant-2-velk ./usr/lib/$multiarch/enchant-2/enchant_velk.so"
   "libvelk-dev ./usr/include/velk/velk.h"
   "libvelk-dev ./usr/include/velk/version.h"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_engine.a"
   "libvelk-dev ./usr/lib/$multiarch/libvelk_platform.a"
   "libvelk-dev ./usr/lib/$multiarch/cmake/Velk/VelkConfig.cmake"
   "libvelk-dev ./usr/lib/$multiarch/pkgconfig/velk.pc"
-  "velk-dictionary-en ./etc/xdg/Velk/Velk.conf"
+  "velk-cli ./usr/share/doc/velk-cli/README.md.gz"
   "velk-dictionary-en ./usr/share/velk/english.bin"
   "velk-dictionary-en ./usr/share/velk/british.bin"
 )
@@ -65,13 +69,17 @@ for entry in "${expected_files[@]}"; do
     fail "$package does not hold $file"
 done
 
-# The system-wide default is a conffile naming the English dictionary of its own package.
-dpkg-deb -e "$(deb velk-dictionary-en)" "$work/control-en"
-grep -qx /etc/xdg/Velk/Velk.conf "$work/control-en/conffiles" ||
-  fail "/etc/xdg/Velk/Velk.conf is not a conffile"
-dpkg-deb --fsys-tarfile "$(deb velk-dictionary-en)" |
-  tar -xOf - ./etc/xdg/Velk/Velk.conf | grep -qxF 'dicname="/usr/share/velk/english.bin"' ||
-  fail "/etc/xdg/Velk/Velk.conf does not name /usr/share/velk/english.bin"
+# No package owns the system-wide default setting: the locale chooses, and an administrator
+# may write the file.
+for file in "$folder"/*.deb; do
+  if dpkg-deb -c "$file" | awk '{print $6}' | grep -q '^\./etc/'; then
+    fail "$(dpkg-deb -f "$file" Package) ships a file in /etc"
+  fi
+done
+
+# The project's licence is the MIT (Expat) licence, in the copyright file and the metainfo.
+dpkg-deb --fsys-tarfile "$(deb velk)" | tar -xOf - ./usr/share/doc/velk/copyright |
+  grep -q '^License: Expat$' || fail "velk's copyright file does not give the Expat licence"
 
 # Every dictionary package provides velk-dictionary; the programs recommend English first.
 dictionary_packages=()
@@ -149,6 +157,57 @@ grep -q '^& recieve [0-9]* 0: receive, ' <<<"$("$ispell" -a -d english <<<reciev
   fail "velk-ispell -d english does not suggest receive for recieve"
 [ "$("$ispell" -a -d french <<<maison | sed -n 2p)" = '*' ] ||
   fail "velk-ispell -d french does not know maison"
+# A dictionary by its name, a language tag or a locale name, for both programs; a name that
+# is not installed is refused with the list of the installed ones, sorted, each once.
+for name in french fr fr_FR fr-FR fr_FR.UTF-8; do
+  "$velk_cli" check -q -d "$name" bonjour || fail "velk-cli check -d $name does not know bonjour"
+  [ "$("$ispell" -a -d "$name" <<<bonjour | sed -n 2p)" = '*' ] ||
+    fail "velk-ispell -d $name does not know bonjour"
+done
+for entry in en:english en_US:english-huge en_GB.UTF-8:british pl_PL:polish pt_BR:brazilian; do
+  path=$("$velk_cli" info -d "${entry%%:*}" | sed -n 's/^file: //p')
+  [ "$path" = "$root/usr/share/velk/${entry#*:}.bin" ] ||
+    fail "-d ${entry%%:*} opens $path, not ${entry#*:}.bin"
+done
+refusal=$("$ispell" -a -d klingon 2>&1 >/dev/null || true)
+listed=$(sed -n 's/.*the installed ones: //p' <<<"$refusal" | tr -d ' ' | tr ',' '\n' |
+  sed 's/(.*//')
+[ "$listed" = "$(printf '%s\n' "${dictionaries[@]}" | xargs -n1 basename | sed 's/\.bin$//' |
+  LC_ALL=C sort)" ] || fail "velk-ispell's refusal does not list the installed ones once, sorted: $refusal"
+
+# The default: the locale's dictionary, else English, else any, with a note when it is not
+# the locale's; a remembered dictionary that is gone gives way to it.
+default_of() { # the dictionary velk-cli opens with no -d, and its note, in the environment $@
+  env -u LC_ALL -u LC_MESSAGES "$@" "$velk_cli" info 2>"$work/note" | sed -n 's/^file: //p'
+}
+[ "$(default_of LANG=fr_FR.UTF-8)" = "$root/usr/share/velk/french.bin" ] && [ ! -s "$work/note" ] ||
+  fail "with LANG=fr_FR.UTF-8 velk-cli does not open french.bin silently"
+[ "$(default_of LANG=ja_JP.UTF-8)" = "$root/usr/share/velk/english.bin" ] &&
+  grep -q "ja-JP is installed; using english" "$work/note" ||
+  fail "with LANG=ja_JP.UTF-8 velk-cli does not fall back to English with a note"
+only_fr=$work/root-fr
+for package in velk-cli velk-dictionary-fr; do dpkg-deb -x "$(deb "$package")" "$only_fr"; done
+mkdir -p "$HOME/.config/Velk"
+printf '[General]\ndicname=/usr/share/velk/english.bin\n' >"$HOME/.config/Velk/Velk.conf"
+[ "$(env -u LC_ALL -u LC_MESSAGES LANG=C "$only_fr/usr/bin/velk-cli" info 2>"$work/note" | sed -n 's/^file: //p')" = \
+  "$only_fr/usr/share/velk/french.bin" ] &&
+  grep -q "^velk-cli: /usr/share/velk/english.bin (named by .*): cannot open: .*; using " \
+    "$work/note" || fail "velk-cli does not fall back from a removed dictionary to french.bin"
+rm "$HOME/.config/Velk/Velk.conf"
+
+# The packaged pages, help page and README name the packaged paths, and the manual's
+# examples run as written.
+for file in "$root"/usr/share/man/man1/*.1.gz "$root"/usr/share/doc/velk-cli/README.md.gz \
+  "$root/usr/share/velk/Velk.htm"; do
+  ! zcat -f "$file" | grep -n /usr/local/share/velk || fail "$file names /usr/local/share/velk"
+done
+while read -r program args; do
+  # shellcheck disable=SC2086 # the example's words; some show a word that does not exist
+  status=0 && "$root/usr/bin/$program" $args >/dev/null || status=$?
+  [ "$status" -le 1 ] || fail "velk-cli.1's example fails: $program $args"
+done < <(zcat "$root/usr/share/man/man1/velk-cli.1.gz" |
+  sed -n 's/^\$ \(velk\\-cli check .*\)/\1/p' | sed 's/\\-/-/g')
+
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/velk" --help | grep -q '^Usage: ' ||
   fail "the packaged velk does not start"
 
@@ -163,19 +222,25 @@ desktop-file-validate "$root/usr/share/applications/velk.desktop" ||
   fail "desktop-file-validate rejects velk.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml ||
   fail "appstreamcli rejects the metainfo"
+"$source_dir/tests/package/mime_by_magic.sh" "$root/usr/share/mime/packages/velk.xml" "$english" ||
+  fail "the packaged MIME type is not told by magic alone"
 cp -r "$root/usr/share/mime" "$work/mime"
 update-mime-database "$work/mime" >/dev/null 2>&1 ||
   fail "update-mime-database fails on the packaged MIME type"
 [ -f "$work/mime/application/x-velk-dictionary.xml" ] ||
   fail "update-mime-database does not register application/x-velk-dictionary"
+firmware=$(find /lib/firmware -name '*.bin' -type f -print -quit 2>/dev/null || true)
+if [ -n "$firmware" ] && XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work:/usr/share \
+  gio info -a standard::content-type "$firmware" | grep -q x-velk-dictionary; then
+  fail "$firmware is called a Velk dictionary"
+fi
 
 # The -dev package builds the README's example both ways, with nothing else of Velk around.
 "$source_dir/tests/package/build_example.sh" "$source_dir" "$root/usr" "${CXX:-c++}" "$english" ||
   fail "the example does not build against libvelk-dev"
 
-# dpkg installs them all into a root of its own, removes them and leaves only the conffile,
-# then purges that too (only the packages with a conffile are still there to purge). The root
-# has no system libraries, so dependencies are not checked.
+# dpkg installs them all into a root of its own, removes them and leaves nothing, then purges
+# them. The root has no system libraries, so dependencies are not checked.
 droot=$work/dpkg-root
 mkdir -p "$droot"/var/lib/dpkg/{info,updates,triggers}
 touch "$droot"/var/lib/dpkg/{status,available}
@@ -188,7 +253,7 @@ for file in "$folder"/*.deb; do packages+=("$(dpkg-deb -f "$file" Package)"); do
 in_droot -i "$folder"/*.deb || fail "dpkg does not install the packages"
 left=$(in_droot -r "${packages[@]}" && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
   -type f -print)
-[ "$left" = ./etc/xdg/Velk/Velk.conf ] || fail "removing the packages leaves: $left"
+[ -z "$left" ] || fail "removing the packages leaves: $left"
 left=$(in_droot -P "${packages[@]}" && cd "$droot" && find . -path ./var/lib/dpkg -prune -o \
   -type f -print)
 [ -z "$left" ] || fail "purging the packages leaves: $left"

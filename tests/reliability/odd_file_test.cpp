@@ -248,9 +248,10 @@ TEST(OddFile, CtrlCEndsWhatCannotEndOnACaseLoop) {
     const test::ProcessResult r = Interrupt(argv, true, &exitedNormally);
     EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
     EXPECT_EQ(r.exitCode, 130);
-    EXPECT_EQ(r.err, "");
     const std::vector<std::string> lines = SplitLines(r.out);
     EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(r.err, "velk-cli: Stopped by interrupt: " + std::to_string(lines.size()) +
+                         " words found so far\n");
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
     for (const std::string& line : lines) {
       const std::string w = line.substr(0, line.find('\t'));

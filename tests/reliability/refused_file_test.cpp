@@ -99,11 +99,14 @@ TEST(RefusedFile, EveryCommandRefusesWhatIsNoRegularFileAtOnce) {
                                    " (named by VELK_DICTIONARY): cannot open: it is a FIFO, not "
                                    "a regular file\n");
   const std::vector<std::string> env = {"VELK_DICTIONARY=", "HOME=" + home, "XDG_CONFIG_HOME=",
-                                        "XDG_CONFIG_DIRS=" + dir.path().string()};
+                                        "XDG_CONFIG_DIRS=" + dir.path().string(),
+                                        "VELK_DICTIONARY_DIR=" + home + "/installed"};
   const auto remembered = test::RunCli({"check", "cat"}, "", env);
   EXPECT_EQ(remembered.exitCode, 2);
-  EXPECT_EQ(remembered.err, "velk-cli: " + fifo + " (named by " + settings +
-                                "): cannot open: it is a FIFO, not a regular file\n");
+  EXPECT_TRUE(remembered.err.starts_with("velk-cli: " + fifo + " (named by " + settings +
+                                         "): cannot open: it is a FIFO, not a regular file; "
+                                         "no dictionary is installed"))
+      << remembered.err;
   std::filesystem::remove(settings);
   ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
   const auto fifoSettings = test::RunCli({"check", "cat"}, "", env);

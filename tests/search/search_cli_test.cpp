@@ -22,8 +22,12 @@ class SearchCliTest : public ::testing::Test {
                             "tabel", "bat", "Bat", "bot", "caf\xE9", "CAF\xC9", "do", "dog"})))
                 .string();
     // Settings of this test only, so the user's remembered dictionary plays no part.
-    env_ = {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
-            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(), "VELK_DICTIONARY="};
+    env_ = {"HOME=" + dir_.path().string(),
+            "XDG_CONFIG_HOME=" + (dir_.path() / "config").string(),
+            "XDG_CONFIG_DIRS=" + (dir_.path() / "etc").string(),
+            "XDG_DATA_HOME=" + (dir_.path() / "data").string(),
+            "VELK_DICTIONARY_DIR=" + (dir_.path() / "installed").string(),
+            "VELK_DICTIONARY="};
   }
   test::ProcessResult Run(const std::vector<std::string>& args) {
     return test::RunCli(args, "", env_);
@@ -103,7 +107,10 @@ TEST_F(SearchCliTest, ErrorsExitWith2AndSayWhy) {
       {{"close", "-x", "-d", dict_, "a"}, "velk-cli: invalid option -- 'x'"},
       {{"close", "-d", missing, "a"},
        "velk-cli: " + missing + ": cannot open: No such file or directory"},
-      {{"match", "a*"}, "velk-cli: no dictionary: give -d PATH or set VELK_DICTIONARY"},
+      {{"match", "a*"},
+       "velk-cli: no dictionary is installed (in " + (dir_.path() / "data").string() +
+           "/velk/dictionaries, " + (dir_.path() / "installed").string() +
+           "); give -d DICT or set VELK_DICTIONARY"},
   };
   for (const auto& c : cases) {
     const auto r = Run(c.args);
@@ -195,7 +202,7 @@ TEST_F(SearchCliTest, LineBufferedAnswersEachLineAtOnce) {
 class SearchInterruptTest : public SearchCliTest {
  protected:
   // Starts velk-cli with args, sends SIGINT once it catches it and has searched a while, and
-  // checks that it stops by itself with 130 and prints what it found, sorted.
+  // checks that it stops by itself with 130 and prints what it found, sorted, and how many.
   test::ProcessResult Interrupt(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {VELK_CLI_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -207,9 +214,13 @@ class SearchInterruptTest : public SearchCliTest {
     auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
     EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
     EXPECT_EQ(r.exitCode, 130);
-    EXPECT_EQ(r.err, "");
     const auto lines = ParseLines(r.out);
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end())) << r.out;
+    // It says how many it found: as many as it printed.
+    std::string said = "velk-cli: Stopped by interrupt: ";
+    said += std::to_string(lines.size());
+    said += lines.size() == 1 ? " word found so far\n" : " words found so far\n";
+    EXPECT_EQ(r.err, said);
     return r;
   }
 };
@@ -234,8 +245,8 @@ TEST_F(SearchInterruptTest, CtrlCStopsAPatternSearchAndPrintsWhatItFound) {
   cells[3 + 'a'] = MakeCell('a', false, 0);
   const std::string loop =
       dir_.Write("loop.bin", test::ImageBytes(test::ImageOfCells(3, cells))).string();
-  EXPECT_EQ(Interrupt({"match", "-d", loop, "*a" + std::string(20, '?')}).out,
-            "A" + std::string(20, '0') + "\n");
+  const std::string pattern = std::string("*a").append(20, '?');
+  EXPECT_EQ(Interrupt({"match", "-d", loop, pattern}).out, std::string("A").append(20, '0') + "\n");
 }
 
 // Every path is a word: close spellings of a 255-byte query would take years, and find
@@ -321,7 +332,10 @@ TEST_F(SearchInterruptTest, CtrlCEndsASearchWhoseOutputIsBlocked) {
   const auto r = cli.Wait(std::chrono::seconds(60), &exitedNormally);
   EXPECT_TRUE(exitedNormally) << "ended by signal " << r.exitCode - 128;
   EXPECT_EQ(r.exitCode, 130);
-  EXPECT_EQ(r.err, "");
+  // What it found counts the words it gave the blocked output, whether they drained or not.
+  EXPECT_EQ(r.err.rfind("velk-cli: Stopped by interrupt: ", 0), 0u) << r.err;
+  EXPECT_TRUE(r.err.ends_with(" found so far\n")) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 // A SIGINT that velk-cli inherits as ignored (a background job of a script) stays ignored.

@@ -282,6 +282,10 @@ class BackgroundSearchTest : public ShellTest {
     const QStringList lines = ResultLines(w());
     QVERIFY(!lines.isEmpty());
     QCOMPARE(resultsGroup()->title(), QStringLiteral("Results (%L1)").arg(lines.size()));
+    // The list says that it was cut short.
+    QVERIFY(note()->isVisible());
+    QCOMPARE(note()->text(),
+             QStringLiteral("Stopped by Abort: %L1 words found so far").arg(lines.size()));
     QVERIFY(ByteOrdered(lines));  // sorted, and each word once
     QCOMPARE(lines.front(), QStringLiteral("0"));
     QCOMPARE(SelectedResult(w()), QStringLiteral("0"));

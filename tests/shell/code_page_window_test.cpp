@@ -78,8 +78,9 @@ class CodePageWindowTest : public ShellTest {
     if (caseMatters) ClickToolButton(w(), actions().caseSwitch);
     TypeText(typed);
     PressKey(Qt::Key_Return);
-    QCOMPARE(message()->text().section(u'\n', 0, 0),
-             exists ? QStringLiteral("This word exists") : QStringLiteral("This word does not exist"));
+    QCOMPARE(
+        message()->text().section(u'\n', 0, 0),
+        exists ? QStringLiteral("This word exists") : QStringLiteral("This word does not exist"));
     QCOMPARE(w().form()->existenceMark()->toolTip(), message()->text().section(u'\n', 0, 0));
     ClickToolButton(w(), actions().closeSpellings);
     QVERIFY(WaitForSearchEnd(w()));
@@ -100,7 +101,8 @@ class CodePageWindowTest : public ShellTest {
     QTest::newRow("outside the BMP") << "ł😀"
                                      << "😀 is not in the dictionary's code page, WINDOWS-1250, "
                                         "so no word holds it.";
-    QTest::newRow("none") << "łódź" << "";
+    QTest::newRow("none") << "łódź"
+                          << "";
   }
 
   void lettersTheCodePageLacksAreNamed() {

@@ -2,22 +2,31 @@
 // that run at once (check, case switch, copy, paste, help).
 #include "shell/main_window.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <cmath>
+#include <tuple>
 
+#include "shell/access_keys.h"
 #include "shell/bundled_files.h"
 #include "shell/velk_app.h"
 #include "tests/shell/modal_script.h"
@@ -47,6 +56,62 @@ class MainWindowTest : public ShellTest {
     ClickToolButton(w(), actions().matchPattern);
     QVERIFY(WaitForSearchEnd(w()));
     QVERIFY(ActivateMainWindow(w()));  // offscreen, the busy dialog keeps the focus
+  }
+
+  // WCAG's relative luminance of a colour.
+  static double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+  }
+
+  static double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  }
+
+  // The contrast of a rendered line: its commonest colour is the ground, and the pixel that
+  // differs most from it is the ink (the middle of a stroke, free of smoothing).
+  static double TextContrast(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+      if (it.value() > most) std::tie(ground, most) = std::pair(it.key(), it.value());
+    }
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+      best = std::max(best, Contrast(QColor(ground), QColor(it.key())));
+    }
+    return best;
+  }
+
+  // The contrast between the darkest and the lightest opaque pixels of an icon.
+  static double IconContrast(const QImage& icon) {
+    double darkest = 1, lightest = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+      for (int x = 0; x < icon.width(); ++x) {
+        const QColor colour = icon.pixelColor(x, y);
+        if (colour.alpha() < 250) continue;
+        darkest = std::min(darkest, Luminance(colour));
+        lightest = std::max(lightest, Luminance(colour));
+      }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
+  }
+
+  // The paths of the checked items of the Dictionaries menu.
+  QStringList CheckedDictionaries() {
+    QStringList checked;
+    for (QAction* entry : actions().dictionaries->actions()) {
+      if (entry->isChecked()) checked << entry->data().toString();
+    }
+    return checked;
   }
 
   static QStringList BundledNames() {
@@ -87,10 +152,159 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(resultsList()->editTriggers(), QAbstractItemView::NoEditTriggers);
   }
 
+  // Typed or pasted, a word stops at 255 characters, and the answer line says so.
+  void wordBoxTakesAtMost255Characters_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("typed") << "typed";
+    QTest::newRow("pasted with Ctrl+V") << "Ctrl+V";
+    QTest::newRow("pasted by the tool bar") << "tool bar";
+  }
+
   void wordBoxTakesAtMost255Characters() {
-    TypeText(QString(300, 'a'));
-    QCOMPARE(wordBox()->text(), QString(255, 'a'));
-    QCOMPARE(w().readWord(), std::string(255, 'a'));
+    QFETCH(QString, how);
+    const QString word = QString(250, 'a') + QString(50, 'b');
+    if (how == "typed") {
+      TypeText(word);
+    } else {
+      QGuiApplication::clipboard()->setText(word);
+      if (how == "Ctrl+V") PressKey(Qt::Key_V, Qt::ControlModifier);
+      if (how == "tool bar") ClickToolButton(w(), actions().paste);
+    }
+    QCOMPARE(wordBox()->text(), word.left(255));
+    QCOMPARE(w().readWord(), word.left(255).toStdString());
+    QVERIFY(message()->isVisible());
+    QCOMPARE(message()->text(),
+             QStringLiteral("A word holds at most 255 characters: the rest was left out."));
+  }
+
+  // The word box keeps its width as the mark beside it changes, and the list keeps its place
+  // when the answer line appears.
+  void formKeepsItsShapeAsTextsChange() {
+    const int boxWidth = wordBox()->width();
+    const QRect list = resultsList()->geometry();
+    for (const char* word : {"table", "tabl", "", "tables", "a much longer word than any"}) {
+      wordBox()->setText(word);
+      PressKey(Qt::Key_Return);
+      QApplication::processEvents();
+      QCOMPARE(wordBox()->width(), boxWidth);
+      QCOMPARE(resultsList()->geometry(), list);
+    }
+    QVERIFY(message()->isVisible());
+  }
+
+  // Rendered in a light and in a dark palette, every line of text stands out from its ground
+  // by 4.5:1 at least (WCAG's level for text), the status line takes the palette, and the
+  // icons keep their ink apart from their paper (3:1, WCAG's level for graphics).
+  void textAndIconsReadInEitherPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+
+  void textAndIconsReadInEitherPalette() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    if (dark) {
+      palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+      palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+      palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+      palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+      palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+      palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    }
+    QApplication::setPalette(palette);
+    w().statusLine()->setText("A line in the status bar");
+    w().statusBar()->show();
+    wordBox()->setText("table");
+    PressKey(Qt::Key_Return);
+    QApplication::processEvents();
+    for (QLabel* label : w().findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const double contrast = TextContrast(label->grab().toImage());
+      QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3:1")
+                                               .arg(label->objectName(), label->text())
+                                               .arg(contrast, 0, 'f', 1)));
+    }
+    const QImage bar = w().statusBar()->grab().toImage();
+    QCOMPARE(bar.pixelColor(2, bar.height() / 2).lightness() < 128, dark);
+    const QColor ground = palette.color(QPalette::Window);
+    for (QAction* action : {actions().load, actions().check, actions().closeSpellings,
+                            actions().matchPattern, actions().caseSwitch, actions().help}) {
+      QImage icon(24, 24, QImage::Format_ARGB32);
+      icon.fill(ground);
+      QPainter(&icon).drawPixmap(0, 0, action->icon().pixmap(24));
+      const double contrast = TextContrast(icon);
+      QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 on the window: %2:1")
+                                             .arg(action->toolTip())
+                                             .arg(contrast, 0, 'f', 1)));
+    }
+    // The grid of Match pattern: ink and paper apart, not one tile.
+    const double grid = IconContrast(actions().matchPattern->icon().pixmap(24).toImage());
+    QVERIFY2(grid >= 3, qPrintable(QStringLiteral("Match pattern's grid: %1:1").arg(grid)));
+    QApplication::setPalette(before);
+  }
+
+  // What a screen reader is told: every control and line of the form has a name, the list is
+  // "Results" with its columns "Distance" and "Word", the tool bar's buttons are named by
+  // their commands, and only the widget with the keyboard focus says it is focused.
+  void screenReadersGetNamesAndOneFocus() {
+    ListMatches("ta*");
+    QVERIFY(ActivateMainWindow(w()));
+    wordBox()->setFocus();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(resultsList());
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Results"));
+    QAccessibleTableInterface* table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(resultsList()->model()->headerData(ResultsModel::kDistanceColumn, Qt::Horizontal),
+             QVariant(QStringLiteral("Distance")));
+    QCOMPARE(resultsList()->model()->headerData(ResultsModel::kWordColumn, Qt::Horizontal),
+             QVariant(QStringLiteral("Word")));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             wordBox(), resultsList(), dictionaryLabel(), w().form()->languageLabel(),
+             w().form()->caseLabel(), w().form()->existenceMark(), message(), note(),
+             w().statusLine()}) {
+      const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+      QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+    }
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w().toolBar());
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* button = bar->child(i);
+      // Separators are no controls; the overflow button, though hidden, is listed too.
+      if (button->role() == QAccessible::Separator || button->role() == QAccessible::Client) {
+        continue;
+      }
+      QVERIFY2(!button->text(QAccessible::Name).isEmpty(),
+               qPrintable(QStringLiteral("tool bar item %1, role %2").arg(i).arg(button->role())));
+    }
+    // The word box has the focus; no row of the list claims it as well.
+    QVERIFY(QAccessible::queryAccessibleInterface(wordBox())->state().focused);
+    QStringList focusedCells;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        if (cell && cell->state().focused) focusedCells << cell->text(QAccessible::Name);
+      }
+    }
+    QVERIFY2(focusedCells.isEmpty(), qPrintable(focusedCells.join(", ")));
+    // Tab to the list: now its current row is focused, and the word box no longer.
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), resultsList());
+    QVERIFY(!QAccessible::queryAccessibleInterface(wordBox())->state().focused);
+    QVERIFY(table->cellAt(0, ResultsModel::kWordColumn)->state().focused);
+    QCOMPARE(SelectedResult(w()), ResultLines(w()).front());
+  }
+
+  // About says what the program is and under which licence it comes.
+  void aboutNamesTheLicence() {
+    QString text;
+    const QString failure = RunWithModals([&] { actions().about->trigger(); },
+                                          {{"QMessageBox", [&](QWidget* box) {
+                                              text = qobject_cast<QMessageBox*>(box)->text();
+                                              qobject_cast<QMessageBox*>(box)->accept();
+                                            }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(text.contains("Velk ") && text.contains("MIT licence (Expat)"), qPrintable(text));
   }
 
   void resultsListTakesTheExtraRoom() {
@@ -332,7 +546,8 @@ class MainWindowTest : public ShellTest {
       QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(HelpFilePath()));
       QVERIFY(text.contains("Close spellings"));
     } else {
-      QVERIFY2(text.contains(HelpFilePath()) && text.contains("cannot be read"), qPrintable(text));
+      QVERIFY2(text.contains(HelpFilePath()) && text.contains("there is no such file"),
+               qPrintable(text));
     }
   }
 
@@ -382,6 +597,8 @@ class MainWindowTest : public ShellTest {
   void menuBarHoldsTheCommands() {
     app.reset();
     const QString bundled = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries";
+    const QByteArray installed = qgetenv("VELK_DICTIONARY_DIR");
+    qputenv("VELK_DICTIONARY_DIR", bundled.toLocal8Bit());
     SetSystemDefaultDictionary(bundled + "/english.bin");
     QVERIFY((app = StartShell()));
     QStringList menus;
@@ -396,14 +613,20 @@ class MainWindowTest : public ShellTest {
                                  "&Edit: &Copy to clipboard, &Paste from clipboard",
                                  "&Search: Check &existence, &Close spellings, &Match pattern, "
                                  "|, &Switch case sensitivity",
-                                 "&Dictionaries: " + BundledNames().join(", "),
+                                 "&View: &Alphabetical order",
+                                 "&Dictionaries: " + WithAccessKeys(BundledNames()).join(", "),
                                  "&Help: &Help, &About Velk"}));
-    QVERIFY(BundledNames().contains("English"));
+    // The bundled dictionaries are told apart, and the one in use is checked.
+    const QStringList names = BundledNames();
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QCOMPARE(CheckedDictionaries(), QStringList());  // the remembered one is from elsewhere
     for (QAction* entry : actions().dictionaries->actions()) {
-      if (entry->text() != "English") continue;
+      if (!entry->data().toString().endsWith("/english-huge.bin")) continue;
       entry->trigger();
-      QCOMPARE(w().dictionaryPath(), bundled + "/english.bin");
+      QCOMPARE(w().dictionaryPath(), bundled + "/english-huge.bin");
     }
+    QCOMPARE(CheckedDictionaries(), QStringList{bundled + "/english-huge.bin"});
+    qputenv("VELK_DICTIONARY_DIR", installed);
     for (QAction* action : actions().locked()) QVERIFY(!action->toolTip().contains(u'&'));
     PressKey(Qt::Key_4, Qt::ControlModifier);  // the case switch's key
     QCOMPARE(w().caseMode(), CaseMode::kExactCase);
@@ -521,8 +744,10 @@ class MainWindowTest : public ShellTest {
     QCOMPARE(ResultLines(w()), QStringList());
   }
 
-  // The path and the language the file records side by side; the Dictionaries menu names
-  // the bundled dictionaries by their languages, or by their files where they record none.
+  // The path and the language the file records side by side. The Dictionaries menu names
+  // the bundled dictionaries by their languages, or by their files where they record none;
+  // two of one language are told apart by their sizes, then by their files. Each item has an
+  // access key of its own, and the dictionary in use, alone, is checked.
   void dictionariesGoByTheirLanguages() {
     const QString bundled = FilesDir() + "/bundled";
     const CodePage& greekPage = *CodePage::Named("WINDOWS-1253");
@@ -530,20 +755,44 @@ class MainWindowTest : public ShellTest {
                                           greekPage, {"el", "Greek"});
     WriteDictionary(bundled + "/english.bin", {"table"}, CodePage::Windows1252(),
                     {"en", "English"});
-    WriteDictionary(bundled + "/english-huge.bin", {"table"}, CodePage::Windows1252(),
+    WriteDictionary(bundled + "/english-old.bin", {"table"}, CodePage::Windows1252(),
                     {"en", "English"});
+    WriteDictionary(bundled + "/english-huge.bin", {"table", "tables", "tablet"},
+                    CodePage::Windows1252(), {"en-US", "English (United States)"});
     WriteDictionary(bundled + "/norwegian-bokmaal.bin", {"bok"});
     app.reset();
+    const QByteArray installed = qgetenv("VELK_DICTIONARY_DIR");
+    qputenv("VELK_DICTIONARY_DIR", bundled.toLocal8Bit());
     SetSystemDefaultDictionary(bundled + "/english.bin");
     QVERIFY((app = StartShell()));
+    qputenv("VELK_DICTIONARY_DIR", installed);
     QStringList names;
-    for (QAction* entry : actions().dictionaries->actions()) names << entry->text();
-    QCOMPARE(names, (QStringList{"English (english)", "English (english-huge)", "Greek",
-                                 "Norwegian bokmaal"}));
-    actions().dictionaries->actions().at(2)->trigger();
+    QSet<QChar> keys;
+    for (QAction* entry : actions().dictionaries->actions()) {
+      names << QString(entry->text()).remove(u'&');
+      const qsizetype key = entry->text().indexOf(u'&');
+      QVERIFY2(key >= 0, qPrintable(entry->text()));
+      keys.insert(entry->text()[key + 1].toLower());
+    }
+    QCOMPARE(names,
+             (QStringList{"English (1 word, english-old.bin)", "English (1 word, english.bin)",
+                          "English (United States, 3 words)", "Greek", "Norwegian bokmaal"}));
+    QCOMPARE(keys.size(), names.size());
+    QCOMPARE(CheckedDictionaries(), QStringList());  // the remembered one is from elsewhere
+    actions().dictionaries->actions().at(3)->trigger();
     QCOMPARE(dictionaryLabel()->text(), greek);
+    QCOMPARE(CheckedDictionaries(), QStringList{greek});
     QCOMPARE(w().form()->languageLabel()->text(), QStringLiteral("Greek"));
+    // A file that no longer opens leaves the check where it was.
+    WriteFile(bundled + "/english.bin", "not a dictionary any more");
+    const QString failure = RunWithModals(
+        [&] { actions().dictionaries->actions().at(1)->trigger(); },
+        {{"QMessageBox", [](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); }}});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(CheckedDictionaries(), QStringList{greek});
+    // A dictionary from elsewhere checks none.
     QVERIFY(w().openDictionary(dictionaryFile));
+    QCOMPARE(CheckedDictionaries(), QStringList());
     QCOMPARE(w().form()->languageLabel()->text(), QString());
   }
 

@@ -17,6 +17,14 @@ bool IsOfKind(const QWidget* dialog, const char* kind) {
   return dialog->inherits(kind) || dialog->objectName() == QLatin1String(kind);
 }
 
+// The busy dialog is not modal: it is found by its name while it is up.
+QWidget* ShownBusyDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->objectName() == QLatin1String(kBusyDialog)) return widget;
+  }
+  return nullptr;
+}
+
 void Close(QWidget* dialog) {
   if (auto* modal = qobject_cast<QDialog*>(dialog)) {
     modal->reject();
@@ -39,6 +47,7 @@ QString RunWithModals(const std::function<void()>& trigger, std::vector<ModalSte
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) modal = ShownBusyDialog();
     if (!modal || acting) return;
     if (clock.elapsed() > qint64{guardSeconds} * 1000) {
       failure +=

@@ -15,7 +15,8 @@ struct ModalStep {
   std::function<void(QWidget*)> act;  // ends the dialog, at once or after waiting
 };
 
-// Runs trigger, which returns once its dialogs are done. Each modal dialog that comes up
+// Runs trigger, which returns once its dialogs are done. Each modal dialog (and the busy
+// dialog, which is not modal) that comes up
 // goes to the next step, which must be of its kind; the busy dialog needs no step when it
 // is to close by itself. Returns what went wrong, or an empty string: a dialog that no step
 // expected, a step whose dialog never came, a dialog still up after guardSeconds (each is

@@ -47,6 +47,9 @@ ShellTestFolders::ShellTestFolders() {
   qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   qputenv("HOME", MakeFolder("home").toLocal8Bit());
   qputenv("TMPDIR", MakeFolder("tmp").toLocal8Bit());
+  // No installed dictionary but those a test puts here.
+  qputenv("XDG_DATA_HOME", MakeFolder("data").toLocal8Bit());
+  qputenv("VELK_DICTIONARY_DIR", MakeFolder("installed").toLocal8Bit());
   MakeFolder("files");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
@@ -134,6 +137,21 @@ bool WaitForSearchEnd(MainWindow& window, int timeoutMs) {
 void LiftCeilings(MainWindow& window) {
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   window.runner().setFixedCeiling(kNone, kNone);
+}
+
+bool StartEndlessSearch(MainWindow& window, int timeoutMs) {
+  LiftCeilings(window);
+  window.form()->wordBox()->setText(QStringLiteral("*"));
+  window.runMatchPattern();
+  return window.busy() &&
+         QTest::qWaitFor([&] { return window.busyDialog()->isVisible(); }, timeoutMs);
+}
+
+MainWindow* RunningWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
+  }
+  return nullptr;
 }
 
 QStringList ResultLines(MainWindow& window) {

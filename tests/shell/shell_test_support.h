@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "builder/dictionary_builder.h"
 #include "shell/main_window.h"
 #include "shell/velk_app.h"
-#include "builder/dictionary_builder.h"
 #include "velk/code_page.h"
 
 namespace velk::test {
@@ -72,6 +72,13 @@ bool WaitForSearchEnd(MainWindow& window, int timeoutMs = 120000);
 
 // No ceiling on the window's next searches: an endless one runs until it is aborted.
 void LiftCeilings(MainWindow& window);
+
+// Lifts the ceilings and starts Match pattern "*" on the window's dictionary (EndlessDictionary
+// below: it runs until it is stopped); true once the busy dialog is up, within timeoutMs.
+bool StartEndlessSearch(MainWindow& window, int timeoutMs = 60000);
+
+// The program's main window, started by RunVelk; null when there is none.
+MainWindow* RunningWindow();
 
 // The results list's words, and its selected words (one per line).
 QStringList ResultLines(MainWindow& window);

@@ -5,12 +5,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -40,11 +42,14 @@ QString InstanceServerName() {
   return SingleInstance::serverName(&problems);
 }
 
-MainWindow* RunningWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
-  }
-  return nullptr;
+// geometry, QWidget::saveGeometry's, with its frame, normal and own rectangles replaced.
+QByteArray WithRects(QByteArray geometry, const QRect& rect) {
+  QDataStream stream(&geometry, QIODevice::ReadWrite);
+  stream.device()->seek(8);  // past the magic number and the version
+  stream << rect << rect;
+  stream.device()->seek(geometry.size() - 16);  // the window's own geometry comes last
+  stream << rect;
+  return geometry;
 }
 
 bool InstanceAnswers() {
@@ -124,9 +129,43 @@ class StartupTest : public ShellTest {
     QCOMPARE(RememberedDictionary(), gone);
   }
 
-  // Settings that could only come from damage are not trusted: a place that gives no whole
-  // window on a screen, a size below the window's minimum, a dictionary path that is no
-  // string. The window opens at its default place, and that is what is saved.
+  // With dictionaries installed, the locale's stands in for a remembered one that is gone,
+  // and the window says why; a system-wide setting may name a language.
+  void installedDictionaryStandsInForAGoneOne() {
+    const QString installed = qEnvironmentVariable("VELK_DICTIONARY_DIR");
+    const QString polish = WriteDictionary(installed + "/polish.bin", {"zebra"},
+                                           CodePage::Windows1252(), {"pl", "Polish"});
+    const QString british = WriteDictionary(installed + "/british.bin", {"zebra"},
+                                            CodePage::Windows1252(), {"en-GB", "English"});
+    const QByteArray lang = qgetenv("LANG"), all = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "pl_PL.UTF-8");
+    const QString gone = FilesDir() + "/gone/words.bin";
+    RememberDictionary(gone);
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), polish);
+    QVERIFY2(message()->text().startsWith(gone + ": "), qPrintable(message()->text()));
+    app.reset();
+    QFile::remove(UserSettingsFile());
+    QVERIFY((app = StartShell()));  // nothing remembered: the locale's, without a word
+    QCOMPARE(dictionaryLabel()->text(), polish);
+    QVERIFY2(!message()->text().startsWith(gone), qPrintable(message()->text()));
+    app.reset();
+    QFile::remove(UserSettingsFile());
+    SetSystemDefaultDictionary(QStringLiteral("en_GB"));
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), british);
+    app.reset();
+    qputenv("LC_ALL", all);
+    qputenv("LANG", lang);
+    SetSystemDefaultDictionary(QString());
+    QFile::remove(polish);
+    QFile::remove(british);
+  }
+
+  // Settings that could only come from damage are not trusted: a size below the window's
+  // minimum or above the screen's, values that Qt does not take, a dictionary path that is no
+  // string. The window opens at its default place, and that is what is saved; a place off
+  // every screen is one that Qt moves onto the screen.
   void damagedSettingsAreNotTrusted_data() {
     QTest::addColumn<QVariant>("geometry");
     QTest::addColumn<QVariant>("dictionary");
@@ -138,6 +177,20 @@ class StartupTest : public ShellTest {
         << QVariant(probe.saveGeometry()) << QVariant();
     QTest::newRow("no geometry at all")
         << QVariant(QByteArray("\x01\xd9\xd0\xcbgarbage")) << QVariant();
+    probe.setGeometry(100, 100, 500, 600);
+    const QByteArray real = probe.saveGeometry();
+    QTest::newRow("magic and version, then garbage")
+        << QVariant(real.left(8) + QByteArray(real.size() - 8, '\x7f')) << QVariant();
+    QTest::newRow("edges near 2x10^9 either way")
+        << QVariant(WithRects(real, QRect(QPoint(-2'000'000'000, -2'000'000'000),
+                                          QPoint(2'000'000'000, 2'000'000'000))))
+        << QVariant();
+    QTest::newRow("edges near 2x10^9, far away")
+        << QVariant(WithRects(real, QRect(QPoint(1'999'999'000, 1'999'999'000),
+                                          QPoint(2'000'000'000, 2'000'000'000))))
+        << QVariant();
+    QTest::newRow("larger than the screen")
+        << QVariant(WithRects(real, QRect(-50, -50, 32767, 32767))) << QVariant();
     QTest::newRow("geometry of the wrong type")
         << QVariant(QStringLiteral("112x317")) << QVariant();
     QTest::newRow("a list for the dictionary")
@@ -154,13 +207,16 @@ class StartupTest : public ShellTest {
       if (geometry.isValid()) settings.setValue("geometry", geometry);
     }
     QVERIFY((app = StartShell()));
-    const QRect shown = w().screen()->availableGeometry().intersected(w().geometry());
-    QVERIFY2(shown.width() >= w().toolBar()->sizeHint().width() && shown.height() >= 320,
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(shown.x())
-                            .arg(shown.y())
-                            .arg(shown.width())
-                            .arg(shown.height())));
+    // The default: 460 wide (or the tool bar's width), three quarters of the screen's height
+    // up to 760, centred (with room for a frame that the window manager adds).
+    const QRect room = w().screen()->availableGeometry();
+    QVERIFY(room.contains(w().geometry()));
+    if (QByteArray(QTest::currentDataTag()) != "a place off every screen") {
+      QCOMPARE(w().size(), QSize(std::max(460, w().toolBar()->sizeHint().width()),
+                                 std::min(760, static_cast<int>(room.height() * 0.75))));
+      const QPoint offCentre = w().geometry().center() - room.center();
+      QVERIFY2(offCentre.manhattanLength() <= 40, qPrintable(QString::number(offCentre.x())));
+    }
     if (dictionary.isValid()) {
       QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
     } else {
@@ -170,6 +226,81 @@ class StartupTest : public ShellTest {
     app.reset();
     const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.value("geometry").toByteArray(), saved);
+    if (geometry.isValid()) QVERIFY(saved != geometry.toByteArray());  // never saved again
+  }
+
+  // A settings file of the user's that cannot be read is skipped alone: the system-wide
+  // default still opens, the bundled dictionaries and the help are still found, and the
+  // status line says it once. Settings that cannot be saved are said once too.
+  void unreadableUserSettingsAreSkippedAlone_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "Is a directory; its settings were skipped";
+    QTest::newRow("a FIFO in its place") << "fifo"
+                                         << "its settings were skipped";
+    QTest::newRow("no permission to read") << "no permission"
+                                           << "permission denied; its settings were skipped";
+  }
+
+  void unreadableUserSettingsAreSkippedAlone() {
+    QFETCH(QString, state);
+    QFETCH(QString, said);
+    if (state == "no permission" && ::geteuid() == 0) QSKIP("root reads any file");
+    // The installed dictionaries are the test's own: zebra.bin.
+    const QByteArray installed = qgetenv("VELK_DICTIONARY_DIR");
+    qputenv("VELK_DICTIONARY_DIR", FilesDir().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("VELK_DICTIONARY_DIR", installed); });
+    WriteFile(FilesDir() + "/Velk.htm", "<p>Help</p>");
+    SetSystemDefaultDictionary(zebraFile);
+    QFile::remove(UserSettingsFile());
+    if (state == "folder") {
+      QVERIFY(QDir().mkpath(UserSettingsFile()));
+    } else if (state == "fifo") {
+      QVERIFY(QDir().mkpath(QFileInfo(UserSettingsFile()).absolutePath()));
+      QCOMPARE(::mkfifo(QFile::encodeName(UserSettingsFile()).constData(), 0600), 0);
+    } else {
+      WriteFile(UserSettingsFile(), "[General]\ndicname=/nowhere.bin\n");
+      QFile::setPermissions(UserSettingsFile(), {});
+    }
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), zebraFile);
+    QVERIFY(actions().dictionaries->isEnabled());
+    QCOMPARE(HelpFilePath(), FilesDir() + "/Velk.htm");
+    QVERIFY(w().statusLine()->isVisible());
+    const QString status = w().statusLine()->text();
+    QVERIFY2(status.contains(UserSettingsFile() + ": ") && status.contains(said),
+             qPrintable(status));
+    QCOMPARE(status.count(UserSettingsFile()), 1);
+    if (state != "no permission") {
+      // The save fails (the file is no file to write), and the line says so, once.
+      QVERIFY(!w().saveSettings().isEmpty());
+      QVERIFY(!w().saveSettings().isEmpty());
+      const QString after = w().statusLine()->text();
+      QVERIFY2(after.contains("the settings were not saved"), qPrintable(after));
+      QCOMPARE(after.count("the settings were not saved"), 1);
+    }
+    app.reset();
+    QFile::setPermissions(UserSettingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    QDir(UserSettingsFile()).removeRecursively();
+    QFile::remove(UserSettingsFile());
+  }
+
+  // Settings that cannot be written are said in the window, with the reason.
+  void unsavedSettingsAreSaid() {
+    SetSystemDefaultDictionary(zebraFile);
+    const QString folder = QFileInfo(UserSettingsFile()).absolutePath();
+    QDir(folder).removeRecursively();
+    WriteFile(folder, "a file where the settings' folder goes");
+    QVERIFY((app = StartShell()));
+    QCOMPARE(dictionaryLabel()->text(), zebraFile);
+    QVERIFY(w().openDictionary(zebraFile));  // a change of dictionary saves at once
+    const QString status = w().statusLine()->text();
+    QVERIFY2(status.startsWith(UserSettingsFile() + ": ") &&
+                 status.endsWith("; the settings were not saved"),
+             qPrintable(status));
+    app.reset();
+    QFile::remove(folder);
   }
 
   // The dictionary opened at start-up enters Recent dictionaries; one that fails to load
@@ -187,7 +318,7 @@ class StartupTest : public ShellTest {
       for (QAction* action : actions().recent->actions()) texts << action->text();
       return texts;
     };
-    QCOMPARE(entries(), (QStringList{zebraFile, gone}));
+    QCOMPARE(entries(), (QStringList{"&1 " + zebraFile, "&2 " + gone}));
     QString seen;
     const QString failure =
         RunWithModals([&] { actions().recent->actions().at(1)->trigger(); },
@@ -197,7 +328,7 @@ class StartupTest : public ShellTest {
                         }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY2(seen.startsWith(gone + ": "), qPrintable(seen));
-    QCOMPARE(entries(), QStringList{zebraFile});
+    QCOMPARE(entries(), QStringList{"&1 " + zebraFile});
     app.reset();
     QCOMPARE(QSettings(UserSettingsFile(), QSettings::IniFormat).value("recent").toStringList(),
              QStringList{zebraFile});
@@ -257,6 +388,7 @@ class StartupTest : public ShellTest {
 
   void firstStartWithoutSettingsSavesAnEmptyPath() {
     QVERIFY((app = StartShell()));
+    QVERIFY(!w().statusLine()->isVisible());  // nothing to say: no strip at the bottom
     QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
     app.reset();
     QVERIFY(UserHasSetting());
@@ -373,7 +505,7 @@ class StartupTest : public ShellTest {
     QTest::newRow("owned by another user") << "other owner"
                                            << "owned by user";
     QTest::newRow("the lock held") << "lock held"
-                                   << "held by another start";
+                                   << "Velk-0.lock: still held after 3 s by process";
     QTest::newRow("TMPDIR names a missing folder") << "missing"
                                                    << "names no folder";
   }

@@ -49,14 +49,18 @@ QString FocusState() {
   const QWidget* modal = QApplication::activeModalWidget();
   const QWidget* popup = QApplication::activePopupWidget();
   const QWidget* widget = QApplication::focusWidget();
+  QStringList shown;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) shown << window->objectName();
+  }
   return QStringLiteral(
              "X focus: '%1'; Qt focus window: %2; active modal: %3; popup: %4; "
-             "focus widget: %5")
+             "focus widget: %5; windows shown: %6")
       .arg(QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed(),
            focus ? focus->title() + " (" + focus->objectName() + ")" : QStringLiteral("none"),
            modal ? modal->objectName() : QStringLiteral("none"),
            popup ? popup->objectName() : QStringLiteral("none"),
-           widget ? widget->objectName() : QStringLiteral("none"));
+           widget ? widget->objectName() : QStringLiteral("none"), shown.join(u','));
 }
 
 // Sends the window a FocusOut that no FocusIn follows, as the X server does when a dialog
@@ -213,6 +217,7 @@ class WindowManagerKeysTest : public ShellTest {
       QSKIP("needs an X server with a window manager: run by with_window_manager.sh");
     }
     // The bundled dictionaries, for the Dictionaries menu.
+    qputenv("VELK_DICTIONARY_DIR", VELK_BUILD_DIR "/dictionaries");
     SetSystemDefaultDictionary(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
     tableFile = WriteDictionary(
         FilesDir() + "/table.bin",

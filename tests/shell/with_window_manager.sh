@@ -3,6 +3,7 @@
 # desktop runs the program, and stops both afterwards. The command's exit status is this
 # script's; 77 (skipped) when Xvfb or openbox is not installed. Each wait is bounded and says
 # what it waited for; on a loaded machine the window manager's start is tried three times.
+# VELK_SCREEN sets the screen (WIDTHxHEIGHTxDEPTH, 1280x1024x24 when unset).
 # Usage: with_window_manager.sh COMMAND [ARG...]
 set -euo pipefail
 for tool in Xvfb openbox xdotool xprop; do
@@ -34,7 +35,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VELK_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 30 test -s "$work/display" || fail "Xvfb gave no display number within 30 s" "$work/xvfb.log"
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")

@@ -38,6 +38,9 @@ unsigned long long CaughtSignals(pid_t pid) {
   return 0;
 }
 
+// The most a child may write to a file (its standard output included).
+constexpr rlim_t kMostOutputBytes = rlim_t{4} << 30;
+
 // This process's environment with the entries of extra added or replacing those of their name.
 std::vector<char*> Environment(const std::vector<std::string>& extra) {
   std::vector<char*> envp;
@@ -81,8 +84,12 @@ RunningProcess::RunningProcess(const std::vector<std::string>& argv,
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   std::vector<char*> envp = Environment(env);
+  // A child that a failing test does not stop writes to its file until this limit, not
+  // until the disk is full.
+  const rlimit fileSize{kMostOutputBytes, kMostOutputBytes};
   pid_ = ::fork();
   if (pid_ == 0) {
+    ::setrlimit(RLIMIT_FSIZE, &fileSize);
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);

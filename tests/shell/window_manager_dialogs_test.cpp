@@ -1,0 +1,173 @@
+// The window and its dialogs as the openbox window manager shows them on a real X server (run
+// by with_window_manager.sh, on a screen of the size the test names): each fits the screen,
+// the fixed dialogs offer no maximise button, and Ctrl+Q pressed through the server ends a
+// running search and closes the window.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "tests/shell/shell_test_support.h"
+
+using namespace velk;
+using namespace velk::test;
+
+namespace {
+
+constexpr int kWaitMs = 30000;  // for the window manager to map, focus or close a window
+
+// The actions that openbox allows on window (_NET_WM_ALLOWED_ACTIONS), as xprop prints them.
+QString AllowedActions(const QWidget* window) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                        QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+  if (!xprop.waitForFinished(kWaitMs)) return {};
+  return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+// Whether the window manager is told to draw no maximise button: the Motif hints name the
+// decorations (flag 2) and leave out MWM_DECOR_MAXIMIZE (0x40). Without decorations in the
+// hints, openbox draws all its buttons.
+bool NoMaximiseButton(const QWidget* window) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                        QStringLiteral("_MOTIF_WM_HINTS")});
+  if (!xprop.waitForFinished(kWaitMs)) return false;
+  const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+  const QStringList fields = line.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
+  if (fields.size() < 3) return false;
+  bool ok = false;
+  const uint flags = fields[0].trimmed().toUInt(&ok, 16);
+  const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+  return ok && (flags & 2) && !(decorations & 0x40);
+}
+
+// Presses keys (xdotool's names) on the window that has the focus.
+bool Press(const QString& keys) {
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
+}
+
+// The window's frame, decorations included, lies within the screen's available area.
+QString Fits(const QWidget* window) {
+  const QRect room = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  if (room.contains(frame)) return {};
+  return QStringLiteral("%1: frame %2,%3 %4x%5 beyond the screen's %6x%7")
+      .arg(window->objectName())
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(room.width())
+      .arg(room.height());
+}
+
+// Runs act on the next modal dialog once the window manager has mapped it, then closes it.
+void OnNextModal(const std::function<void(QWidget*)>& act) {
+  QTimer::singleShot(50, [act] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog, kWaitMs)) return OnNextModal(act);
+    act(dialog);
+    if (auto* modal = qobject_cast<QDialog*>(dialog)) modal->reject();
+  });
+}
+
+}  // namespace
+
+class WindowManagerDialogsTest : public ShellTest {
+  Q_OBJECT
+
+ private:
+  QString tableFile;
+  QString endlessFile;
+
+ private slots:
+  void initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+      QSKIP("needs an X server with a window manager: run by with_window_manager.sh");
+    }
+    SetSystemDefaultDictionary(QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/english.bin");
+    tableFile = WriteDictionary(FilesDir() + "/table.bin", {"table", "tables"});
+    endlessFile = WriteFile(FilesDir() + "/endless.bin", EndlessDictionary());
+    RememberDictionary(tableFile);
+    QVERIFY((app = StartShell()));
+    QVERIFY(QTest::qWaitForWindowActive(&w(), kWaitMs));
+  }
+
+  void cleanupTestCase() { app.reset(); }
+
+  void mainWindowFitsTheScreen() {
+    w().setObjectName("mainWindow");
+    QVERIFY2(Fits(&w()).isEmpty(), qPrintable(Fits(&w())));
+  }
+
+  // The dialogs that open at a size of their own stay on the screen.
+  void dialogsFitTheScreen_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Load dictionary") << "load";
+    QTest::newRow("About") << "about";
+  }
+
+  void dialogsFitTheScreen() {
+    QFETCH(QString, dialog);
+    QString problem = QStringLiteral("no dialog came up");
+    OnNextModal([&](QWidget* shown) {
+      shown->setObjectName(dialog);
+      problem = Fits(shown);
+    });
+    if (dialog == "load") w().loadDictionary();
+    if (dialog == "about") w().showAbout();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
+  void helpWindowFitsTheScreen() {
+    w().showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(w().helpWindow(), kWaitMs));
+    QVERIFY2(Fits(w().helpWindow()).isEmpty(), qPrintable(Fits(w().helpWindow())));
+    w().helpWindow()->close();
+    QVERIFY(ActivateMainWindow(w()));
+  }
+
+  // The About box and the busy dialog have one size: openbox offers no maximise for them, and
+  // the About box, which has a close box, asks for no maximise button either.
+  void fixedDialogsCannotBeMaximised() {
+    QString about;
+    bool aboutUndecorated = false;
+    OnNextModal([&](QWidget* box) {
+      about = AllowedActions(box);
+      aboutUndecorated = NoMaximiseButton(box);
+    });
+    w().showAbout();
+    QVERIFY2(about.contains("_NET_WM_ACTION_CLOSE") && !about.contains("MAXIMIZE"),
+             qPrintable(about));
+    QVERIFY(aboutUndecorated);
+    QVERIFY(ActivateMainWindow(w()));
+    QVERIFY(w().openDictionary(endlessFile));
+    QVERIFY(StartEndlessSearch(w(), kWaitMs));
+    QVERIFY(QTest::qWaitForWindowExposed(w().busyDialog(), kWaitMs));
+    const QString busy = AllowedActions(w().busyDialog());
+    QVERIFY2(busy.contains("_NET_WM_ACTION_MOVE") && !busy.contains("MAXIMIZE"), qPrintable(busy));
+    QTest::mouseClick(w().busyDialog()->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
+    QVERIFY(WaitForSearchEnd(w(), kWaitMs));
+    QVERIFY(w().busyDialog()->isHidden());
+  }
+
+  // Last: Ctrl+Q through the server while a search runs and its dialog has the focus.
+  void quitKeyDuringASearchCloses() {
+    QVERIFY(ActivateMainWindow(w()));
+    QVERIFY(w().openDictionary(endlessFile));
+    QVERIFY(StartEndlessSearch(w(), kWaitMs));
+    QVERIFY(QTest::qWaitForWindowActive(w().busyDialog(), kWaitMs));
+    QVERIFY(w().busy());
+    QVERIFY(Press(QStringLiteral("ctrl+q")));
+    QVERIFY(QTest::qWaitFor([&] { return !w().isVisible(); }, kWaitMs));
+    QVERIFY(w().busyDialog()->isHidden());
+  }
+};
+
+VELK_SHELL_TEST_MAIN(WindowManagerDialogsTest)
+#include "window_manager_dialogs_test.moc"
