@@ -396,13 +396,15 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
         table.push_back(std::move(conversion));
       }
     } else if (const auto flag = CompoundFlagNamed(key, &rules->compounding)) {
-      if (!special(*flag)) return false;
+      special(*flag);
     } else if (const auto option = CompoundOptionNamed(key, &rules->compounding)) {
       **option = true;
     } else if ((key == "COMPOUNDMIN" || key == "COMPOUNDWORDMAX") && f.size() >= 2) {
       std::uint32_t value = 0;
-      if (!ParseNumber(f[1], &value) || value > 255)
-        return fail(std::string(key) + " is no number");
+      if (!ParseNumber(f[1], &value) || value > 255) {
+        skip(std::string(key) + " is not a number from 0 to 255");
+        continue;
+      }
       (key == "COMPOUNDMIN" ? rules->compounding.minLetters : rules->compounding.maxParts) =
           std::max<std::uint32_t>(value, key == "COMPOUNDMIN" ? 1 : 0);
     } else if (key == "COMPOUNDRULE") {
