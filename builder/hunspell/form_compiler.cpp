@@ -97,7 +97,7 @@ class Survey : public FormSink {
       // the page of its letters over one that by chance lacks fewer foreign ones), else the
       // page that skips the fewest.
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
-        if (options.skipInvalid &&
+        if (options.skipInvalid && fits(p) &&
             static_cast<double>(NotHeld(p)) <= options.skipLimit * static_cast<double>(forms_)) {
           chosen = p;
         }

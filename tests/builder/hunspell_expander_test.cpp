@@ -174,8 +174,10 @@ TEST(HunspellLoader, UnknownEncodingOrFlagSyntaxRefusesTheFiles) {
 // kin. Skipping takes such a page over one that holds every form; without skipping, a page
 // that holds every form is still better than none.
 TEST(HunspellCompiler, CodePageSuitsTheLanguage) {
-  // ğ and ã together are in WINDOWS-1254 alone.
-  const std::string dic = "2\nInte\na\xC4\x9F\xC3\xA3\n";
+  // ğ and ã together are in WINDOWS-1254 alone; the one form with them is within the share
+  // that skipping may leave out.
+  std::string dic = "201\na\xC4\x9F\xC3\xA3\n";
+  for (int i = 0; i < 200; ++i) dic += "Inte" + std::to_string(i) + "\n";
   HunspellDictionary dictionary;
   std::string error;
   ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\n", "t.aff", dic, "t.dic", &dictionary, &error));
