@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "builder/cell_packing.h"
-#include "builder/image_checksum.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 #include "engine/cell.h"
@@ -66,8 +65,7 @@ bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
   image->push_back(packed.rootBase);
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());
   if (&codePage != &CodePage::Windows1252() || !language.tag.empty() || !moreFields.empty()) {
-    AppendCodePageBlock(codePage, HeaderAndCellsChecksum(*image), language.tag, language.name,
-                        image, moreFields);
+    AppendCodePageBlock(codePage, language.tag, language.name, image, moreFields);
   }
 
   stats->words = words;

@@ -17,6 +17,7 @@
 #include "cli/hunspell_input.h"
 #include "cli_support/cli_support.h"
 #include "cli_support/line_reader.h"
+#include "platform/file_kind.h"
 #include "platform/file_write.h"
 
 namespace velk::cli {
@@ -167,6 +168,30 @@ bool WriteImage(const std::string& out, const std::vector<std::uint32_t>& image,
   return false;
 }
 
+// The file that writing out would replace or write into; nothing when there is none yet.
+std::optional<FileIdentity> OutputFile(const std::string& out) {
+  const std::optional<int> fd = OutputDescriptor(out);
+  return fd ? RegularFileOn(*fd) : RegularFileAt(out);
+}
+
+// Whether out is none of inputs (word lists, "-" for standard input, or a hunspell
+// dictionary's two files), links and all; else says which it is. Writing the dictionary over
+// its own source would lose the source.
+bool OutputIsNoInput(const std::string& out, const std::vector<std::string>& inputs) {
+  const std::optional<FileIdentity> output = OutputFile(out);
+  if (!output) return true;
+  for (const std::string& input : inputs) {
+    const bool standardInput = input == "-";
+    if ((standardInput ? RegularFileOn(STDIN_FILENO) : RegularFileAt(input)) == output) {
+      Trouble(OutputName(out) + ": it is also an input (" +
+              (standardInput ? std::string("standard input") : input) +
+              "); write the dictionary to another file");
+      return false;
+    }
+  }
+  return true;
+}
+
 // A share given in percent ("1", "2.5") as a fraction.
 bool ParsePercent(const std::string& text, double* share) {
   double percent = 0;
@@ -232,6 +257,7 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
   const std::string dic = options.Value(kHunspellOption);
   const std::string aff =
       options.Has(kAffOption) ? options.Value(kAffOption) : AffixFileBeside(dic);
+  if (!OutputIsNoInput(out, {dic, aff})) return kExitTrouble;
   std::vector<std::uint32_t> image;
   hunspell::CompileResult result;
   if (!CompileHunspellFiles(dic, aff, compile, &image, &result)) return kExitTrouble;
@@ -294,6 +320,7 @@ int RunBuild(const Invocation& invocation) {
   }
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
+  if (!OutputIsNoInput(out, inputs)) return kExitTrouble;
   ListedWords listed;
   std::size_t skipped = 0;
   Error error;
@@ -339,10 +366,11 @@ const Command kBuildCommand = {
     "Compile word lists, one word per line, into the dictionary OUT. Without FILE, or for -,\n"
     "read standard input. Empty lines are skipped, a trailing CR is dropped, duplicates\n"
     "are merged. A word the dictionary cannot hold stops the build with its file and line,\n"
-    "and nothing is written. OUT is replaced at once, never half-written, keeping its\n"
-    "mode; a symbolic link is written through to its target (another user's link in a\n"
-    "shared folder such as /tmp is refused); a FIFO, a device or a folder is refused;\n"
-    "/dev/stdout, /dev/fd/N and /proc/self/fd/N mean that descriptor, as - does.",
+    "and nothing is written; so is an OUT that is one of the inputs, and a build of no\n"
+    "word. OUT is replaced at once, never half-written, keeping its mode; a symbolic link\n"
+    "is written through to its target (another user's link in a shared folder such as /tmp\n"
+    "is refused); a FIFO, a device or a folder is refused; /dev/stdout, /dev/fd/N and\n"
+    "/proc/self/fd/N mean that descriptor, as - does.",
     kOptions, RunBuild};
 
 }  // namespace velk::cli

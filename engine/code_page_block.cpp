@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/cell.h"
 #include "engine/error_report.h"
 
 namespace velk {
 namespace {
 
-constexpr std::size_t kFixedBytes = 16;       // tag, version, size, checksum
-constexpr std::size_t kFieldHeadBytes = 8;    // a field's tag and size
-constexpr std::size_t kCheckFieldBytes = 12;  // its head and the CRC-32
+constexpr std::size_t kFixedBytes = 16;        // tag, version, size, checksum
+constexpr std::size_t kFieldHeadBytes = 8;     // a field's tag and size
+constexpr std::size_t kCheckFieldBytes = 12;   // its head and the CRC-32
+constexpr std::size_t kHeaderFieldBytes = 16;  // its head, the cell count and the root base
+// The largest block written before the copy of the header: the fixed fields, a name of 63
+// bytes, a language of 35 and 127 bytes, the check.
+constexpr std::size_t kMaxOlderBlockBytes = kFixedBytes + 64 + 8 + 164 + kCheckFieldBytes;
 
 std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
   std::uint32_t word;
@@ -28,6 +33,13 @@ std::uint32_t Crc32(std::string_view bytes) {
 bool Bad(const std::string& why, Error* error) {
   return Fail(ErrorCode::kBadCodePageBlock, "bad code-page block: " + why, error);
 }
+
+// A block as read, with what the reader checks it against.
+struct FoundBlock {
+  CodePageBlock block;
+  std::size_t size;                                               // bytes of the whole block
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> header;  // its copy: count, root base
+};
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
@@ -54,8 +66,17 @@ bool ReadLanguageField(std::string_view payload, CodePageBlock* block, Error* er
   return true;
 }
 
+bool ReadHeaderField(std::string_view payload, FoundBlock* block, Error* error) {
+  if (block->header) return Bad("two copies of the header", error);
+  if (payload.size() != 8) {
+    return Bad("a copy of the header of " + std::to_string(payload.size()) + " bytes", error);
+  }
+  block->header = {WordAt(payload, 0), WordAt(payload, 4)};
+  return true;
+}
+
 // Reads the fields in bytes, which the block's own check has vouched for.
-bool ReadFields(std::string_view bytes, CodePageBlock* block, Error* error) {
+bool ReadFields(std::string_view bytes, FoundBlock* block, Error* error) {
   while (!bytes.empty()) {
     if (bytes.size() < kFieldHeadBytes) return Bad("a field cut short", error);
     const std::uint32_t tag = WordAt(bytes, 0);
@@ -64,14 +85,15 @@ bool ReadFields(std::string_view bytes, CodePageBlock* block, Error* error) {
       return Bad("a field of " + std::to_string(size) + " bytes", error);
     }
     const std::string_view payload = bytes.substr(kFieldHeadBytes, size - kFieldHeadBytes);
-    if (tag == kLanguageFieldTag && !ReadLanguageField(payload, block, error)) return false;
+    if (tag == kLanguageFieldTag && !ReadLanguageField(payload, &block->block, error)) return false;
+    if (tag == kHeaderFieldTag && !ReadHeaderField(payload, block, error)) return false;
     if (tag == kCompoundFieldTag) {
-      if (!block->compoundField.empty()) return Bad("two compound fields", error);
-      block->compoundField = payload;
+      if (!block->block.compoundField.empty()) return Bad("two compound fields", error);
+      block->block.compoundField = payload;
     }
     if (tag == kCheckRulesFieldTag) {
-      if (!block->checkRulesField.empty()) return Bad("two check-rules fields", error);
-      block->checkRulesField = payload;
+      if (!block->block.checkRulesField.empty()) return Bad("two check-rules fields", error);
+      block->block.checkRulesField = payload;
     }
     bytes.remove_prefix(size);
   }
@@ -87,11 +109,34 @@ bool EndsInACheck(std::string_view bytes) {
          WordAt(bytes, size - kCheckFieldBytes + 4) == kCheckFieldBytes;
 }
 
-// Whether bytes are shaped as a block that the writer left: their size at +8, their own check
-// at the end. Bytes that an old file may carry after its cells are never shaped so by chance.
-bool EndsLikeABlock(std::string_view bytes) {
-  return bytes.size() % 4 == 0 && bytes.size() >= kFixedBytes && WordAt(bytes, 8) == bytes.size() &&
-         EndsInACheck(bytes);
+// Whether a checked block begins at start in file and ends the file: its tag, its size, its
+// own check. Bytes that an old file may carry after its cells are never shaped so by chance.
+bool CheckedBlockAt(std::string_view file, std::uint64_t start) {
+  if (start < kHeaderBytes + 4 || start % 4 != 0 || start + kFixedBytes > file.size()) return false;
+  const std::string_view bytes = file.substr(start);
+  return WordAt(bytes, 0) == kCodePageBlockTag && WordAt(bytes, 8) == bytes.size() &&
+         EndsInACheck(bytes) &&
+         Crc32(bytes.substr(0, bytes.size() - kCheckFieldBytes)) == WordAt(bytes, bytes.size() - 4);
+}
+
+// Where the checked block that ends file begins, found from the end alone; nothing when the
+// file does not end with one. A block with a copy of the header names its start: right after
+// the cells that the copy counts. Older blocks hold no more than a name and a language, so
+// their tag lies within their last kMaxOlderBlockBytes.
+std::optional<std::size_t> BlockFromTheEnd(std::string_view file) {
+  const std::size_t size = file.size();
+  if (size % 4 != 0 || !EndsInACheck(file)) return std::nullopt;
+  const std::size_t head = size - kCheckFieldBytes - kHeaderFieldBytes;
+  if (size >= kHeaderFieldBytes + kCheckFieldBytes && WordAt(file, head) == kHeaderFieldTag &&
+      WordAt(file, head + 4) == kHeaderFieldBytes) {
+    const std::uint64_t start = kHeaderBytes + std::uint64_t{4} * WordAt(file, head + 8);
+    if (CheckedBlockAt(file, start)) return start;
+  }
+  for (std::size_t bytes = kFixedBytes + 4 + kCheckFieldBytes;
+       bytes <= kMaxOlderBlockBytes && bytes < size; bytes += 4) {
+    if (CheckedBlockAt(file, size - bytes)) return size - bytes;
+  }
+  return std::nullopt;
 }
 
 void AppendText(std::string_view text, std::string* bytes) {
@@ -104,6 +149,105 @@ void AppendPadded(std::string_view bytes, std::vector<std::uint32_t>* words) {
   const std::size_t first = words->size();
   words->resize(first + (bytes.size() + 3) / 4, 0);
   std::memcpy(words->data() + first, bytes.data(), bytes.size());
+}
+
+// Reads the block that begins at the start of afterCells, the bytes after a file's cells. Returns
+// true with *block empty when they do not begin with the tag.
+bool ReadBlockAt(std::string_view afterCells, std::optional<FoundBlock>* block, Error* error) {
+  block->reset();
+  char tag[4];
+  std::memcpy(tag, &kCodePageBlockTag, sizeof tag);
+  const std::string_view tagBytes(tag, sizeof tag);
+  const std::size_t held = afterCells.size();
+  if (held == 0) return true;
+  if (!afterCells.starts_with(tagBytes.substr(0, std::min(held, tagBytes.size())))) {
+    return true;
+  }
+  if (held < kFixedBytes) {
+    return Bad("cut short: " + std::to_string(held) + " of its first " +
+                   std::to_string(kFixedBytes) + " bytes",
+               error);
+  }
+  const std::uint32_t version = WordAt(afterCells, 4);
+  if (version != kCodePageBlockVersion) {
+    return Fail(ErrorCode::kUnknownBlockVersion,
+                "code-page block of version " + std::to_string(version) +
+                    ", which this program does not know (it reads version " +
+                    std::to_string(kCodePageBlockVersion) + ")",
+                error);
+  }
+  const std::uint32_t size = WordAt(afterCells, 8);
+  if (size % 4 != 0 || size <= kFixedBytes) {
+    return Bad("size of " + std::to_string(size) + " bytes", error);
+  }
+  if (size > held) {
+    return Bad("cut short: " + std::to_string(held) + " of its " + std::to_string(size) + " bytes",
+               error);
+  }
+  const std::string_view bytes = afterCells.substr(0, size);
+
+  // A block that ends in its own check is checked before anything in it is believed.
+  FoundBlock found{{nullptr, WordAt(bytes, 12), {}, {}, false, {}, {}}, size, std::nullopt};
+  std::size_t end = size;
+  if (EndsInACheck(bytes)) {
+    end = size - kCheckFieldBytes;
+    if (Crc32(bytes.substr(0, end)) != WordAt(bytes, end + 8)) {
+      return Bad("its bytes do not match its own check (the file is damaged)", error);
+    }
+    found.block.checked = true;
+  }
+
+  const std::optional<std::string_view> name = UpToNul(bytes.substr(
+      kFixedBytes, std::min<std::size_t>(end - kFixedBytes, kMaxCodePageNameBytes + 1)));
+  if (!name) return Bad("the code page's name does not end", error);
+  if (name->empty()) return Bad("no code page name", error);
+  if (!std::ranges::all_of(*name, [](char c) { return c > 0x20 && c < 0x7F; })) {
+    return Bad("the code page's name is not ASCII text", error);
+  }
+  found.block.codePage = CodePage::Named(*name);
+  if (found.block.codePage == nullptr) {
+    return Fail(ErrorCode::kUnknownCodePage,
+                "the code-page block names " + std::string(*name) +
+                    ", a code page this program does not hold",
+                error);
+  }
+  const std::size_t nameEnd = kFixedBytes + (name->size() / 4 + 1) * 4;
+  const std::string_view fields = bytes.substr(nameEnd, end - nameEnd);
+  if (found.block.checked) {
+    if (!ReadFields(fields, &found, error)) return false;
+  } else if (fields.find_first_not_of('\0') != std::string_view::npos) {
+    // Only blocks from before there were fields lack the check, and they end with the name.
+    return Bad("it holds fields but no check of its own bytes", error);
+  }
+  *block = found;
+  return true;
+}
+
+bool Damaged(const std::string& why, Error* error) {
+  return Fail(ErrorCode::kDamagedHeader, "damaged header: " + why, error);
+}
+
+// Checks a block read right after the cells against the header and the file's end.
+bool MatchesTheFile(const FoundBlock& found, std::string_view file, std::size_t cellsEnd,
+                    bool marked, Error* error) {
+  const std::uint32_t cellCount = WordAt(file, 4);
+  const std::uint32_t rootBase = WordAt(file, 8);
+  if (found.header && found.header->first != cellCount) {
+    return Damaged("it says " + std::to_string(cellCount) +
+                       " cells, but the code-page block records " +
+                       std::to_string(found.header->first),
+                   error);
+  }
+  if (found.header && found.header->second != rootBase) {
+    return Damaged("it says root base " + std::to_string(rootBase) +
+                       ", but the code-page block records " + std::to_string(found.header->second),
+                   error);
+  }
+  const std::size_t after = file.size() - cellsEnd - found.size;
+  if ((marked || found.header) && after != 0) {
+    return Bad(std::to_string(after) + " stray bytes after it", error);
+  }
+  return true;
 }
 
 }  // namespace
@@ -135,82 +279,40 @@ bool ValidLanguageName(std::string_view name) {
   return true;
 }
 
-bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>* block,
-                       Error* error) {
+bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* block, Error* error) {
   block->reset();
-  char tag[4];
-  std::memcpy(tag, &kCodePageBlockTag, sizeof tag);
-  const std::string_view tagBytes(tag, sizeof tag);
-  const std::size_t held = afterCells.size();
-  if (held == 0) return true;
-  if (!afterCells.starts_with(tagBytes.substr(0, std::min(held, tagBytes.size())))) {
-    return !EndsLikeABlock(afterCells) || Bad("its tag is damaged", error);
+  const std::uint32_t cellCount = WordAt(file, 4);
+  const std::size_t cellsEnd = kHeaderBytes + std::size_t{4} * cellCount;
+  const bool marked = WordAt(file, kHeaderBytes) == kBlockMarker;
+  std::optional<FoundBlock> found;
+  if (!ReadBlockAt(file.substr(cellsEnd), &found, error)) return false;
+  if (found) {
+    if (!MatchesTheFile(*found, file, cellsEnd, marked, error)) return false;
+    *block = found->block;
+    return true;
   }
-  if (held < kFixedBytes) {
-    return Bad("cut short: " + std::to_string(held) + " of its first " +
-                   std::to_string(kFixedBytes) + " bytes",
+  // Nothing that begins like a block follows the cells. A block at the end means that the
+  // header counts the wrong cells; the marker without a block, that the file lost its end.
+  if (const std::optional<std::size_t> start = BlockFromTheEnd(file)) {
+    return Damaged("it says " + std::to_string(cellCount) +
+                       " cells, but the code-page block follows " +
+                       std::to_string((*start - kHeaderBytes) / 4),
+                   error);
+  }
+  if (marked) {
+    return Bad("missing: cell 0 marks a file with a block, and the " +
+                   std::to_string(file.size() - cellsEnd) + " bytes after the cells hold none",
                error);
   }
-  const std::uint32_t version = WordAt(afterCells, 4);
-  if (version != kCodePageBlockVersion) {
-    return Fail(ErrorCode::kUnknownBlockVersion,
-                "code-page block of version " + std::to_string(version) +
-                    ", which this program does not know (it reads version " +
-                    std::to_string(kCodePageBlockVersion) + ")",
-                error);
-  }
-  const std::uint32_t size = WordAt(afterCells, 8);
-  if (size % 4 != 0 || size <= kFixedBytes) {
-    return Bad("size of " + std::to_string(size) + " bytes", error);
-  }
-  if (size > held) {
-    return Bad("cut short: " + std::to_string(held) + " of its " + std::to_string(size) + " bytes",
-               error);
-  }
-  const std::string_view bytes = afterCells.substr(0, size);
-
-  // A block that ends in its own check is checked before anything in it is believed.
-  CodePageBlock found{nullptr, WordAt(bytes, 12), {}, {}, false, {}, {}};
-  std::size_t end = size;
-  if (EndsInACheck(bytes)) {
-    end = size - kCheckFieldBytes;
-    if (Crc32(bytes.substr(0, end)) != WordAt(bytes, end + 8)) {
-      return Bad("its bytes do not match its own check (the file is damaged)", error);
-    }
-    found.checked = true;
-  }
-
-  const std::optional<std::string_view> name = UpToNul(bytes.substr(
-      kFixedBytes, std::min<std::size_t>(end - kFixedBytes, kMaxCodePageNameBytes + 1)));
-  if (!name) return Bad("the code page's name does not end", error);
-  if (name->empty()) return Bad("no code page name", error);
-  if (!std::ranges::all_of(*name, [](char c) { return c > 0x20 && c < 0x7F; })) {
-    return Bad("the code page's name is not ASCII text", error);
-  }
-  found.codePage = CodePage::Named(*name);
-  if (found.codePage == nullptr) {
-    return Fail(ErrorCode::kUnknownCodePage,
-                "the code-page block names " + std::string(*name) +
-                    ", a code page this program does not hold",
-                error);
-  }
-  const std::size_t nameEnd = kFixedBytes + (name->size() / 4 + 1) * 4;
-  const std::string_view fields = bytes.substr(nameEnd, end - nameEnd);
-  if (found.checked) {
-    if (!ReadFields(fields, &found, error)) return false;
-  } else if (fields.find_first_not_of('\0') != std::string_view::npos) {
-    // Only blocks from before there were fields lack the check, and they end with the name.
-    return Bad("it holds fields but no check of its own bytes", error);
-  }
-  *block = found;
   return true;
 }
 
-void AppendCodePageBlock(const CodePage& codePage, std::uint32_t checksum,
-                         std::string_view languageTag, std::string_view languageName,
-                         std::vector<std::uint32_t>* image,
+void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
+                         std::string_view languageName, std::vector<std::uint32_t>* image,
                          std::span<const std::uint32_t> moreFields) {
-  std::vector<std::uint32_t> block = {kCodePageBlockTag, kCodePageBlockVersion, 0, checksum};
+  (*image)[kHeaderBytes / 4] = kBlockMarker;
+  const std::string_view marked(reinterpret_cast<const char*>(image->data()), image->size() * 4);
+  std::vector<std::uint32_t> block = {kCodePageBlockTag, kCodePageBlockVersion, 0, Crc32(marked)};
   std::string name(codePage.name());
   AppendPadded(name + '\0', &block);  // at least one NUL ends the name
   if (!languageTag.empty()) {
@@ -222,6 +324,7 @@ void AppendCodePageBlock(const CodePage& codePage, std::uint32_t checksum,
     AppendPadded(payload, &block);
   }
   block.insert(block.end(), moreFields.begin(), moreFields.end());
+  block.insert(block.end(), {kHeaderFieldTag, kHeaderFieldBytes, (*image)[1], (*image)[2]});
   block[2] = static_cast<std::uint32_t>(block.size() * 4 + kCheckFieldBytes);
   const std::string_view checked(reinterpret_cast<const char*>(block.data()), block.size() * 4);
   block.insert(block.end(), {kBlockCheckFieldTag, kCheckFieldBytes, Crc32(checked)});

@@ -16,15 +16,24 @@
 //           ("Russian"), NUL, NUL bytes up to the field's size
 //   "CMPD"  the parts words are compounded from and the rules that bound it (compound_rules.h)
 //   "CHKR"  the rules a lookup applies to the word it is given (check_rules.h)
+//   "HEAD"  the header's cell count and root base. It comes just before the check, so that a
+//           reader finds the block from the file's end whatever the header's count says.
 //   "BCRC"  the block's own check: the CRC-32 of every byte of the block before this field.
 //           It is the last field, and every block with fields ends with it.
-// A reader skips fields it does not know. Files written before there were fields have a block
-// that ends with the name and has no check of its own; they are still read. Bytes after the
-// block are not read. A version this program does not know is refused, not read as
-// Windows-1252: its words may be in another code page, and reading them in the wrong one
-// would give wrong answers without a word of warning. Bytes after the cells that do not begin
-// with the tag are no block: files from before it may carry such bytes, which no reader ever
-// read.
+// A reader skips fields it does not know. A file with a block has kBlockMarker in cell 0,
+// which no transition ever uses (a transition on c from base b is cell b + c, and c >= 1),
+// so a reader that ignores the block reads the cells as before.
+//
+// A file with the marker or the "HEAD" field ends with its block: a block missing, cut short,
+// followed by stray bytes or disagreeing with the header is refused, never read as a file
+// without a block in Windows-1252. So is a file whose end holds a checked block that does not
+// begin right after the cells the header counts. A version this program does not know is
+// refused too: its words may be in another code page.
+//
+// Older files are still read as before: files without the marker whose block has no "HEAD"
+// field (any bytes after it are not read), files whose block ends with the name and has no
+// check of its own, and files of header and cells only, whose trailing bytes, if any, do not
+// begin with the tag and were never read by anyone.
 #pragma once
 
 #include <cstddef>
@@ -44,18 +53,20 @@ inline constexpr std::uint32_t kCodePageBlockTag = 0x50435157;  // "WQCP" read l
 inline constexpr std::uint32_t kCodePageBlockVersion = 1;
 inline constexpr std::uint32_t kLanguageFieldTag = 0x474E414C;    // "LANG"
 inline constexpr std::uint32_t kBlockCheckFieldTag = 0x43524342;  // "BCRC"
+inline constexpr std::uint32_t kHeaderFieldTag = 0x44414548;      // "HEAD"
 inline constexpr std::uint32_t kCompoundFieldTag = 0x44504D43;    // "CMPD"
 inline constexpr std::uint32_t kCheckRulesFieldTag = 0x524B4843;  // "CHKR"
+inline constexpr std::uint32_t kBlockMarker = 0x4B4C4200;  // cell 0 of a file with a block: "\0BLK"
 inline constexpr std::size_t kMaxCodePageNameBytes = 63;
 inline constexpr std::size_t kMaxLanguageTagBytes = 35;  // the longest tag BCP 47 requires
 inline constexpr std::size_t kMaxLanguageNameBytes = 127;
 
 struct CodePageBlock {
   const CodePage* codePage;
-  std::uint32_t checksum;            // as recorded, of the header and the cells
-  std::string_view languageTag;      // views the block; empty when it says no language
-  std::string_view languageName;     // the same
-  bool checked = false;              // it carried a check of its own bytes, which matched
+  std::uint32_t checksum;         // as recorded, of the header and the cells
+  std::string_view languageTag;   // views the block; empty when it says no language
+  std::string_view languageName;  // the same
+  bool checked = false;           // it carried a check of its own bytes, which matched
   std::string_view compoundField;    // the payload of its compound field; empty without one
   std::string_view checkRulesField;  // the payload of its check-rules field; the same
 };
@@ -68,22 +79,22 @@ bool WellFormedLanguageTag(std::string_view tag);
 // with no control character.
 bool ValidLanguageName(std::string_view name);
 
-// Reads the bytes that follow a file's cells. Returns true with *block empty when they hold no
-// block: no bytes, or bytes that do not begin with the tag (trailing bytes of a file from
-// before the block, which were never read). Returns false with the reason when the block is
-// cut short, garbled or damaged (kBadCodePageBlock, "bad code-page block: ..."), of a version
-// this program does not know (kUnknownBlockVersion), or names a code page it does not hold
-// (kUnknownCodePage). Reads the block only, never what follows.
-bool ReadCodePageBlock(std::string_view afterCells, std::optional<CodePageBlock>* block,
-                       Error* error);
+// Reads the block of file, a dictionary's bytes whose header holds a nonzero cell count and
+// which holds every cell it counts. Returns true with *block empty when the file has no
+// block. Returns false with the reason when the block is missing, cut short, garbled or
+// damaged (kBadCodePageBlock, "bad code-page block: ..."), disagrees with the header
+// (kDamagedHeader, "damaged header: ..."), is of a version this program does not know
+// (kUnknownBlockVersion), or names a code page it does not hold (kUnknownCodePage). Reads the
+// header, cell 0, the block and the file's last bytes; no other cell.
+bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* block, Error* error);
 
-// Appends to image (a dictionary's header and cells, as 32-bit words) the block that names
-// codePage, records checksum (the CRC-32 of image), says the language when languageTag is not
-// empty, then moreFields (whole fields, each with its tag and size), and ends with its own
-// check. REQUIRES: languageTag empty or well formed, and then languageName valid.
-void AppendCodePageBlock(const CodePage& codePage, std::uint32_t checksum,
-                         std::string_view languageTag, std::string_view languageName,
-                         std::vector<std::uint32_t>* image,
+// Marks image (a dictionary's header and cells, as 32-bit words) as one with a block and
+// appends the block that names codePage, records the CRC-32 of the marked header and cells,
+// says the language when languageTag is not empty, then moreFields (whole fields, each with
+// its tag and size), copies the header and ends with its own check. REQUIRES: cell 0 free (the packer never uses it), languageTag empty or well formed,
+// and then languageName valid.
+void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
+                         std::string_view languageName, std::vector<std::uint32_t>* image,
                          std::span<const std::uint32_t> moreFields = {});
 
 }  // namespace velk

@@ -113,10 +113,8 @@ Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size, Error* error) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   if (!CheckDictionaryImage(bytes, size, error)) return std::nullopt;
-  const std::size_t cellsEnd = kHeaderBytes + std::size_t{WordAt(bytes + 4)} * sizeof(Cell);
   std::optional<CodePageBlock> block;
-  if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes) + cellsEnd, size - cellsEnd}, &block,
-                         error)) {
+  if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes), size}, &block, error)) {
     return std::nullopt;
   }
   CompoundRules compounds;
@@ -164,6 +162,10 @@ std::optional<Dictionary> Dictionary::Open(const std::string& path, Error* error
 bool Dictionary::Unchanged(Error* error) const {
   if (!state_ || !MappedFileChanged(state_->file)) return true;
   return Fail(ErrorCode::kChangedOnDisk, "changed on disk since it was loaded", error);
+}
+
+bool Dictionary::StillAt(const std::string& path) const {
+  return Unchanged(nullptr) && !(state_ && MappedFileReplaced(state_->file, path.c_str()));
 }
 
 const CodePage& Dictionary::codePage() const {

@@ -11,10 +11,9 @@
 #include "cli_support/interrupt.h"
 #include "cli_support/line_reader.h"
 #include "cli_support/usage.h"
+#include "cli_support/watched_dictionary.h"
 #include "textcheck/ispell_session.h"
 #include "textcheck/personal_list.h"
-#include "velk/corrections.h"
-#include "velk/offered_corrections.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (options.Has(kIspellDictOption)) {
     dictionaryOptions.values[kDictOption.key()] = options.Value(kIspellDictOption);
   }
-  const auto chosen = OpenChosenDictionary(dictionaryOptions);
+  auto chosen = OpenChosenDictionary(dictionaryOptions);
   if (!chosen) return kExitTrouble;
   const std::string personalPath = options.Has(kPersonalOption)
                                        ? options.Value(kPersonalOption)
@@ -111,19 +110,19 @@ int Run(const std::vector<std::string>& args, Output& out) {
     std::error_code ec;
     fs::create_directories(fs::path(personalPath).parent_path(), ec);
   }
-  const Speller speller(chosen->dictionary, velk::CaseMode::kProseCase, personal);
   const InterruptStop interrupt;
-  Corrections corrections(chosen->dictionary, velk::kDefaultCorrectionCount, interrupt.token());
-  IspellSession session(speller, personal, personalPath, corrections, out);
+  WatchedDictionary dictionary(std::move(*chosen));
+  IspellSession session(dictionary, personal, personalPath, interrupt.token(), out);
   LineReader input = LineReader::Open("-");
   if (pipe) {
     session.Pipe(input);
   } else {
     session.List(input);
   }
+  if (session.lost()) return kExitTrouble;
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
+  return kExitFound;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace velk {
@@ -14,5 +15,23 @@ const char* WhyNotARegularFile(mode_t mode);
 // Whether path names a regular file or nothing at all; else false with the reason. Follows
 // symbolic links. Never opens the file, so a FIFO or a device there cannot make it wait.
 bool RegularFileOrNothing(const std::string& path, std::string* reason);
+
+// Which regular file a path (following symbolic links) or a descriptor stands for: two names
+// with the same identity are one file, hard links included.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the regular file at path; nothing when there is none.
+std::optional<FileIdentity> RegularFileAt(const std::string& path);
+
+// The identity of the regular file open on fd; nothing when fd is no regular file.
+std::optional<FileIdentity> RegularFileOn(int fd);
+
+// Whether descriptors a and b are open on one file, pipe or terminal: standard error merged
+// into standard output, as Emacs starts its spell checker.
+bool SameOpenFile(int a, int b);
 
 }  // namespace velk

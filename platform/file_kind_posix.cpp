@@ -25,4 +25,29 @@ bool RegularFileOrNothing(const std::string& path, std::string* reason) {
   return why == nullptr;
 }
 
+namespace {
+
+std::optional<FileIdentity> IdentityOf(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> RegularFileAt(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? IdentityOf(st) : std::nullopt;
+}
+
+std::optional<FileIdentity> RegularFileOn(int fd) {
+  struct stat st;
+  return ::fstat(fd, &st) == 0 ? IdentityOf(st) : std::nullopt;
+}
+
+bool SameOpenFile(int a, int b) {
+  struct stat first, second;
+  return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 }  // namespace velk

@@ -28,6 +28,10 @@ bool MapFileReadOnly(const char* path, MappedFile* file, std::string* error);
 // A file replaced by rename is not changed: the mapping still holds the old one whole.
 bool MappedFileChanged(const MappedFile& file);
 
+// True when path no longer names the mapped file: another file was renamed over it, or it was
+// removed. One stat and one fstat.
+bool MappedFileReplaced(const MappedFile& file, const char* path);
+
 // Releases a mapping made by MapFileReadOnly; does nothing for an empty MappedFile.
 // Leaves *file empty, so a second call releases nothing.
 void UnmapFile(MappedFile* file);

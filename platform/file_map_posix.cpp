@@ -83,6 +83,13 @@ bool MappedFileChanged(const MappedFile& file) {
   return static_cast<std::size_t>(st.st_size) != file.size || ModifiedNs(st) != file.modifiedNs;
 }
 
+bool MappedFileReplaced(const MappedFile& file, const char* path) {
+  if (file.data == nullptr) return false;
+  struct stat mapped, named;
+  if (::fstat(file.descriptor, &mapped) != 0 || ::stat(path, &named) != 0) return true;
+  return mapped.st_dev != named.st_dev || mapped.st_ino != named.st_ino;
+}
+
 void UnmapFile(MappedFile* file) {
   if (file->data != nullptr) {
     UnguardMapping(file->data);

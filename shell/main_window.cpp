@@ -449,8 +449,32 @@ void MainWindow::chooseResult(const QString& word) {
   }
 }
 
+void MainWindow::reloadIfChanged() {
+  const std::string path = QFile::encodeName(settings_.dictionaryPath).toStdString();
+  if (busy_ || !dictionary_ || dictionary_->StillAt(path)) return;
+  QString reason;
+  std::optional<Dictionary> reopened = OpenDictionaryFile(settings_.dictionaryPath, &reason);
+  if (reopened && !reopened->StillAt(path)) {
+    reopened.reset();
+    reason = tr("it is still being written");
+  }
+  dictionary_ = std::move(reopened);
+  ceilings_ = dictionary_ ? std::make_shared<ListCeilingCache>() : nullptr;
+  if (dictionary_) {
+    tellInStatusLine(tr("The dictionary file changed on disk and was loaded again: %1")
+                         .arg(settings_.dictionaryPath));
+    showDictionary();
+    return;
+  }
+  const QString why = settings_.dictionaryPath + QStringLiteral(": ") + reason;
+  form_->dictionaryLabel()->setText(NoDictionary(), why);
+  form_->languageLabel()->clear();
+  tellInStatusLine(tr("The dictionary file changed on disk and no longer opens (%1)").arg(why));
+}
+
 void MainWindow::updateExistenceMark() {
   const QString text = form_->wordBox()->text();
+  if (!text.isEmpty()) reloadIfChanged();
   if (!dictionary_ || text.isEmpty()) return form_->setExistence(std::nullopt);
   form_->setExistence(WordExists(*dictionary_, readWord(), caseMode()));
 }

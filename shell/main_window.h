@@ -119,7 +119,11 @@ class MainWindow : public QMainWindow {
   void updateRecentMenu();
   void updateDictionariesMenu();
   void showDictionary();
+  // The mark answers as the word is typed, for as long as the window is open: it first
+  // opens the dictionary anew when its file changed or was replaced (unless a search reads
+  // it), and the status line says so, or says that the file no longer opens.
   void updateExistenceMark();
+  void reloadIfChanged();
   void updateCaseLabel();
   // The word box's word in the answer line, whether it exists and which of its characters
   // the code page lacks.

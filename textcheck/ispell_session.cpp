@@ -2,9 +2,14 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "cli_support/cli_support.h"
 #include "cli_support/interrupt.h"
+#include "platform/file_kind.h"
+#include "velk/corrections.h"
 #include "velk/version.h"
 
 namespace velk::cli {
@@ -33,14 +38,48 @@ std::string IspellBanner() {
          kVersionString + ")";
 }
 
-IspellSession::IspellSession(const Speller& speller, PersonalWords& personal,
-                             std::string personalPath, Corrections& corrections, Output& out)
-    : speller_(speller),
+IspellSession::IspellSession(WatchedDictionary& dictionary, PersonalWords& personal,
+                             std::string personalPath, std::stop_token stop, Output& out)
+    : dictionary_(dictionary),
       personal_(personal),
       personalPath_(std::move(personalPath)),
-      corrections_(corrections),
+      stop_(std::move(stop)),
       out_(out),
-      words_(true) {}
+      words_(true) {
+  Attach();
+}
+
+void IspellSession::Attach() {
+  const Dictionary& dictionary = dictionary_.dictionary();
+  personal_.UseCodePage(dictionary.codePage());
+  speller_.emplace(dictionary, CaseMode::kProseCase, personal_);
+  corrections_.emplace(dictionary, kDefaultCorrectionCount, stop_);
+}
+
+bool IspellSession::Current() {
+  Error error;
+  switch (dictionary_.Check(&error)) {
+    case WatchedDictionary::State::kSame:
+      return true;
+    case WatchedDictionary::State::kReloaded:
+      Attach();
+      // A client that reads standard error with the answers (Emacs does) would take the
+      // line for an answer: it is said only where it stands apart.
+      if (!SameOpenFile(STDOUT_FILENO, STDERR_FILENO)) {
+        std::fprintf(stderr, "# dictionary reloaded: %s\n", dictionary_.path().c_str());
+      }
+      return true;
+    case WatchedDictionary::State::kLost:
+      break;
+  }
+  Lose(error.message);
+  return false;
+}
+
+void IspellSession::Lose(const std::string& why) {
+  Trouble(dictionary_.path() + ": changed, and no longer opens: " + why);
+  lost_ = true;
+}
 
 void IspellSession::Pipe(LineReader& input) {
   out_.Append(IspellBanner());
@@ -48,7 +87,7 @@ void IspellSession::Pipe(LineReader& input) {
   out_.Flush();
   std::string_view piece;
   bool startsLine = false, checking = false;
-  while (!InterruptStop::Interrupted() && out_.error() == 0 &&
+  while (!InterruptStop::Interrupted() && out_.error() == 0 && !lost_ &&
          input.NextPiece(&piece, &startsLine)) {
     if (startsLine) {
       words_.StartLine();
@@ -64,6 +103,7 @@ void IspellSession::Pipe(LineReader& input) {
       continue;
     }
     Answer(piece, false);
+    if (lost_) break;
     if (input.lineGoesOn()) continue;
     out_.EndLine();  // the blank line that ends the answer
     // The client waits for the answer before it sends more, unless it has sent more already.
@@ -75,7 +115,7 @@ void IspellSession::Pipe(LineReader& input) {
 void IspellSession::List(LineReader& input) {
   std::string_view piece;
   bool startsLine = false;
-  while (!InterruptStop::Interrupted() && out_.error() == 0 &&
+  while (!InterruptStop::Interrupted() && out_.error() == 0 && !lost_ &&
          input.NextPiece(&piece, &startsLine)) {
     if (startsLine) words_.StartLine();
     Answer(piece, true);
@@ -117,34 +157,41 @@ bool IspellSession::Command(std::string_view line) {
 
 void IspellSession::Answer(std::string_view piece, bool list) {
   words_.Split(piece, &found_);
+  // Composed until it comes from a dictionary that did not change meanwhile.
+  for (int round = 1;; ++round) {
+    if (!Current()) return;
+    answer_.clear();
+    Compose(list);
+    if (dictionary_.Unchanged()) break;
+    if (round == kMaxRounds) return Lose("the file keeps changing");
+  }
+  out_.Append(answer_);
+}
+
+void IspellSession::Compose(bool list) {
   for (const TextWord& word : found_) {
-    speller_.UnknownParts(word, &unknown_);
+    speller_->UnknownParts(word, &unknown_);
     if (unknown_.empty()) {
-      if (!list && !terse_) {
-        out_.Append("*");
-        out_.EndLine();
-      }
+      if (!list && !terse_) answer_ += "*\n";
       continue;
     }
     for (const TextWord& part : unknown_) {
       if (list) {
-        out_.Append(part.text);
-        out_.EndLine();
+        answer_.append(part.text) += '\n';
         continue;
       }
-      const std::vector<std::string>& offered = corrections_.For(part.text);
+      const std::vector<std::string>& offered = corrections_->For(part.text);
       const std::string place = std::to_string(part.offset);
       if (offered.empty()) {
-        out_.Append("# " + std::string(part.text) + " " + place);
+        answer_.append("# ").append(part.text).append(" ").append(place);
       } else {
-        out_.Append("& " + std::string(part.text) + " " + std::to_string(offered.size()) + " " +
-                    place + ":");
+        answer_.append("& ").append(part.text).append(" ");
+        answer_.append(std::to_string(offered.size())).append(" ").append(place).append(":");
         for (std::size_t i = 0; i < offered.size(); ++i) {
-          out_.Append(i == 0 ? " " : ", ");
-          out_.Append(offered[i]);
+          answer_.append(i == 0 ? " " : ", ").append(offered[i]);
         }
       }
-      out_.EndLine();
+      answer_ += '\n';
     }
   }
 }

@@ -3,11 +3,14 @@
 // character manage the session instead.
 #pragma once
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "cli_support/line_reader.h"
 #include "cli_support/output.h"
+#include "cli_support/watched_dictionary.h"
 #include "velk/offered_corrections.h"
 #include "velk/spelling.h"
 #include "velk/text_words.h"
@@ -19,26 +22,46 @@ std::string IspellBanner();
 
 class IspellSession {
  public:
-  // personalPath: where '#' saves the personal list.
-  IspellSession(const Speller& speller, PersonalWords& personal, std::string personalPath,
-                Corrections& corrections, Output& out);
+  // personalPath: where '#' saves the personal list; stop ends a search for corrections.
+  IspellSession(WatchedDictionary& dictionary, PersonalWords& personal, std::string personalPath,
+                std::stop_token stop, Output& out);
 
   // Answers each line of input (-a), flushing after each answer.
   void Pipe(LineReader& input);
   // Lists the unknown words of input, one per line, each time they occur (-l).
   void List(LineReader& input);
 
+  // Whether the session stopped because its dictionary changed and no longer opens (said
+  // on standard error).
+  bool lost() const { return lost_; }
+
  private:
   // Handles a command line; false when the line is text to check.
   bool Command(std::string_view line);
-  // The answers for the words of one piece of text.
+  // The answers for the words of one piece of text, from the dictionary as it is now.
   void Answer(std::string_view piece, bool list);
+  // The answers for found_, into answer_.
+  void Compose(bool list);
+  // Before an answer: opens the dictionary anew when its file changed; false when it no
+  // longer opens.
+  bool Current();
+  // The speller and corrections of the dictionary as it is now.
+  void Attach();
+  // Ends the session: its dictionary changed and cannot be read (why), which it says.
+  void Lose(const std::string& why);
 
-  const Speller& speller_;
+  // How many times an answer is composed again while its dictionary keeps changing.
+  static constexpr int kMaxRounds = 20;
+
+  WatchedDictionary& dictionary_;
   PersonalWords& personal_;
   std::string personalPath_;
-  Corrections& corrections_;
+  std::stop_token stop_;
+  std::optional<Speller> speller_;
+  std::optional<Corrections> corrections_;
   Output& out_;
+  bool lost_ = false;
+  std::string answer_;  // the answer being composed
   TextWords words_;
   bool terse_ = false;
   std::string escaped_;  // a line after '^', with the '^' as a blank

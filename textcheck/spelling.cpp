@@ -83,7 +83,7 @@ void PersonalWords::Rebuild() const {
   for (const auto* list : {&saved_, &session_}) {
     for (const std::string& word : *list) {
       bool lossless = true;
-      std::string bytes = page_.FromUtf8(word, &lossless);
+      std::string bytes = page_->FromUtf8(word, &lossless);
       if (!lossless || bytes.size() > static_cast<std::size_t>(kMaxWordBytes) ||
           bytes.find('\0') != std::string::npos) {
         outsidePage_.insert(word);
@@ -97,7 +97,7 @@ void PersonalWords::Rebuild() const {
   if (words.empty()) return;
   BuildStats stats;
   Error error;
-  if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, page_)) return;
+  if (!BuildDictionaryImage(std::move(words), &image_, &stats, &error, *page_)) return;
   if (auto built = Dictionary::Attach(image_.data(), image_.size() * sizeof image_[0], &error)) {
     dictionary_ = std::move(*built);
   }
@@ -107,7 +107,7 @@ bool PersonalWords::Holds(std::string_view utf8, CaseMode rule) const {
   if (saved_.empty() && session_.empty()) return false;
   if (stale_) Rebuild();
   if (outsidePage_.count(std::string(utf8)) != 0) return true;
-  return WordExists(dictionary_, page_.FromUtf8(utf8), rule);
+  return WordExists(dictionary_, page_->FromUtf8(utf8), rule);
 }
 
 Speller::Speller(const Dictionary& dictionary, CaseMode rule, const PersonalWords& personal)

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "builder/hunspell/letter_cleanup.h"
+#include "builder/hunspell/shown_text.h"
 #include "platform/text_conversion.h"
 #include "velk/code_page.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 // 'text', for messages.
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '\'');
-  return quoted.append(text).append(1, '\'');
+  return quoted.append(Shown(text)).append(1, '\'');
 }
 
 bool ParseNumber(std::string_view text, std::uint32_t* value) {
@@ -48,7 +49,7 @@ bool ParseFlagList(std::string_view text, FlagSyntax syntax, std::vector<Flag>* 
       return true;
     case FlagSyntax::kLong:
       if (text.size() % 2 != 0) {
-        *error = "long flags come in pairs of characters: '" + std::string(text) + "'";
+        *error = "long flags come in pairs of characters: " + Quoted(text);
         return false;
       }
       for (std::size_t i = 0; i < text.size(); i += 2) {
@@ -61,7 +62,7 @@ bool ParseFlagList(std::string_view text, FlagSyntax syntax, std::vector<Flag>* 
         const std::size_t comma = text.find(',');
         Flag flag = 0;
         if (!ParseNumber(text.substr(0, comma), &flag)) {
-          *error = "a number flag is not a number: '" + std::string(text.substr(0, comma)) + "'";
+          *error = "a number flag is not a number: " + Quoted(text.substr(0, comma));
           return false;
         }
         flags->push_back(flag);
@@ -182,7 +183,7 @@ bool ParseEntry(const AffixRules& rules, const std::vector<std::string_view>& f,
     return false;
   }
   if (!AffixCondition::Parse(condition, &entry->condition)) {
-    *error = "the condition " + std::string(f[4]) + " has an unclosed [";
+    *error = "the condition " + Shown(f[4]) + " has an unclosed [";
     return false;
   }
   return rules.ParseFlags(continuation, &entry->continuation, error);
@@ -334,7 +335,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
 
     if (key == "SET" && f.size() >= 2) {
       auto decoder = TextDecoder::ForEncoding(std::string(f[1]));
-      if (!decoder) return fail("the encoding " + std::string(f[1]) + " is unknown");
+      if (!decoder) return fail("the encoding " + Shown(f[1]) + " is unknown");
       rules->encoding = f[1];
       rules->decoder = *decoder;
     } else if (key == "FLAG" && f.size() >= 2) {
@@ -345,7 +346,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       } else if (SameLetters(f[1], "UTF-8")) {
         rules->flagSyntax = FlagSyntax::kUtf8;
       } else {
-        return fail("unknown flag syntax " + std::string(f[1]));
+        return fail("unknown flag syntax " + Shown(f[1]));
       }
     } else if (key == "AF" && f.size() >= 2) {
       std::uint32_t count = 0;

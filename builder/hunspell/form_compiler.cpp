@@ -16,6 +16,7 @@
 #include "builder/code_page_choice.h"
 #include "builder/hunspell/check_rules_field.h"
 #include "builder/hunspell/form_estimate.h"
+#include "builder/hunspell/shown_text.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
 
@@ -76,7 +77,7 @@ class Survey : public FormSink {
   const CodePage* Choose(const CompileOptions& options, std::size_t* skipped,
                          std::string* error) const {
     if (!tooLong_.empty() && !options.skipInvalid) {
-      *error = "the form " + Utf8(tooLong_) + " is longer than 255 letters";
+      *error = "the form " + Shown(tooLong_) + " is longer than 255 letters";
       return nullptr;
     }
     std::size_t chosen = pages_.size();
@@ -117,12 +118,12 @@ class Survey : public FormSink {
       for (std::size_t p = 0; p < pages_.size(); ++p) {
         if (letterNotHeld_[p] == 0) continue;
         *error += "; " + std::string(pages_[p].name()) + " lacks " + Describe(letterNotHeld_[p]) +
-                  " of " + Utf8(firstNotHeld_[p]);
+                  " of " + Shown(firstNotHeld_[p]);
       }
       return nullptr;
     }
     if (!firstNotHeld_[chosen].empty() && !options.skipInvalid) {
-      *error = "the form " + Utf8(firstNotHeld_[chosen]) + " holds " +
+      *error = "the form " + Shown(firstNotHeld_[chosen]) + " holds " +
                Describe(letterNotHeld_[chosen]) + ", which is not in the code page " +
                std::string(pages_[chosen].name());
       return nullptr;

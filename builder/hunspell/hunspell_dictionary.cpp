@@ -95,6 +95,10 @@ void HunspellDictionary::ReadStem(std::string_view line, const std::string& dicN
       line.starts_with('\t')) {
     return;
   }
+  if (line.find('\0') != std::string_view::npos) {
+    skipped_.Add(dicName, lineNumber, "holds a NUL byte");
+    return;
+  }
   std::string word, reason;
   std::string_view flags;
   SplitWordAndFlags(line.substr(0, MorphologyStart(line)), &word, &flags);

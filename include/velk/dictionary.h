@@ -49,7 +49,8 @@ class Dictionary {
   // kTruncated (the file is shorter than its header says), or an error of the code-page
   // block (kBadCodePageBlock "bad code-page block: cut short: ...", "bad code-page block: its
   // bytes do not match its own check (the file is damaged)"; kUnknownBlockVersion;
-  // kUnknownCodePage).
+  // kUnknownCodePage), or kDamagedHeader ("damaged header: ...") when the file's first bytes
+  // disagree with the block.
   static std::optional<Dictionary> Open(const std::string& path, Error* error);
 
   // Views the image at data without copying it. REQUIRES: data 4-byte aligned and alive,
@@ -62,6 +63,12 @@ class Dictionary {
   // to it or cut it short since. Its words may then be wrong, but queries still end and stay
   // in bounds. Check after a query to know whether to trust it.
   bool Unchanged(Error* error) const;
+
+  // True while path (the one it was opened from) still names the file it was opened from, as
+  // it was opened: Unchanged, and not replaced by another file (a rename over it, as
+  // velk-cli build does) nor removed. A program that runs for hours checks this before each
+  // answer and opens the file anew when it is false. Three system calls, no read.
+  bool StillAt(const std::string& path) const;
 
   // The code page of the dictionary's words: the one its file's code-page block names, or
   // Windows-1252 for a file without one.

@@ -20,6 +20,7 @@ enum class ErrorCode {
   kTooLarge,             // the words do not fit the file format
   kChangedOnDisk,        // the file was written or cut short since it was opened
   kNoSuchDictionary,     // no installed dictionary has that name or language
+  kDamagedHeader,        // the header disagrees with the code-page block
 };
 
 // What went wrong: code for a program, message for a person (it names the value at fault

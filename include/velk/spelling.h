@@ -19,7 +19,13 @@ namespace velk::cli {
 // a word with a character the code page lacks matches only as written.
 class PersonalWords {
  public:
-  explicit PersonalWords(const CodePage& page) : page_(page) {}
+  explicit PersonalWords(const CodePage& page) : page_(&page) {}
+
+  // Holds the words in page from now on, for a dictionary that was opened anew.
+  void UseCodePage(const CodePage& page) {
+    page_ = &page;
+    stale_ = true;
+  }
 
   // Adds the words of the list at path (UTF-8, one per line); false with the reason in
   // *error. A missing file is an empty list when missingIsEmpty.
@@ -35,7 +41,7 @@ class PersonalWords {
  private:
   void Rebuild() const;
 
-  const CodePage& page_;
+  const CodePage* page_;
   std::set<std::string> saved_;    // UTF-8, as added
   std::set<std::string> session_;  // UTF-8, as added
   // Built from both on the first look-up after a change.

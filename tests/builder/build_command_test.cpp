@@ -160,6 +160,21 @@ TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
   const std::string out = Path("out.bin");
   const std::string old = test::ImageBytes(test::ImageOfWords({"old"}));
   const std::string list = dir_.Write("list.txt", "fine\n\nna\xC3\xAFve\nbad\xE9\n").string();
+  // Hunspell dictionaries that give no form: no stem, every letter ignored, every form one
+  // that input conversion changes.
+  fs::create_directory(dir_.path() / "hun");
+  auto hunspell = [&](const std::string& name, const std::string& aff, const std::string& dic) {
+    dir_.Write("hun/" + name + ".aff", aff);
+    return dir_.Write("hun/" + name + ".dic", dic).string();
+  };
+  const std::string none = hunspell("none", "SET UTF-8\n", "0\n");
+  const std::string ignored = hunspell("ignored", "SET UTF-8\nIGNORE abc\n", "2\nabc\ncab\n");
+  const std::string circular =
+      hunspell("circular", "SET UTF-8\nICONV 2\nICONV a b\nICONV b a\n", "2\nab\nba\n");
+  auto noForm = [&](const std::string& dic, int stems) {
+    return "velk-cli: " + dic + ": " + std::to_string(stems) +
+           " stems gave 0 forms\nvelk-cli: " + out + ": no word to write; nothing written\n";
+  };
   const struct {
     Words args;
     std::string in;
@@ -183,6 +198,17 @@ TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
        "",
        "velk-cli: " + Path("missing.txt") + ": cannot open: No such file or directory\n"},
       {{dir_.path().string()}, "", "velk-cli: " + dir_.path().string() + ": Is a directory\n"},
+      // A build of no word never replaces a dictionary with an empty one.
+      {{}, "", "velk-cli: " + out + ": no word to write; nothing written\n"},
+      {{"-"}, "\n\r\n\n", "velk-cli: " + out + ": no word to write; nothing written\n"},
+      {{"--hunspell", none}, "", noForm(none, 0)},
+      {{"--hunspell", ignored}, "", noForm(ignored, 0)},
+      {{"--hunspell", circular}, "", noForm(circular, 2)},
+      // Errors stay short: a form too long for a dictionary is cut in the message.
+      {{"--hunspell", hunspell("long", "SET UTF-8\n", "1\n" + std::string(10'000'000, 'a') + "\n")},
+       "",
+       "velk-cli: " + Path("hun/long.dic") + ": the form " + std::string(40, 'a') +
+           "... (10000000 characters) is longer than 255 letters\n"},
   };
   for (const auto& c : cases) {
     dir_.Write("out.bin", old);
@@ -190,10 +216,54 @@ TEST_F(BuildCommandTest, FailedBuildKeepsTheOldFileAndLeavesNothingBehind) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const auto r = RunCli(args, c.in);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.err.substr(0, 1000), c.err.substr(0, 1000));
     EXPECT_EQ(test::FileContents(out), old);
-    EXPECT_EQ(test::EntryNames(dir_.path()), (Words{"list.txt", "out.bin"}));
+    EXPECT_EQ(test::EntryNames(dir_.path()), (Words{"hun", "list.txt", "out.bin"}));
   }
+}
+
+// The output is none of the inputs: the same file by its name, through a link, as a hard link,
+// as standard input, as a hunspell dictionary's .dic or .aff. The input stays as it was.
+TEST_F(BuildCommandTest, AnOutputThatIsAnInputIsRefused) {
+  const std::string words = dir_.Write("words.txt", "ant\nbee\n").string();
+  fs::create_symlink("words.txt", dir_.path() / "link.txt");
+  fs::create_hard_link(words, dir_.path() / "hard.txt");
+  const std::string dic = dir_.Write("t.dic", "1\nant/S\n").string();
+  const std::string aff = dir_.Write("t.aff", "SET UTF-8\nSFX S Y 1\nSFX S 0 s .\n").string();
+  const std::string other = dir_.Write("other.aff", "SET UTF-8\n").string();
+  auto refused = [](const std::string& out, const std::string& input) {
+    return "velk-cli: " + out + ": it is also an input (" + input +
+           "); write the dictionary to another file\n";
+  };
+  const std::string cli = VELK_CLI_PATH;
+  const struct {
+    Words argv;
+    std::string err;
+  } cases[] = {
+      {{cli, "build", "-o", words, words}, refused(words, words)},
+      {{cli, "build", "-o", Path("link.txt"), words}, refused(Path("link.txt"), words)},
+      {{cli, "build", "-o", words, Path("link.txt")}, refused(words, Path("link.txt"))},
+      {{cli, "build", "-o", Path("hard.txt"), Path("other.aff"), words},
+       refused(Path("hard.txt"), words)},
+      {{"/bin/sh", "-c", "exec \"$0\" build -o \"$1\" < \"$1\"", cli, words},
+       refused(words, "standard input")},
+      {{"/bin/sh", "-c", "exec \"$0\" build -o - \"$1\" >> \"$1\"", cli, words},
+       refused("(standard output)", words)},
+      {{cli, "build", "--hunspell", dic, "-o", dic}, refused(dic, dic)},
+      {{cli, "build", "--hunspell", dic, "-o", aff}, refused(aff, aff)},
+      {{cli, "build", "--hunspell", dic, "--aff", other, "-o", other}, refused(other, other)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argv.back());
+    const auto r = test::RunProcess(c.argv);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(test::FileContents(words), "ant\nbee\n");
+    EXPECT_EQ(test::FileContents(dic), "1\nant/S\n");
+    EXPECT_EQ(test::FileContents(other), "SET UTF-8\n");
+  }
+  EXPECT_EQ(test::EntryNames(dir_.path()),
+            (Words{"hard.txt", "link.txt", "other.aff", "t.aff", "t.dic", "words.txt"}));
 }
 
 TEST_F(BuildCommandTest, TargetThatCannotBeWrittenIsAnError) {

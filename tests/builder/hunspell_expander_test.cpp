@@ -160,6 +160,9 @@ TEST(HunspellLoader, UnknownEncodingOrFlagSyntaxRefusesTheFiles) {
   } cases[] = {
       {"SET KLINGON-8\n", "t.aff:1: the encoding KLINGON-8 is unknown"},
       {"SET UTF-8\nFLAG wide\n", "t.aff:2: unknown flag syntax wide"},
+      // A long value is cut in the message.
+      {"SET " + std::string(100, 'X') + "\n",
+       "t.aff:1: the encoding " + std::string(40, 'X') + "... (100 characters) is unknown"},
   };
   for (const auto& c : cases) {
     HunspellDictionary dictionary;
@@ -245,6 +248,12 @@ TEST(HunspellLoader, BadLinesAreSkippedWithTheirLineAndReason) {
        {"t.aff:4: a number flag is not a number: 'x'"},
        "tree trees"},
       {"SET UTF-8\n", "2\nw\xFFrd\nword\n", {"t.dic:2: not text of the encoding UTF-8"}, "word"},
+      {"SET UTF-8\n", std::string("2\nw\0rd\nword\n", 12), {"t.dic:2: holds a NUL byte"}, "word"},
+      {"SET UTF-8\nFLAG long\n",
+       "2\nword/" + std::string(10001, 'A') + "\nother\n",
+       {"t.dic:2: long flags come in pairs of characters: '" + std::string(40, 'A') +
+        "... (10001 characters)'"},
+       "other"},
       {"SET ISO8859-1\nFLAG num\n",
        "2\nA/S\nAS\n",
        {"t.dic:2: a number flag is not a number: 'S'"},
@@ -473,7 +482,8 @@ TEST(HunspellCompiler, RunsLeaveNoFileAndLongFormsAreRefusedOrSkipped) {
   std::vector<std::uint32_t> image;
   hunspell::CompileResult result;
   EXPECT_FALSE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error));
-  EXPECT_EQ(error, "the form " + longStem + "bbbbbb is longer than 255 letters");
+  EXPECT_EQ(error, "the form " + longStem.substr(0, 40) +
+                       "... (256 characters) is longer than 255 letters");
   options.skipInvalid = true;
   options.skipLimit = 1;
   EXPECT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;

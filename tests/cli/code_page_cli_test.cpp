@@ -261,7 +261,7 @@ TEST_F(CodePageCliTest, AFileWithABadBlockIsRefusedWithTheReason) {
     const auto r = Run(args);
     EXPECT_EQ(r.exitCode, 2) << args[0];
     EXPECT_NE(r.err.find(cut), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("bad code-page block: cut short: 40 of its 44 bytes"), std::string::npos)
+    EXPECT_NE(r.err.find("bad code-page block: cut short: 56 of its 60 bytes"), std::string::npos)
         << r.err;
   }
 }

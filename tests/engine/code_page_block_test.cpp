@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <random>
 
 #include "builder/dictionary_builder.h"
 #include "builder/image_checksum.h"
@@ -73,12 +74,55 @@ std::string WithField(std::string bytes, const std::string& field) {
   return bytes;
 }
 
+// The file of bytes as written before files marked their block and copied their header into
+// it: cell 0 free, no "HEAD" field, the checksums made anew.
+std::string WithoutTheMarker(std::string bytes) {
+  const std::size_t block = BlockStart(bytes);
+  SetWord(bytes, 12, 0);
+  const std::size_t head = bytes.size() - 12 - 16;
+  EXPECT_EQ(Word(bytes, head), kHeaderFieldTag);
+  bytes.erase(head, 16);
+  SetWord(bytes, block + 8, static_cast<std::uint32_t>(bytes.size() - block));
+  SetWord(
+      bytes, block + 12,
+      static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), block)));
+  const std::size_t check = bytes.size() - 4;
+  SetWord(bytes, check,
+          static_cast<std::uint32_t>(
+              crc32_z(0, reinterpret_cast<const Bytef*>(&bytes[block]), check - 8 - block)));
+  return bytes;
+}
+
 // Attaches bytes (copied to aligned memory that outlives the dictionary).
 std::optional<Dictionary> AttachBytes(const std::string& bytes, std::vector<std::uint32_t>* storage,
                                       Error* reason) {
   storage->assign(bytes.size() / 4 + 1, 0);
   std::memcpy(storage->data(), bytes.data(), bytes.size());
   return Dictionary::Attach(storage->data(), bytes.size(), reason);
+}
+
+// A file that opening must refuse, and the reason it gives.
+struct RefusedBytes {
+  const char* what;
+  std::string bytes;
+  std::string reason;
+};
+
+// Each file is refused with its reason, and with the code of the kind of fault the reason
+// describes.
+void ExpectRefused(const std::vector<RefusedBytes>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint32_t> storage;
+    Error reason;
+    EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
+    EXPECT_EQ(reason.message, c.reason);
+    EXPECT_EQ(reason.code,
+              c.reason.starts_with("bad code-page block: ")        ? ErrorCode::kBadCodePageBlock
+              : c.reason.starts_with("code-page block of version") ? ErrorCode::kUnknownBlockVersion
+              : c.reason.starts_with("damaged header: ")           ? ErrorCode::kDamagedHeader
+                                                                   : ErrorCode::kUnknownCodePage);
+  }
 }
 
 TEST(CodePageBlock, WindowsOneTwoFiveTwoFilesCarryNoBlock) {
@@ -160,11 +204,7 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
     bytes.replace(block + 16, name.size(), name);
     return bytes;
   };
-  const struct {
-    const char* what;
-    std::string bytes;
-    const char* reason;
-  } cases[] = {
+  ExpectRefused({
       {"one byte of the tag", cells + "W",
        "bad code-page block: cut short: 1 of its first 16 bytes"},
       {"the tag alone", cells + "WQCP", "bad code-page block: cut short: 4 of its first 16 bytes"},
@@ -192,20 +232,7 @@ TEST(CodePageBlock, RefusesBlocksCutShortGarbledOrUnknown) {
        "the code-page block names KOI8-R, a code page this program does not hold"},
       {"a field without the block's check", with(8, 40) + WordBytes({kLanguageFieldTag, 8}),
        "bad code-page block: it holds fields but no check of its own bytes"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::uint32_t> storage;
-    Error reason;
-    EXPECT_FALSE(AttachBytes(c.bytes, &storage, &reason));
-    EXPECT_EQ(reason.message, c.reason);
-    // The code names the kind of fault the message describes.
-    const std::string_view message = c.reason;
-    EXPECT_EQ(reason.code,
-              message.starts_with("bad code-page block: ")        ? ErrorCode::kBadCodePageBlock
-              : message.starts_with("code-page block of version") ? ErrorCode::kUnknownBlockVersion
-                                                                  : ErrorCode::kUnknownCodePage);
-  }
+  });
   // Opening a file says the same.
   test::TempDir dir;
   const std::string path = dir.Write("bad.bin", with(4, 2)).string();
@@ -227,7 +254,9 @@ TEST(CodePageBlock, BytesThatAreNoBlockAndBytesAfterTheBlockAreNotRead) {
       {"trailing text", legacy + "trailing", &CodePage::Windows1252()},
       {"a tag of another case", legacy + "wqcp" + std::string(28, '\0'), &CodePage::Windows1252()},
       {"three bytes that are no tag", legacy + "WQX", &CodePage::Windows1252()},
-      {"bytes after the block", good + "more to come", &Windows1250()},
+      {"bytes after a block from before the marker",
+       WithoutFields(WithoutTheMarker(good)) + "more to come", &Windows1250()},
+      {"a block from before the marker", WithoutTheMarker(good), &Windows1250()},
       {"a name written as an alias",
        [&] {
          std::string bytes = WithoutFields(good);
@@ -299,6 +328,102 @@ TEST(CodePageBlock, CarriesTheLanguageAndChecksItself) {
             << why.message;
       }
     }
+  }
+}
+
+// What a file answers: its code page, its language and every word it holds.
+std::string Answers(const Dictionary& dictionary) {
+  std::string answers =
+      std::string(dictionary.codePage().name()) + " " + std::string(dictionary.languageTag()) + ":";
+  CallbackSink sink([&](std::string_view word, int) { return answers.append(word) += ' ', true; });
+  ForEachWord(dictionary, sink);
+  return answers;
+}
+
+// A file with a block is never taken for one without: a header that counts other cells or
+// names another root, a file cut after its cells, stray bytes after its block.
+TEST(CodePageBlock, AFileWithABlockNeverReadsAsOneWithout) {
+  const std::string good = Bytes(Image({"ab", "abc"}, Windows1250(), {"pl", "Polish"}));
+  const std::string older = WithoutTheMarker(good);
+  const std::uint32_t cells = Word(good, 4);
+  const std::uint32_t root = Word(good, 8);
+  auto with = [](std::string bytes, std::size_t offset, std::uint32_t word) {
+    SetWord(bytes, offset, word);
+    return bytes;
+  };
+  const std::string n = std::to_string(cells);
+  ExpectRefused({
+      {"cut after its cells", good.substr(0, BlockStart(good)),
+       "bad code-page block: missing: cell 0 marks a file with a block, and the 0 bytes after the "
+       "cells hold none"},
+      {"cut one field short", good.substr(0, good.size() - 12),
+       "bad code-page block: cut short: " + std::to_string(good.size() - 12 - BlockStart(good)) +
+           " of its " + std::to_string(good.size() - BlockStart(good)) + " bytes"},
+      {"stray bytes after the block", good + "more", "bad code-page block: 4 stray bytes after it"},
+      {"one cell fewer", with(good, 4, cells - 1),
+       "damaged header: it says " + std::to_string(cells - 1) +
+           " cells, but the code-page block follows " + n},
+      {"one cell more", with(good, 4, cells + 1),
+       "damaged header: it says " + std::to_string(cells + 1) +
+           " cells, but the code-page block follows " + n},
+      {"another root", with(good, 8, root ^ 1),
+       "damaged header: it says root base " + std::to_string(root ^ 1) +
+           ", but the code-page block records " + std::to_string(root)},
+      {"an older file with one cell fewer", with(older, 4, cells - 1),
+       "damaged header: it says " + std::to_string(cells - 1) +
+           " cells, but the code-page block follows " + n},
+  });
+}
+
+// Every damage to the first 16 bytes (header and cell 0) of a file with a block is refused, or
+// leaves its answers exactly as they were: one bit at a time, and many bytes at once.
+TEST(CodePageBlock, DamageToTheHeaderIsRefusedOrHarmless) {
+  std::vector<std::string> words = {
+      "\xB3\xF3"
+      "d\x9F",
+      "\x9F"
+      "d\x9F"
+      "b\xB3o",
+      "zupa", "ab", "abc"};
+  for (int i = 0; i < 200; ++i) words.push_back(std::to_string(i * 7919) + "w");
+  const std::string good = Bytes(Image(words, Windows1250(), {"pl", "Polish"}));
+  std::vector<std::uint32_t> storage;
+  Error reason;
+  const auto undamaged = AttachBytes(good, &storage, &reason);
+  ASSERT_TRUE(undamaged) << reason.message;
+  const std::string expected = Answers(*undamaged);
+  // Files written before the header's copy: their count is checked, their root base cannot be.
+  const std::string older = WithoutTheMarker(good);
+  int refused = 0;
+  auto check = [&](const std::string& bytes, const std::string& what) {
+    Error why;
+    const auto dictionary = AttachBytes(bytes, &storage, &why);
+    if (!dictionary) {
+      EXPECT_NE(why.message, "") << what;
+      ++refused;
+    } else {
+      EXPECT_EQ(Answers(*dictionary), expected) << what;
+    }
+  };
+  for (std::size_t at = 0; at < 16; ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      const std::string what = "byte " + std::to_string(at) + " bit " + std::to_string(bit);
+      std::string damaged = good;
+      damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+      check(damaged, what);
+      if (at >= 8 && at < 12) continue;
+      damaged = older;
+      damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+      check(damaged, "older file, " + what);
+    }
+  }
+  EXPECT_GE(refused, 4 * 8 + 2 * 3 * 8);  // the magic, the count's low three bytes, the root
+  std::mt19937 random(32);
+  for (int round = 0; round < 600; ++round) {
+    std::string damaged = good;
+    const int bytes = 1 + static_cast<int>(random() % 6);
+    for (int i = 0; i < bytes; ++i) damaged[random() % 16] = static_cast<char>(random());
+    check(damaged, "mutation " + std::to_string(round));
   }
 }
 

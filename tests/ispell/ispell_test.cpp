@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "tests/support/folder_contents.h"
+#include "tests/support/running_process.h"
 #include "tests/support/test_support.h"
 
 namespace velk {
@@ -92,6 +95,67 @@ TEST_F(IspellTest, ListPrintsEachUnknownWord) {
   const auto r = Ispell({"-l", "-d", dict_}, "cat dgo zzzq\ndgo well-knwn\n");
   EXPECT_EQ(r.out, "dgo\nzzzq\ndgo\nknwn\n");
   EXPECT_EQ(r.exitCode, 0);  // as ispell -l: flyspell takes any other status for a failure
+}
+
+// An editor's session lasts hours: a dictionary written over in place or replaced by rename is
+// opened anew before the next answer, which comes from the new file alone; one that no longer
+// opens ends the session with exit 2. Each row changes the file, then sends "cat kot".
+TEST_F(IspellTest, AChangedDictionaryIsReloadedBeforeTheNextAnswer) {
+  using namespace std::chrono_literals;
+  const std::string english = dir_.Write("english.txt", "cat\ndog\nthe\n").string();
+  const std::string polish = dir_.Write("polish.txt", "kot\npies\nthe\nlas\n").string();
+  const std::string englishBin = (dir_.path() / "english.bin").string();
+  const std::string polishBin = (dir_.path() / "polish.bin").string();
+  ASSERT_EQ(test::RunCli({"build", "-o", englishBin, english}).exitCode, 0);
+  ASSERT_EQ(test::RunCli({"build", "-o", polishBin, polish}).exitCode, 0);
+  // An in-place rewrite is seen by its size or its time; these differ in size.
+  ASSERT_NE(fs::file_size(englishBin), fs::file_size(polishBin));
+  const std::string mine = (dir_.path() / "mine.bin").string();
+  fs::copy_file(englishBin, mine);
+  const std::string errors = (dir_.path() / "errors.txt").string();
+  test::Coprocess ispell(
+      {"/bin/sh", "-c", "exec \"$0\" -a -d \"$1\" 2>\"$2\"", VELK_ISPELL_PATH, mine, errors}, env_);
+  ASSERT_EQ(ispell.Read(kBanner.size(), 10s), kBanner);
+  const std::string inEnglish = "*\n# kot 4\n\n", inPolish = "# cat 0\n*\n\n";
+  const std::string reloaded = "# dictionary reloaded: " + mine + "\n";
+  auto writeInPlace = [&](const std::string& bytes) {
+    std::ofstream(mine, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc) << bytes;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::string answer;
+  } cases[] = {
+      {"unchanged", [] {}, inEnglish},
+      {"copied over in place", [&] { writeInPlace(test::FileContents(polishBin)); }, inPolish},
+      {"rebuilt by rename",
+       [&] {
+         ASSERT_EQ(test::RunCli({"build", "-o", mine, english}).exitCode, 0);
+       },
+       inEnglish},
+      {"renamed over",
+       [&] {
+         fs::copy_file(polishBin, mine + ".new");
+         fs::rename(mine + ".new", mine);
+       },
+       inPolish},
+  };
+  std::string said;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    ispell.WriteLine("cat kot");
+    EXPECT_EQ(ispell.Read(c.answer.size(), 10s), c.answer);
+    if (std::string_view(c.what) != "unchanged") said += reloaded;
+    EXPECT_EQ(test::FileContents(errors), said);
+  }
+  // A file that no longer opens ends the session, once it has had its time to become whole.
+  writeInPlace("not a dictionary at all\n");
+  ispell.WriteLine("cat kot");
+  EXPECT_EQ(ispell.Read(1, 10s), "");
+  EXPECT_EQ(ispell.Close(10s), 2);
+  EXPECT_EQ(test::FileContents(errors),
+            said + "velk-ispell: " + mine + ": changed, and no longer opens: not a dictionary\n");
 }
 
 TEST_F(IspellTest, OptionsAsClientsPassThem) {

@@ -12,12 +12,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/folder_contents.h"
 #include "tests/support/hand_packed_cells.h"
 #include "tests/support/running_process.h"
 #include "tests/support/test_support.h"
@@ -123,11 +125,52 @@ TEST_F(ChangedFileTest, RewrittenInPlaceOrGrownIsReported) {
 
 TEST_F(ChangedFileTest, ReplacedByRenameKeepsTheLoadedFileWhole) {
   const auto other = dir_.Write("other.bin", test::ImageBytes(test::ImageOfWords({"other"})));
+  EXPECT_TRUE(dictionary_.StillAt(path_));
   std::filesystem::rename(other, path_);
   Error reason;
   EXPECT_TRUE(dictionary_.Unchanged(&reason));
   for (const std::string& word : words_) ASSERT_TRUE(Exists(word)) << word;
   EXPECT_FALSE(Exists("other"));
+  // A reader that runs for hours learns that its path names another file now.
+  EXPECT_FALSE(dictionary_.StillAt(path_));
+}
+
+// What a long-running reader asks before each answer: whether its path still names the file
+// it opened, as it opened it. Each change below makes the answer no.
+TEST_F(ChangedFileTest, StillAtSaysWhenThePathNamesAnotherFileOrAChangedOne) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> change;
+  } cases[] = {
+      {"cut short", [](const std::string& path) { std::filesystem::resize_file(path, 4096); }},
+      {"grown",
+       [](const std::string& path) {
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) + 4);
+       }},
+      {"renamed over",
+       [this](const std::string& path) {
+         std::filesystem::rename(dir_.Write("new.bin", test::FileContents(path)), path);
+       }},
+      {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"a link put in its place",
+       [this](const std::string& path) {
+         const std::string target = dir_.Write("target.bin", test::FileContents(path)).string();
+         std::filesystem::remove(path);
+         std::filesystem::create_symlink(target, path);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path =
+        dir_.Write(std::string(c.what) + ".bin", test::FileContents(path_)).string();
+    const Dictionary dictionary = test::OpenFile(path);
+    EXPECT_TRUE(dictionary.StillAt(path));
+    c.change(path);
+    EXPECT_FALSE(dictionary.StillAt(path));
+  }
+  // A dictionary in memory has no file to change.
+  const auto image = test::ImageOfWords({"word"});
+  EXPECT_TRUE(test::AttachImage(image).StillAt("/no/such/file"));
 }
 
 // A status that a process which carried on as if nothing had happened would not have.

@@ -200,10 +200,13 @@ TEST(OddFile, RandomCellsLookupsAndCloseSpellingsEnd) {
   }
 }
 
-// Starts velk-cli on a search without end, lets it work, and sends SIGINT.
+// Starts velk-cli on a search without end, lets it work, and sends SIGINT. Output that is
+// not looked at goes to /dev/null: a process that waits for the disk uses no processor time,
+// so on a busy machine it could fill the disk before it has worked long enough.
 test::ProcessResult Interrupt(const std::vector<std::string>& argv, bool catchesInterrupt,
-                              bool* exitedNormally) {
-  test::RunningProcess cli(argv, {});
+                              bool* exitedNormally,
+                              test::StandardOutput output = test::StandardOutput::kKept) {
+  test::RunningProcess cli(argv, {}, output);
   if (catchesInterrupt) {
     EXPECT_TRUE(cli.WaitUntilCatching(SIGINT, kGenerousTimeout));
   }
@@ -263,7 +266,8 @@ TEST(OddFile, CtrlCEndsWhatCannotEndOnACaseLoop) {
   }
   // dump does not catch Ctrl-C: it ends by it, as any filter does.
   bool exitedNormally = true;
-  const test::ProcessResult r = Interrupt({VELK_CLI_PATH, "dump", path}, false, &exitedNormally);
+  const test::ProcessResult r = Interrupt({VELK_CLI_PATH, "dump", path}, false, &exitedNormally,
+                                          test::StandardOutput::kDiscarded);
   EXPECT_FALSE(exitedNormally);
   EXPECT_EQ(r.exitCode, 128 + SIGINT);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/code_page_block.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/test_support.h"
 #include "velk/dictionary.h"
 
@@ -23,6 +25,14 @@ struct RefusedFile {
   std::string bytes;   // the file's contents; ignored for the two without a file
   const char* reason;  // what velk-cli says after the file's name
 };
+
+// A file of two free cells with a Windows-1250 block, and its header's cell count.
+std::string WithBlock(std::uint32_t count) {
+  std::vector<std::uint32_t> image = {kDictionaryMagic, 2, kNoNode, 0, 0};
+  AppendCodePageBlock(*CodePage::Named("WINDOWS-1250"), "pl", "Polish", &image);
+  image[1] = count;
+  return test::ImageBytes(image);
+}
 
 std::vector<RefusedFile> RefusedFiles() {
   const std::string magic = Words({kDictionaryMagic});
@@ -44,6 +54,14 @@ std::vector<RefusedFile> RefusedFiles() {
       {"root-past-bases",
        Words({kDictionaryMagic, kNoNode + 2, kNoNode + 1}) + std::string(4 * (kNoNode + 2), '\0'),
        "bad root base: 4194304 is past the last base a cell can name (4194302)"},
+      // A file with a block is never read as one without, in Windows-1252.
+      {"block-cut-after-cells", WithBlock(2).substr(0, 20),
+       "bad code-page block: missing: cell 0 marks a file with a block, and the 0 bytes after the "
+       "cells hold none"},
+      {"count-before-block", WithBlock(1),
+       "damaged header: it says 1 cells, but the code-page block follows 2"},
+      {"count-into-block", WithBlock(3),
+       "damaged header: it says 3 cells, but the code-page block follows 2"},
   };
 }
 
@@ -73,6 +91,35 @@ TEST(RefusedFile, EveryCommandRefusesWhatIsNoDictionary) {
   for (const RefusedFile& file : RefusedFiles()) {
     SCOPED_TRACE(file.name);
     ExpectRefused(dir.Write(std::string(file.name) + ".bin", file.bytes).string(), file.reason);
+  }
+}
+
+// One flipped bit anywhere in the first 16 bytes of a real dictionary with a block: refused,
+// or the same answer. Never a file in another code page that lacks the word.
+TEST(RefusedFile, AFlippedHeaderBitNeverChangesTheAnswer) {
+  const std::string original = VELK_DICT_DIR "/polish.bin";
+  if (!std::filesystem::exists(original)) GTEST_SKIP() << "no " << original;
+  const test::TempDir dir;
+  const std::string bytes = test::FileContents(original);
+  const std::string zdzblo =
+      "\xC5\xBA"
+      "d\xC5\xBA"
+      "b\xC5\x82o";  // źdźbło
+  for (int at = 0; at < 16; ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      SCOPED_TRACE("byte " + std::to_string(at) + " bit " + std::to_string(bit));
+      std::string damaged = bytes;
+      damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+      const std::string path = dir.Write("polish.bin", damaged).string();
+      const test::ProcessResult r = test::RunCli({"check", "-d", path, zdzblo});
+      if (r.exitCode == 2) {
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find("velk-cli: " + path + ": "), 0u) << r.err;
+      } else {
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(r.out, "This word exists\n");
+      }
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <functional>
 
 #include "engine/cell.h"
 #include "shell/main_window.h"
@@ -253,6 +254,61 @@ class LoadDictionaryTest : public ShellTest {
         RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
     CheckWord("table");
     QCOMPARE(message()->text(), QStringLiteral("This word exists"));
+  }
+
+  // The mark beside the word box answers for as long as the window is open: a file written
+  // over in place or replaced by rename is loaded again before its next answer, and the
+  // status line says so; a file that no longer opens leaves no dictionary, and it says that.
+  void theMarkLoadsAChangedFileAgain() {
+    const QString file = WriteDictionary(FilesDir() + "/marked/mine.bin", {"table"});
+    QVERIFY(
+        RunWithModals([this] { ClickToolButton(w(), actions().load); }, {Choose(file)}).isEmpty());
+    QVERIFY(ActivateMainWindow(w()));
+    wordBox()->setFocus();
+    QLabel* mark = w().form()->existenceMark();
+    QLabel* status = w().statusLine();
+    const QString reloaded =
+        QStringLiteral("The dictionary file changed on disk and was loaded again: ") + file;
+    const struct {
+      const char* what;
+      std::function<void()> change;
+      const char* word;  // typed after the change: it exists only in the new file
+    } cases[] = {
+        {"written over in place",
+         [&] {
+           QFile in(WriteDictionary(FilesDir() + "/marked/zebras.bin", {"zebra", "zebras"}));
+           QVERIFY(in.open(QIODevice::ReadOnly));
+           QFile over(file);
+           QVERIFY(over.open(QIODevice::WriteOnly));  // truncates the same file
+           over.write(in.readAll());
+         },
+         "zebra"},
+        {"replaced by rename",
+         [&] {
+           const QString other = WriteDictionary(FilesDir() + "/marked/ant.bin", {"ant"});
+           QVERIFY(QFile::remove(file) && QFile::rename(other, file));
+         },
+         "ant"},
+    };
+    for (const auto& c : cases) {
+      wordBox()->clear();
+      TypeText(QString::fromLatin1(c.word).chopped(1));
+      QCOMPARE(mark->toolTip(), QStringLiteral("This word does not exist"));
+      c.change();
+      TypeText(QString::fromLatin1(c.word).right(1));
+      QVERIFY2(mark->toolTip() == QStringLiteral("This word exists"), c.what);
+      QCOMPARE(status->text(), reloaded);
+      PressKey(Qt::Key_Return);  // the check answers from the new file too
+      QCOMPARE(message()->text(), QStringLiteral("This word exists"));
+      status->clear();  // as if read
+    }
+    WriteFile(file, "no dictionary");
+    TypeText("s");
+    QCOMPARE(mark->text(), QString());
+    QCOMPARE(dictionaryLabel()->text(), QStringLiteral("No loaded dictionary"));
+    QCOMPARE(status->text(),
+             QStringLiteral("The dictionary file changed on disk and no longer opens (") + file +
+                 QStringLiteral(": not a dictionary)"));
   }
 
   // After another dictionary is loaded, nothing of the old one's results stays.

@@ -1,0 +1,33 @@
+#include "cli_support/watched_dictionary.h"
+
+#include <chrono>
+#include <thread>
+
+namespace velk::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a file that does not open is given to become whole, and how often it is tried.
+constexpr auto kSettleTime = 2s;
+constexpr auto kRetryEvery = 50ms;
+
+}  // namespace
+
+WatchedDictionary::State WatchedDictionary::Check(Error* error) {
+  if (Unchanged()) return State::kSame;
+  const auto deadline = std::chrono::steady_clock::now() + kSettleTime;
+  for (;;) {
+    std::optional<Dictionary> reopened = Dictionary::Open(chosen_.path, error);
+    // A file that changes while it is opened is opened once more.
+    if (reopened && reopened->StillAt(chosen_.path)) {
+      chosen_.dictionary = std::move(*reopened);
+      return State::kReloaded;
+    }
+    if (reopened) *error = {ErrorCode::kChangedOnDisk, "the file keeps changing"};
+    if (std::chrono::steady_clock::now() >= deadline) return State::kLost;
+    std::this_thread::sleep_for(kRetryEvery);
+  }
+}
+
+}  // namespace velk::cli
