@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builder/word_list.h"
@@ -20,6 +21,10 @@ namespace velk {
 // code page WINDOWS-1252").
 const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
                                Error* error);
+
+// Whether the letter cases of codePage suit the language of languageTag (BCP 47; empty for
+// any): a page that pairs I with dotless ı suits only Turkish, Azerbaijani and Crimean Tatar.
+bool CodePageFitsLanguage(const CodePage& codePage, std::string_view languageTag);
 
 // The characters of the words, beyond ASCII, that codePage lacks, in code point order.
 std::u32string LettersNotHeld(const ListedWords& words, const CodePage& codePage);

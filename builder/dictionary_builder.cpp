@@ -51,7 +51,8 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
 
 bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
                          std::vector<std::uint32_t>* image, BuildStats* stats, Error* error,
-                         const CodePage& codePage, const DictionaryLanguage& language) {
+                         const CodePage& codePage, const DictionaryLanguage& language,
+                         std::span<const std::uint32_t> moreFields) {
   if (!language.tag.empty() && !ValidLanguage(language, error)) return false;
   PackedCells packed;
   std::string unpacked;
@@ -63,8 +64,8 @@ bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
   image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
   image->push_back(packed.rootBase);
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());
-  if (&codePage != &CodePage::Windows1252() || !language.tag.empty()) {
-    AppendCodePageBlock(codePage, language.tag, language.name, image);
+  if (&codePage != &CodePage::Windows1252() || !language.tag.empty() || !moreFields.empty()) {
+    AppendCodePageBlock(codePage, language.tag, language.name, image, moreFields);
   }
 
   stats->words = words;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,12 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
                           const DictionaryLanguage& language = {});
 
 // The file image of a word graph that WordGraphBuilder made of words (bytes of codePage, as
-// BuildDictionaryImage takes them), as BuildDictionaryImage writes it.
+// BuildDictionaryImage takes them), as BuildDictionaryImage writes it; moreFields (whole
+// fields of the code-page block, such as the compound field) go into its block, which the
+// file then always has.
 bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
                          std::vector<std::uint32_t>* image, BuildStats* stats, Error* error,
-                         const CodePage& codePage, const DictionaryLanguage& language);
+                         const CodePage& codePage, const DictionaryLanguage& language,
+                         std::span<const std::uint32_t> moreFields = {});
 
 }  // namespace velk

@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "cli_support/cli_support.h"
 #include "cli_support/dictionary_choice.h"
+#include "engine/check_rules.h"
+#include "engine/compound_rules.h"
 #include "engine/dictionary_image.h"
 #include "velk/word_count.h"
 
@@ -29,6 +31,45 @@ std::string Crc(std::uint32_t crc) {
   char text[16];
   std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(crc));
   return text;
+}
+
+std::string PartCount(const DictionaryImage& trie) {
+  const WordCount count = CountImageWords(trie);
+  return count.loops ? std::string("unbounded") : std::to_string(count.words);
+}
+
+// The compound lines: the parts of each role and the rules; nothing for a file without them.
+std::string CompoundLines(const CompoundRules& rules) {
+  if (!rules.any()) return {};
+  std::string text =
+      Line("compound parts", PartCount(rules.begin) + " first, " + PartCount(rules.middle) +
+                                 " inner, " + PartCount(rules.end) + " last");
+  std::string limits = "parts of " + std::to_string(rules.minLetters) + " letters or more";
+  if (rules.maxParts != 0) limits += ", at most " + std::to_string(rules.maxParts) + " parts";
+  const std::pair<std::uint32_t, const char*> kChecks[] = {
+      {kCompoundCheckDuplicate, "no part twice in a row"},
+      {kCompoundCheckCase, "no capital at a joint"},
+      {kCompoundCheckTriple, "no three equal letters at a joint"},
+      {kCompoundSimplifiedTriple, "three equal letters may be written as two"},
+  };
+  for (const auto& [bit, words] : kChecks) {
+    if ((rules.options & bit) != 0) limits += std::string(", ") + words;
+  }
+  return text + Line("compound rules", limits);
+}
+
+// The line of the rules a lookup applies; nothing for a file without them.
+std::string CheckRulesLine(const CheckRules& rules) {
+  if (!rules.any()) return {};
+  std::string text = PartCount(rules.keepCase) + " keep-case words, " + PartCount(rules.forbidden) +
+                     " forbidden words";
+  if ((rules.options & kCheckSharpS) != 0) text += ", capitals SS for sharp s";
+  if (!rules.ignored.empty())
+    text += ", " + std::to_string(rules.ignored.size()) + " ignored letters";
+  if (!rules.conversions.empty()) {
+    text += ", " + std::to_string(rules.conversions.size()) + " input conversions";
+  }
+  return Line("check rules", text);
 }
 
 constexpr OptionSpec kOptions[] = {kDictOption};
@@ -56,6 +97,8 @@ int RunInfo(const Invocation& invocation) {
                                   ? std::string("none given")
                                   : std::string(dictionary.languageName()) + " (" +
                                         std::string(dictionary.languageTag()) + ")"));
+  out.Append(CompoundLines(CompoundRulesOf(dictionary)));
+  out.Append(CheckRulesLine(CheckRulesOf(dictionary)));
   const std::optional<std::uint32_t> recorded = dictionary.recordedChecksum();
   if (!recorded) {
     out.Append(Line("checksum", "none (the file has no code-page block)"));
@@ -77,8 +120,9 @@ int RunInfo(const Invocation& invocation) {
 const Command kInfoCommand = {
     "info", "info [OPTION]... [DICT]",
     "Print what the dictionary DICT (or the one of -d) holds: its file size, cells, root\n"
-    "base, words, longest word, code page and language, and check the checksum of header\n"
-    "and cells that a file with a code-page block records (exit 2 when it differs).",
+    "base, words, longest word, code page and language, the parts and rules of compounds\n"
+    "and the rules a check applies when it has them, and check the checksum of header and\n"
+    "cells that a file with a code-page block records (exit 2 when it differs).",
     kOptions, RunInfo};
 
 }  // namespace velk::cli

@@ -87,6 +87,14 @@ bool ReadFields(std::string_view bytes, FoundBlock* block, Error* error) {
     const std::string_view payload = bytes.substr(kFieldHeadBytes, size - kFieldHeadBytes);
     if (tag == kLanguageFieldTag && !ReadLanguageField(payload, &block->block, error)) return false;
     if (tag == kHeaderFieldTag && !ReadHeaderField(payload, block, error)) return false;
+    if (tag == kCompoundFieldTag) {
+      if (!block->block.compoundField.empty()) return Bad("two compound fields", error);
+      block->block.compoundField = payload;
+    }
+    if (tag == kCheckRulesFieldTag) {
+      if (!block->block.checkRulesField.empty()) return Bad("two check-rules fields", error);
+      block->block.checkRulesField = payload;
+    }
     bytes.remove_prefix(size);
   }
   return true;
@@ -179,7 +187,7 @@ bool ReadBlockAt(std::string_view afterCells, std::optional<FoundBlock>* block, 
   const std::string_view bytes = afterCells.substr(0, size);
 
   // A block that ends in its own check is checked before anything in it is believed.
-  FoundBlock found{{nullptr, WordAt(bytes, 12), {}, {}, false}, size, std::nullopt};
+  FoundBlock found{{nullptr, WordAt(bytes, 12), {}, {}, false, {}, {}}, size, std::nullopt};
   std::size_t end = size;
   if (EndsInACheck(bytes)) {
     end = size - kCheckFieldBytes;
@@ -300,7 +308,8 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
 }
 
 void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
-                         std::string_view languageName, std::vector<std::uint32_t>* image) {
+                         std::string_view languageName, std::vector<std::uint32_t>* image,
+                         std::span<const std::uint32_t> moreFields) {
   (*image)[kHeaderBytes / 4] = kBlockMarker;
   const std::string_view marked(reinterpret_cast<const char*>(image->data()), image->size() * 4);
   std::vector<std::uint32_t> block = {kCodePageBlockTag, kCodePageBlockVersion, 0, Crc32(marked)};
@@ -314,6 +323,7 @@ void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
     block.push_back(static_cast<std::uint32_t>(kFieldHeadBytes + (payload.size() + 3) / 4 * 4));
     AppendPadded(payload, &block);
   }
+  block.insert(block.end(), moreFields.begin(), moreFields.end());
   block.insert(block.end(), {kHeaderFieldTag, kHeaderFieldBytes, (*image)[1], (*image)[2]});
   block[2] = static_cast<std::uint32_t>(block.size() * 4 + kCheckFieldBytes);
   const std::string_view checked(reinterpret_cast<const char*>(block.data()), block.size() * 4);

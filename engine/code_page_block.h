@@ -14,6 +14,8 @@
 // it holds:
 //   "LANG"  the language: a BCP 47 tag ("ru", "pt-BR"), NUL, its English name in UTF-8
 //           ("Russian"), NUL, NUL bytes up to the field's size
+//   "CMPD"  the parts words are compounded from and the rules that bound it (compound_rules.h)
+//   "CHKR"  the rules a lookup applies to the word it is given (check_rules.h)
 //   "HEAD"  the header's cell count and root base. It comes just before the check, so that a
 //           reader finds the block from the file's end whatever the header's count says.
 //   "BCRC"  the block's own check: the CRC-32 of every byte of the block before this field.
@@ -37,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +54,8 @@ inline constexpr std::uint32_t kCodePageBlockVersion = 1;
 inline constexpr std::uint32_t kLanguageFieldTag = 0x474E414C;    // "LANG"
 inline constexpr std::uint32_t kBlockCheckFieldTag = 0x43524342;  // "BCRC"
 inline constexpr std::uint32_t kHeaderFieldTag = 0x44414548;      // "HEAD"
+inline constexpr std::uint32_t kCompoundFieldTag = 0x44504D43;    // "CMPD"
+inline constexpr std::uint32_t kCheckRulesFieldTag = 0x524B4843;  // "CHKR"
 inline constexpr std::uint32_t kBlockMarker = 0x4B4C4200;  // cell 0 of a file with a block: "\0BLK"
 inline constexpr std::size_t kMaxCodePageNameBytes = 63;
 inline constexpr std::size_t kMaxLanguageTagBytes = 35;  // the longest tag BCP 47 requires
@@ -62,6 +67,8 @@ struct CodePageBlock {
   std::string_view languageTag;   // views the block; empty when it says no language
   std::string_view languageName;  // the same
   bool checked = false;           // it carried a check of its own bytes, which matched
+  std::string_view compoundField;    // the payload of its compound field; empty without one
+  std::string_view checkRulesField;  // the payload of its check-rules field; the same
 };
 
 // Whether tag has the shape of a BCP 47 tag: subtags of 1 to 8 letters and digits joined by
@@ -83,10 +90,11 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
 
 // Marks image (a dictionary's header and cells, as 32-bit words) as one with a block and
 // appends the block that names codePage, records the CRC-32 of the marked header and cells,
-// says the language when languageTag is not empty, copies the header and ends with its own
-// check. REQUIRES: cell 0 free (the packer never uses it), languageTag empty or well formed,
+// says the language when languageTag is not empty, then moreFields (whole fields, each with
+// its tag and size), copies the header and ends with its own check. REQUIRES: cell 0 free (the packer never uses it), languageTag empty or well formed,
 // and then languageName valid.
 void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
-                         std::string_view languageName, std::vector<std::uint32_t>* image);
+                         std::string_view languageName, std::vector<std::uint32_t>* image,
+                         std::span<const std::uint32_t> moreFields = {});
 
 }  // namespace velk

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/cell.h"
+#include "engine/check_rules.h"
 #include "engine/code_page_block.h"
+#include "engine/compound_rules.h"
 #include "engine/dictionary_image.h"
 #include "engine/dictionary_labels.h"
 #include "engine/error_report.h"
@@ -28,7 +30,9 @@ struct Dictionary::State {
   std::optional<std::uint32_t> recordedChecksum;
   std::string_view languageTag;  // views the image, as the block holds it
   std::string_view languageName;
-  MappedFile file;  // empty when the image came from memory
+  CompoundRules compounds;  // views the image; none for a file without the field
+  CheckRules checkRules;    // the same
+  MappedFile file;          // empty when the image came from memory
   std::once_flag labelsFound;
   DictionaryLabels labels;               // valid once labelsFound has run
   std::atomic<bool> labelsReady{false};  // set once labelsFound has run
@@ -45,11 +49,23 @@ struct DictionaryAccess {
   static const DictionaryLabels& Labels(const Dictionary& dictionary);
   static const DictionaryLabels* LabelsIfFound(const Dictionary& dictionary);
   static bool SpendProbeVisits(const Dictionary& dictionary, std::int64_t visits);
+  static const CompoundRules& Compounds(const Dictionary& dictionary);
+  static const CheckRules& Checks(const Dictionary& dictionary);
 };
 
 const DictionaryImage& DictionaryAccess::Image(const Dictionary& dictionary) {
   static constexpr DictionaryImage kNone;
   return dictionary.state_ ? dictionary.state_->image : kNone;
+}
+
+const CompoundRules& DictionaryAccess::Compounds(const Dictionary& dictionary) {
+  static constexpr CompoundRules kNone;
+  return dictionary.state_ ? dictionary.state_->compounds : kNone;
+}
+
+const CheckRules& DictionaryAccess::Checks(const Dictionary& dictionary) {
+  static constexpr CheckRules kNone;
+  return dictionary.state_ ? dictionary.state_->checkRules : kNone;
 }
 
 const DictionaryLabels& DictionaryAccess::Labels(const Dictionary& dictionary) {
@@ -123,9 +139,21 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
   if (!ReadCodePageBlock({reinterpret_cast<const char*>(bytes), size}, &block, error)) {
     return std::nullopt;
   }
+  CompoundRules compounds;
+  if (block && !block->compoundField.empty() &&
+      !ReadCompoundField(block->compoundField, &compounds, error)) {
+    return std::nullopt;
+  }
+  CheckRules checkRules;
+  if (block && !block->checkRulesField.empty() &&
+      !ReadCheckRulesField(block->checkRulesField, &checkRules, error)) {
+    return std::nullopt;
+  }
   Dictionary dictionary;
   dictionary.state_ = std::make_unique<State>();
   State& state = *dictionary.state_;
+  state.compounds = compounds;
+  state.checkRules = std::move(checkRules);
   if (block) {
     state.codePage = block->codePage;
     state.recordedChecksum = block->checksum;
@@ -180,6 +208,14 @@ std::string_view Dictionary::languageName() const {
 
 const DictionaryImage& ImageOf(const Dictionary& dictionary) {
   return DictionaryAccess::Image(dictionary);
+}
+
+const CompoundRules& CompoundRulesOf(const Dictionary& dictionary) {
+  return DictionaryAccess::Compounds(dictionary);
+}
+
+const CheckRules& CheckRulesOf(const Dictionary& dictionary) {
+  return DictionaryAccess::Checks(dictionary);
 }
 
 const DictionaryLabels& LabelsOf(const Dictionary& dictionary) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/cell.h"
 #include "velk/dictionary.h"
+#include "velk/word_count.h"
 
 namespace velk {
 
@@ -17,5 +19,11 @@ struct DictionaryImage {
 
 // The image of dictionary; an empty one for a dictionary that holds no word.
 const DictionaryImage& ImageOf(const Dictionary& dictionary);
+
+// Whether the image holds word, byte for byte.
+bool ImageHoldsWord(const DictionaryImage& image, std::string_view word);
+
+// The words of an image, as CountWords counts a dictionary's: for the tries of compound parts.
+WordCount CountImageWords(const DictionaryImage& image);
 
 }  // namespace velk

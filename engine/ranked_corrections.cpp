@@ -1,12 +1,11 @@
 // Corrections: the close-spellings walk gathers the candidates (swaps as one edit, letters
 // of either case), then each is priced by what the slip from it to the typed word costs.
-#include "velk/corrections.h"
-
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
 
 #include "engine/correction_cost.h"
+#include "velk/corrections.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
 

@@ -28,7 +28,7 @@ struct NodeWords {
 
 class Counter {
  public:
-  explicit Counter(const Dictionary& dictionary) : image_(ImageOf(dictionary)) {}
+  explicit Counter(const DictionaryImage& image) : image_(image) {}
 
   WordCount Count() {
     WordCount count;
@@ -102,7 +102,9 @@ class Counter {
 
 }  // namespace
 
-WordCount CountWords(const Dictionary& dictionary) { return Counter(dictionary).Count(); }
+WordCount CountWords(const Dictionary& dictionary) { return Counter(ImageOf(dictionary)).Count(); }
+
+WordCount CountImageWords(const DictionaryImage& image) { return Counter(image).Count(); }
 
 ListCeiling CeilingOf(const WordCount& count) {
   if (count.loops) {

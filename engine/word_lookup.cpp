@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/check_rules.h"
+#include "engine/compound_lookup.h"
 #include "engine/dictionary_image.h"
+#include "engine/greek_capitals.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -103,14 +106,53 @@ class WordLookup {
   std::vector<std::uint32_t> next_;
 };
 
+// A stored word, or a compound of the dictionary's parts.
+bool Exists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
+  return WordLookup(dictionary, word, mode).Run() ||
+         IsCompound(dictionary, word, mode == CaseMode::kExactCase);
+}
+
 bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
-  return WordLookup(dictionary, word, CaseMode::kExactCase).Run();
+  return Exists(dictionary, word, CaseMode::kExactCase);
+}
+
+// Whether a case form of the word other than the one written exists: as written it matched
+// already, so a keep-case word does not stand for it.
+bool OtherCaseExists(const Dictionary& dictionary, std::string_view form) {
+  return ExistsAsWritten(dictionary, form) && !CheckRulesOf(dictionary).KeepsCase(form);
+}
+
+// With CHECKSHARPS, a word in capitals may write ß as SS: lower, the word in lower case, with
+// each set of its "ss" (the first four) as ß. Calls found on each until it returns true.
+template <typename Found>
+bool SharpSForms(const CodePage& page, std::string lower, Found found) {
+  const unsigned char sharp = page.FromUnicode(U'\u00DF');
+  if (sharp == kSubstituteByte) return false;
+  std::vector<std::size_t> pairs;
+  for (std::size_t i = lower.find("ss"); i != std::string::npos && pairs.size() < 4;
+       i = lower.find("ss", i + 2)) {
+    pairs.push_back(i);
+  }
+  for (unsigned set = 1; set < (1u << pairs.size()); ++set) {
+    std::string form;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      if ((set >> k & 1) == 0) continue;
+      form.append(lower, from, pairs[k] - from).push_back(static_cast<char>(sharp));
+      from = pairs[k] + 2;
+    }
+    form.append(lower, from);
+    if (found(form)) return true;
+  }
+  return false;
 }
 
 // The case rule of prose, in exact lookups only: word as written; a Capitalised word, or one
 // in capitals, as its entry in lower case; one in capitals also as its Capitalised entry.
 bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
   if (ExistsAsWritten(dictionary, word)) return true;
+  // A forbidden word (PDF beside pdf) stands for no other case form.
+  if (ImageHoldsWord(CheckRulesOf(dictionary).forbidden, word)) return false;
   const CodePage& page = dictionary.codePage();
   const auto first = static_cast<unsigned char>(word[0]);
   if (!page.IsUpper(first)) return false;
@@ -125,18 +167,50 @@ bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
     lower[i] = static_cast<char>(page.ToLower(b));
   }
   if (!restLower && !restUpper) return false;  // a mixture: as written only
-  if (ExistsAsWritten(dictionary, lower)) return true;
+  if (OtherCaseExists(dictionary, lower)) return true;
   if (restLower) return false;  // Capitalised: its own entry was looked up first
-  lower[0] = static_cast<char>(first);
-  return ExistsAsWritten(dictionary, lower);
+  const auto capitalised = [&](std::string form) {
+    form[0] = static_cast<char>(page.ToUpper(static_cast<unsigned char>(form[0])));
+    return OtherCaseExists(dictionary, form);
+  };
+  if (capitalised(lower)) return true;
+  if (WritesGreekCapitals(dictionary.languageTag()) &&
+      GreekCapitalForms(page, lower, [&](const std::string& form) {
+        return OtherCaseExists(dictionary, form) || capitalised(form);
+      })) {
+    return true;
+  }
+  return (CheckRulesOf(dictionary).options & kCheckSharpS) != 0 && word.size() > 1 &&
+         SharpSForms(page, lower, [&](const std::string& form) {
+           return OtherCaseExists(dictionary, form) || capitalised(form);
+         });
 }
 
 }  // namespace
 
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
   if (word.empty() || word.size() > kMaxWordBytes) return false;
+  const CheckRules& rules = CheckRulesOf(dictionary);
+  if (!rules.ignored.empty() || !rules.conversions.empty()) {
+    const std::string prepared = rules.Prepared(word);
+    if (prepared.empty() || prepared.size() > kMaxWordBytes) return false;
+    if (mode == CaseMode::kProseCase) return ExistsInProse(dictionary, prepared);
+    return Exists(dictionary, prepared, mode);
+  }
   if (mode == CaseMode::kProseCase) return ExistsInProse(dictionary, word);
-  return WordLookup(dictionary, word, mode).Run();
+  if (Exists(dictionary, word, mode)) return true;
+  // Letters of either case: a Greek word in capitals also as the forms it stands for.
+  if (mode != CaseMode::kEitherCase || !WritesGreekCapitals(dictionary.languageTag())) return false;
+  const CodePage& page = dictionary.codePage();
+  std::string lower(word);
+  for (char& c : lower) {
+    const auto b = static_cast<unsigned char>(c);
+    if (page.ToUpper(b) != b) return false;  // only a word in capitals
+    c = static_cast<char>(page.ToLower(b));
+  }
+  return GreekCapitalForms(page, lower, [&](const std::string& form) {
+    return Exists(dictionary, form, CaseMode::kEitherCase);
+  });
 }
 
 }  // namespace velk

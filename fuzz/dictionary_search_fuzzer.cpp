@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/check_rules.h"
+#include "engine/compound_rules.h"
+#include "engine/greek_capitals.h"
 #include "fuzz/fuzz_require.h"
 #include "fuzz/search_watchdog.h"
 #include "velk/corrections.h"
@@ -113,14 +116,17 @@ void CheckCloseSpellings(const Dictionary& dictionary, const std::string& query,
 }
 
 void CheckPattern(const Dictionary& dictionary, const std::string& pattern, CaseMode mode,
-                  bool exists) {
+                  bool exists, bool storedOnly) {
   const SearchResult matched = Search(MatchPattern, dictionary, pattern, mode);
   for (const Entry& entry : matched.entries) {
     Require(entry.distance == 0, "a match has distance 0");
     Require(WordExists(dictionary, entry.word, CaseMode::kExactCase),
             "a match is a word of the dictionary");
   }
-  if (!matched.stopped && !HasWildcard(pattern)) {
+  if (!matched.stopped && !HasWildcard(pattern) && !matched.entries.empty()) {
+    Require(exists, "a plain pattern matches only a word that exists");
+  }
+  if (!matched.stopped && !HasWildcard(pattern) && storedOnly) {
     Require(matched.entries.empty() != exists, "a plain pattern matches exactly when it exists");
   }
 }
@@ -183,8 +189,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CaseMode mode = settings & 1 ? CaseMode::kExactCase : CaseMode::kEitherCase;
   // The lookup has no stop request: it must end by itself on every image.
   const bool exists = WordExists(*dictionary, query, mode);
-  fuzz::CheckCloseSpellings(*dictionary, query, mode, exists);
-  fuzz::CheckPattern(*dictionary, query, mode, exists);
+  // A check also takes compounds and applies the file's check rules and its language's
+  // capitals, which the searches do not list: they agree with it on the other files.
+  const bool storedOnly = !CompoundRulesOf(*dictionary).any() && !CheckRulesOf(*dictionary).any() &&
+                          !WritesGreekCapitals(dictionary->languageTag());
+  fuzz::CheckCloseSpellings(*dictionary, query, mode, storedOnly && exists);
+  fuzz::CheckPattern(*dictionary, query, mode, exists, storedOnly);
   fuzz::CheckCorrections(*dictionary, query);
   return 0;
 }

@@ -126,6 +126,37 @@ void ResolveContinuations(AffixRules* rules) {
   }
 }
 
+// The member of options that a compounding keyword with a flag sets, or nothing.
+std::optional<std::optional<Flag>*> CompoundFlagNamed(std::string_view key,
+                                                      CompoundOptions* options) {
+  const std::pair<std::string_view, std::optional<Flag> CompoundOptions::*> kFlags[] = {
+      {"COMPOUNDFLAG", &CompoundOptions::flag},
+      {"COMPOUNDBEGIN", &CompoundOptions::begin},
+      {"COMPOUNDMIDDLE", &CompoundOptions::middle},
+      {"COMPOUNDEND", &CompoundOptions::end},
+      {"COMPOUNDPERMITFLAG", &CompoundOptions::permit},
+      {"COMPOUNDFORBIDFLAG", &CompoundOptions::forbid},
+  };
+  for (const auto& [name, member] : kFlags) {
+    if (key == name) return &(options->*member);
+  }
+  return std::nullopt;
+}
+
+// The member of options that a compounding keyword without arguments sets, or nothing.
+std::optional<bool*> CompoundOptionNamed(std::string_view key, CompoundOptions* options) {
+  const std::pair<std::string_view, bool CompoundOptions::*> kOptions[] = {
+      {"CHECKCOMPOUNDDUP", &CompoundOptions::checkDuplicate},
+      {"CHECKCOMPOUNDCASE", &CompoundOptions::checkCase},
+      {"CHECKCOMPOUNDTRIPLE", &CompoundOptions::checkTriple},
+      {"SIMPLIFIEDTRIPLE", &CompoundOptions::simplifiedTriple},
+  };
+  for (const auto& [name, member] : kOptions) {
+    if (key == name) return &(options->*member);
+  }
+  return std::nullopt;
+}
+
 // hunspell's names for encodings that iconv spells otherwise.
 std::string IconvName(const std::string& name) {
   if (SameLetters(name.substr(0, 10), "microsoft-")) return name.substr(10);
@@ -276,6 +307,16 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
     openLeft = 0;
   };
 
+  // hunspell reads FLAG before the rest, so that flags on lines above it follow it too (nl.aff
+  // names KEEPCASE and ONLYINCOMPOUND before FLAG long).
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::vector<std::string_view> f = Fields(NextLine(&rest, rest.data() == text.data()));
+    if (f.size() >= 2 && f[0] == "FLAG") {
+      if (f[1] == "long") rules->flagSyntax = FlagSyntax::kLong;
+      if (f[1] == "num") rules->flagSyntax = FlagSyntax::kNumber;
+      if (SameLetters(f[1], "UTF-8")) rules->flagSyntax = FlagSyntax::kUtf8;
+    }
+  }
   while (!text.empty()) {
     const std::string_view line = NextLine(&text, ++lineNumber == 1);
     const std::vector<std::string_view> f = Fields(line);
@@ -335,6 +376,8 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       special(&rules->keepCase);
     } else if (key == "FULLSTRIP") {
       rules->fullStrip = true;
+    } else if (key == "CHECKSHARPS") {
+      rules->checkSharps = true;
     } else if (key == "IGNORE" && f.size() >= 2) {
       std::u32string ignored;
       if (!rules->decoder.Decode(f[1], &ignored)) {
@@ -342,19 +385,31 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
         continue;
       }
       rules->ignored += ignored;
-    } else if (key == "ICONV" && f.size() >= 3) {
+    } else if ((key == "ICONV" || key == "OCONV") && f.size() >= 3) {
       std::pair<std::u32string, std::u32string> conversion;
       if (!rules->DecodeText(f[1], &conversion.first) ||
           !rules->DecodeText(f[2], &conversion.second)) {
-        skip("ICONV is not text of the encoding " + rules->encoding);
+        skip(std::string(key) + " is not text of the encoding " + rules->encoding);
       } else if (conversion.first.empty()) {
-        skip("ICONV converts nothing");
+        skip(std::string(key) + " converts nothing");
       } else if (conversion.first != conversion.second) {  // composed, many convert to NFC
-        rules->inputConversions.push_back(std::move(conversion));
+        auto& table = key == "OCONV" ? rules->outputConversions : rules->inputConversions;
+        table.push_back(std::move(conversion));
       }
-    } else if (key == "COMPOUNDFLAG" || key == "COMPOUNDBEGIN" || key == "COMPOUNDRULE" ||
-               key == "COMPOUNDMIDDLE" || key == "COMPOUNDEND") {
-      rules->compounds = true;
+    } else if (const auto flag = CompoundFlagNamed(key, &rules->compounding)) {
+      special(*flag);
+    } else if (const auto option = CompoundOptionNamed(key, &rules->compounding)) {
+      **option = true;
+    } else if ((key == "COMPOUNDMIN" || key == "COMPOUNDWORDMAX") && f.size() >= 2) {
+      std::uint32_t value = 0;
+      if (!ParseNumber(f[1], &value) || value > 255) {
+        skip(std::string(key) + " is not a number from 0 to 255");
+        continue;
+      }
+      (key == "COMPOUNDMIN" ? rules->compounding.minLetters : rules->compounding.maxParts) =
+          std::max<std::uint32_t>(value, key == "COMPOUNDMIN" ? 1 : 0);
+    } else if (key == "COMPOUNDRULE") {
+      rules->compounding.patterns = true;
     } else if (key == "PFX" || key == "SFX") {
       Flag flag = 0;
       if (f.size() < 4) {

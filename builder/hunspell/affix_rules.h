@@ -1,6 +1,7 @@
 // The rules of a hunspell .aff file that decide which word forms a dictionary holds: the
 // encoding, the flag syntax, the prefix and suffix classes and the flags with a special
-// meaning. Suggestion tables, morphology and compounding rules are not read.
+// meaning, and the flags and options of compounding. Suggestion tables, morphology and
+// COMPOUNDRULE patterns are not read.
 #pragma once
 
 #include <array>
@@ -65,15 +66,30 @@ struct AffixClass {
   std::vector<AffixEntry> entries;
 };
 
+// What the .aff says of compounds.
+struct CompoundOptions {
+  std::optional<Flag> flag, begin, middle, end;  // COMPOUNDFLAG, COMPOUNDBEGIN, ...MIDDLE, ...END
+  std::optional<Flag> permit;    // COMPOUNDPERMITFLAG: an affix that may stand inside a compound
+  std::optional<Flag> forbid;    // COMPOUNDFORBIDFLAG: an affixed form that is no part
+  std::uint32_t minLetters = 3;  // COMPOUNDMIN, hunspell's default when missing
+  std::uint32_t maxParts = 0;    // COMPOUNDWORDMAX; 0 for no bound
+  bool checkDuplicate = false, checkCase = false, checkTriple = false, simplifiedTriple = false;
+  bool patterns = false;  // COMPOUNDRULE lines, which are not read
+
+  bool any() const { return flag || begin || end; }
+};
+
 struct AffixRules {
   FlagSyntax flagSyntax = FlagSyntax::kByte;
   TextDecoder decoder;
   std::string encoding = "ISO8859-1";  // hunspell's default when SET is missing
   std::optional<Flag> needAffix, forbiddenWord, onlyInCompound, circumfix, keepCase;
-  bool fullStrip = false;  // a suffix may take away the whole word
-  bool compounds = false;  // the file has compounding rules, which are not expanded
+  bool fullStrip = false;    // a suffix may take away the whole word
+  bool checkSharps = false;  // CHECKSHARPS: capitals SS may stand for ß
+  CompoundOptions compounding;
   std::u32string ignored;  // IGNORE: letters left out of every word
-  std::vector<std::pair<std::u32string, std::u32string>> inputConversions;  // ICONV, from, to
+  std::vector<std::pair<std::u32string, std::u32string>> inputConversions;   // ICONV, from, to
+  std::vector<std::pair<std::u32string, std::u32string>> outputConversions;  // OCONV, the same
   std::vector<FlagSet> flagAliases;  // AF: alias n is flagAliases[n - 1]
   std::vector<AffixClass> prefixes, suffixes;
   std::unordered_map<Flag, std::uint32_t> prefixByFlag, suffixByFlag;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "builder/code_page_choice.h"
+#include "builder/hunspell/check_rules_field.h"
 #include "builder/hunspell/form_estimate.h"
 #include "builder/hunspell/shown_text.h"
 #include "builder/word_graph.h"
@@ -85,14 +86,19 @@ class Survey : public FormSink {
         if (&pages_[p] == options.codePage) chosen = p;
       }
     } else {
+      // A page whose letter cases suit the language, the one that misses the fewest forms
+      // when skipping; else any page that holds every form.
+      const auto fits = [&](std::size_t p) {
+        return CodePageFitsLanguage(pages_[p], options.language.tag);
+      };
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
-        if (firstNotHeld_[p].empty()) chosen = p;
+        if (firstNotHeld_[p].empty() && fits(p)) chosen = p;
       }
       // The first page that skips no more than the limit allows (so that a language keeps
       // the page of its letters over one that by chance lacks fewer foreign ones), else the
       // page that skips the fewest.
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
-        if (options.skipInvalid &&
+        if (options.skipInvalid && fits(p) &&
             static_cast<double>(NotHeld(p)) <= options.skipLimit * static_cast<double>(forms_)) {
           chosen = p;
         }
@@ -100,8 +106,11 @@ class Survey : public FormSink {
       if (chosen == pages_.size() && options.skipInvalid) {
         std::size_t fewest = forms_ + 1;
         for (std::size_t p = 0; p < pages_.size(); ++p) {
-          if (NotHeld(p) < fewest) chosen = p, fewest = NotHeld(p);
+          if (fits(p) && NotHeld(p) < fewest) chosen = p, fewest = NotHeld(p);
         }
+      }
+      for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
+        if (firstNotHeld_[p].empty()) chosen = p;
       }
     }
     if (chosen == pages_.size()) {
@@ -421,9 +430,14 @@ bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOption
   std::size_t words = 0;
   if (!collector.Merge(&graph, &words, error)) return false;
   result->runs = static_cast<int>(collector.runs());
+  std::vector<std::uint32_t> blockFields;  // compound parts, then check rules
+  if (!AppendCompoundParts(dictionary, codePage, &blockFields, &result->compoundParts, error) ||
+      !AppendCheckRules(dictionary, codePage, &blockFields, error)) {
+    return false;
+  }
   Error packing;
   if (PackDictionaryImage(graph.Finish(), words, image, &result->stats, &packing, codePage,
-                          options.language)) {
+                          options.language, blockFields)) {
     return true;
   }
   *error = packing.message;

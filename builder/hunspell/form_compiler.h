@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "builder/dictionary_builder.h"
+#include "builder/hunspell/compound_parts.h"
 #include "builder/hunspell/hunspell_dictionary.h"
 #include "velk/code_page.h"
 
@@ -41,9 +42,10 @@ struct CompileOptions {
 struct CompileResult {
   BuildStats stats;
   const CodePage* codePage = nullptr;
-  std::size_t forms = 0;    // forms made, repeats counted
-  std::size_t skipped = 0;  // of them, left out as the code page cannot hold them
-  int runs = 0;             // of sorted forms, merged
+  std::size_t forms = 0;             // forms made, repeats counted
+  std::size_t skipped = 0;           // of them, left out as the code page cannot hold them
+  int runs = 0;                      // of sorted forms, merged
+  CompoundPartCounts compoundParts;  // forms kept as parts of compounds
 };
 
 // Builds the file image of the dictionary's forms, as BuildDictionaryImage does for a word

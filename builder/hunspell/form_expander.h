@@ -34,17 +34,18 @@ class FormExpander {
   // Hands every form of stem to sink; a form may come more than once.
   void Expand(std::u32string_view stem, const FlagSet& flags, FormSink& sink);
 
+  // Whether an affix entry applies to word, and the word it makes.
+  bool SuffixApplies(const AffixEntry& entry, std::u32string_view word) const;
+  bool PrefixApplies(const AffixEntry& entry, std::u32string_view word) const;
+  static void ApplySuffix(const AffixEntry& entry, std::u32string_view word, std::u32string* out);
+  static void ApplyPrefix(const AffixEntry& entry, std::u32string_view word, std::u32string* out);
+
  private:
   // The suffixed forms of form1 = entry applied to the stem: the second suffixes of its
   // continuation, each with the prefixes allowed.
   void SuffixChains(std::u32string_view stem, const FlagSet& flags, FormSink& sink);
   void CrossProducts(std::u32string_view stem, const FlagSet& flags, FormSink& sink);
   void PrefixOn(const AffixEntry& prefix, const std::u32string& form, FormSink& sink);
-
-  bool SuffixApplies(const AffixEntry& entry, std::u32string_view word) const;
-  bool PrefixApplies(const AffixEntry& entry, std::u32string_view word) const;
-  static void ApplySuffix(const AffixEntry& entry, std::u32string_view word, std::u32string* out);
-  static void ApplyPrefix(const AffixEntry& entry, std::u32string_view word, std::u32string* out);
 
   const AffixRules& rules_;
   ExpansionScope scope_;

@@ -1,5 +1,7 @@
 #include "builder/hunspell/hunspell_dictionary.h"
 
+#include "builder/hunspell/written_form.h"
+
 namespace velk::hunspell {
 namespace {
 
@@ -37,39 +39,29 @@ void SplitWordAndFlags(std::string_view entry, std::string* word, std::string_vi
   }
 }
 
-// Drops the forms that hunspell never accepts: the forbidden words, and the forms that hold
-// what ICONV converts. hunspell converts the word it checks, never the stored one, so a form
-// that holds "’" under "ICONV ’ '" matches neither spelling.
+// Drops the forms that hunspell never accepts, the forbidden words and those that ICONV
+// changes (hunspell converts the word it checks, never the stored one, so a form that holds
+// "’" under "ICONV ’ '" matches neither spelling), and hands on the others in each spelling
+// that hunspell accepts (as stored, and as OCONV writes them).
 class FinishingSink : public FormSink {
  public:
   FinishingSink(const AffixRules& rules, const std::unordered_set<std::u32string>& forbidden,
                 FormSink& next)
-      : rules_(rules), forbidden_(forbidden), next_(next) {
-    for (const auto& conversion : rules.inputConversions) starts_.push_back(conversion.first[0]);
-  }
+      : rules_(rules), forbidden_(forbidden), next_(next) {}
 
   void Add(std::u32string_view form) override {
-    if (form.empty() || Converted(form)) return;
+    if (form.empty()) return;
     if (!forbidden_.empty() && forbidden_.contains(std::u32string(form))) return;
-    next_.Add(form);
+    const int count = TypedSpellings(rules_, form, &spellings_);
+    for (int i = 0; i < count; ++i) next_.Add(spellings_[i]);
   }
   bool Full() const override { return next_.Full(); }
 
  private:
-  bool Converted(std::u32string_view form) const {
-    for (std::size_t i = form.find_first_of(starts_); i != std::u32string_view::npos;
-         i = form.find_first_of(starts_, i + 1)) {
-      for (const auto& conversion : rules_.inputConversions) {
-        if (form.substr(i).starts_with(conversion.first)) return true;
-      }
-    }
-    return false;
-  }
-
   const AffixRules& rules_;
   const std::unordered_set<std::u32string>& forbidden_;
   FormSink& next_;
-  std::u32string starts_;  // the first letter of each ICONV pattern
+  std::array<std::u32string, 2> spellings_;  // scratch, kept to spare allocations
 };
 
 }  // namespace

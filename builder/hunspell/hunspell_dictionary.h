@@ -30,10 +30,11 @@ class HunspellDictionary {
 
   const AffixRules& rules() const { return rules_; }
   const std::vector<Stem>& stems() const { return stems_; }
+  const std::unordered_set<std::u32string>& forbidden() const { return forbidden_; }
   const SkippedLines& skipped() const { return skipped_; }
 
-  // Hands every word form to sink but the forbidden words and those that hold what ICONV
-  // converts (which hunspell accepts in no spelling); a form may come more than once. progress
+  // Hands every word form to sink, as OCONV writes it, but the forbidden words and those that
+  // ICONV changes (which hunspell accepts in no spelling); a form may come more than once. progress
   // (when given) is called now and then with the number of stems done.
   // Stops at the first stem after sink is full.
   void ExpandAll(FormSink& sink, ExpansionScope scope = {},

@@ -60,8 +60,9 @@ class BlockSink {
 };
 inline constexpr std::size_t kMinBlockBytes = kMaxWordBytes + 1;
 
-// True when word is a word of the dictionary. Words of 0 or more than kMaxWordBytes bytes are
-// none.
+// True when word is a word of the dictionary, or a compound of its parts that its rules allow
+// (dictionaries made from hunspell's files may hold both). Words of 0 or more than
+// kMaxWordBytes bytes are none. The searches below list stored words only.
 bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode);
 
 // Hands the sink every close spelling of query: the words within edit distance 1 of a query

@@ -88,6 +88,9 @@ const Fixture kFixtures[] = {
     {"ICONV: a stored form holding what input conversion changes is no word",
      "SET UTF-8\nICONV 1\nICONV \xE2\x80\x99 '\n", "2\ncan\xE2\x80\x99t\nwon't\n", "won't",
      "can't"},
+    {"OCONV: forms also as they are written (Dutch \u0133 as ij)",
+     "SET UTF-8\nICONV 1\nICONV ij \u0133\nOCONV 1\nOCONV \u0133 ij\nSFX S Y 1\nSFX S 0 s .\n",
+     "2\nb\u0133\nt\u0133d/S\n", "b\u0133 bij t\u0133d tijd t\u0133ds tijds", ""},
     {"FULLSTRIP lets a suffix replace the whole stem",
      "SET UTF-8\nFULLSTRIP\nSFX A Y 1\nSFX A be am be\n", "1\nbe/A\n", "be am", ""},
     {"slashes in words, morphology after the word", "SET UTF-8\nSFX A Y 1\nSFX A 0 s .\n",
@@ -167,6 +170,35 @@ TEST(HunspellLoader, UnknownEncodingOrFlagSyntaxRefusesTheFiles) {
     EXPECT_FALSE(
         HunspellDictionary::Load(c.aff, "t.aff", "1\nword\n", "t.dic", &dictionary, &error));
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// The code page's letter cases suit the language: Turkish dotless i only for Turkish and its
+// kin. Skipping takes such a page over one that holds every form; without skipping, a page
+// that holds every form is still better than none.
+TEST(HunspellCompiler, CodePageSuitsTheLanguage) {
+  // ğ and ã together are in WINDOWS-1254 alone; the one form with them is within the share
+  // that skipping may leave out.
+  std::string dic = "201\na\xC4\x9F\xC3\xA3\n";
+  for (int i = 0; i < 200; ++i) dic += "Inte" + std::to_string(i) + "\n";
+  HunspellDictionary dictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\n", "t.aff", dic, "t.dic", &dictionary, &error));
+  const struct {
+    const char* tag;
+    bool skipInvalid;
+    std::string_view page;
+  } cases[] = {{"sv", true, "WINDOWS-1252"},   {"gl", true, "WINDOWS-1252"},
+               {"tr", true, "WINDOWS-1254"},   {"az-Latn", true, "WINDOWS-1254"},
+               {"crh", false, "WINDOWS-1254"}, {"sv", false, "WINDOWS-1254"}};
+  for (const auto& c : cases) {
+    hunspell::CompileOptions options;
+    options.skipInvalid = c.skipInvalid;
+    options.language = {c.tag, "Some language"};
+    std::vector<std::uint32_t> image;
+    hunspell::CompileResult result;
+    ASSERT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error)) << error;
+    EXPECT_EQ(result.codePage->name(), c.page) << c.tag << " " << c.skipInvalid;
   }
 }
 

@@ -4,6 +4,7 @@
 // printed). Then each language's letter cases through velk-cli.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "builder/hunspell/hunspell_dictionary.h"
+#include "builder/hunspell/written_form.h"
 #include "tests/support/hunspell_oracle.h"
 #include "tests/support/test_support.h"
 #include "velk/search.h"
@@ -58,6 +60,11 @@ constexpr Bundled kBundled[] = {
     {"bosnian", "bs_BA", "bs", "WINDOWS-1250", true},
     {"faroese", "fo", "fo", "WINDOWS-1252", true},
     {"belarusian", "be_BY", "be", "WINDOWS-1251", true},
+    {"german", "de_DE", "de", "WINDOWS-1252", true},
+    {"dutch", "nl", "nl", "WINDOWS-1252", true},
+    {"norwegian-bokmaal", "nb_NO", "nb", "WINDOWS-1252", true},
+    {"norwegian-nynorsk", "nn_NO", "nn", "WINDOWS-1252", true},
+    {"estonian", "et_EE", "et", "WINDOWS-1252", true},
 };
 
 // Test names and messages show the dictionary's name.
@@ -135,8 +142,10 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
       ++asked;
       if (!oracle.IsFormOf(form, stem.word)) continue;
       ++hunspellForms;
+      // A form is stored as it is written (Dutch ĳ as ij).
+      const std::u32string written = hunspell::Convert(source.rules().outputConversions, form);
       bool lossless = false;
-      std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(form), &lossless);
+      std::string bytes = dict.codePage().FromUtf8(test::Utf8Of(written), &lossless);
       if (lossless && WordExists(dict, bytes, CaseMode::kExactCase)) {
         ++present;
         continue;
@@ -163,41 +172,53 @@ TEST_P(HunspellDictionaries, AgreeWithHunspell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, HunspellDictionaries, ::testing::ValuesIn(kBundled),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::ranges::replace(name, '-', '_');  // test names take no hyphen
+                           return name;
+                         });
 
 // Each language's letters in both cases through velk-cli: a word of the dictionary typed in
 // another case is found while letters match either case, not while case matters; final ς has
-// no capital, and Turkish pairs İ with i and I with ı.
+// no capital, but a Greek word in capitals writes it Σ, which a check takes (a pattern search
+// pairs each letter with its own other case only); Turkish pairs İ with i and I with ı.
 TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
   const struct {
     const char* name;
     const char* word;   // in the dictionary
     const char* typed;  // another case of it
-    bool found;         // while letters match either case
+    bool found;         // by a check while letters match either case
+    bool matched;       // by a pattern search while letters match either case
   } cases[] = {
-      {"russian", "ёж", "ЁЖ", true},
-      {"czech", "kůň", "KŮŇ", true},
-      {"slovak", "ťava", "ŤAVA", true},
-      {"slovenian", "čaj", "ČAJ", true},
-      {"croatian", "đak", "ĐAK", true},
-      {"hungarian", "erő", "ERŐ", true},
-      {"romanian", "șarpe", "ȘARPE", true},
-      {"romanian", "țară", "ȚARĂ", true},
-      {"greek", "σοφία", "ΣΟΦΊΑ", true},
-      {"greek", "λόγος", "ΛΌΓΟΣ", false},
-      {"turkish", "ırmak", "IRMAK", true},
-      {"turkish", "İstanbul", "istanbul", true},
-      {"turkish", "İstanbul", "ISTANBUL", false},
-      {"lithuanian", "ąžuolas", "ĄŽUOLAS", true},
-      {"latvian", "ābols", "ĀBOLS", true},
-      {"kazakh", "қазақ", "ҚАЗАҚ", true},
-      {"kazakh", "әке", "ӘКЕ", true},
-      {"belarusian", "ўсё", "ЎСЁ", true},
-      {"serbian", "ђак", "ЂАК", true},
-      {"icelandic", "þú", "ÞÚ", true},
-      {"faroese", "bað", "BAÐ", true},
-      {"spanish", "niño", "NIÑO", true},
-      {"catalan", "col·legi", "COL·LEGI", true},
+      {"russian", "ёж", "ЁЖ", true, true},
+      {"czech", "kůň", "KŮŇ", true, true},
+      {"slovak", "ťava", "ŤAVA", true, true},
+      {"slovenian", "čaj", "ČAJ", true, true},
+      {"croatian", "đak", "ĐAK", true, true},
+      {"hungarian", "erő", "ERŐ", true, true},
+      {"romanian", "șarpe", "ȘARPE", true, true},
+      {"romanian", "țară", "ȚARĂ", true, true},
+      {"greek", "σοφία", "ΣΟΦΊΑ", true, true},
+      {"greek", "λόγος", "ΛΌΓΟΣ", true, false},
+      {"turkish", "ırmak", "IRMAK", true, true},
+      {"turkish", "İstanbul", "istanbul", true, true},
+      {"turkish", "İstanbul", "ISTANBUL", false, false},
+      {"lithuanian", "ąžuolas", "ĄŽUOLAS", true, true},
+      {"latvian", "ābols", "ĀBOLS", true, true},
+      {"kazakh", "қазақ", "ҚАЗАҚ", true, true},
+      {"kazakh", "әке", "ӘКЕ", true, true},
+      {"belarusian", "ўсё", "ЎСЁ", true, true},
+      {"serbian", "ђак", "ЂАК", true, true},
+      {"icelandic", "þú", "ÞÚ", true, true},
+      {"faroese", "bað", "BAÐ", true, true},
+      {"spanish", "niño", "NIÑO", true, true},
+      {"catalan", "col·legi", "COL·LEGI", true, true},
+      {"german", "über", "ÜBER", true, true},
+      {"dutch", "één", "ÉÉN", true, true},
+      {"swedish", "år", "ÅR", true, true},
+      {"norwegian-bokmaal", "ære", "ÆRE", true, true},
+      {"norwegian-nynorsk", "øy", "ØY", true, true},
+      {"estonian", "õun", "ÕUN", true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.typed);
@@ -207,7 +228,7 @@ TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
     EXPECT_EQ(test::RunCli({"check", "-d", dict, c.typed}).exitCode, c.found ? 0 : 1);
     EXPECT_EQ(test::RunCli({"check", "-d", dict, "-s", c.typed}).exitCode, 1);
     const auto match = test::RunCli({"match", "-d", dict, c.typed});
-    EXPECT_EQ(match.out.find(std::string(c.word) + "\n") != std::string::npos, c.found)
+    EXPECT_EQ(match.out.find(std::string(c.word) + "\n") != std::string::npos, c.matched)
         << match.out;
   }
 }

@@ -67,12 +67,21 @@ HunspellOracle::HunspellOracle(const std::string& affText, const std::string& di
   Load(SingleSuffixRules(affText, rules), dicText, folder, rules.encoding);
 }
 
+HunspellOracle HunspellOracle::WithCompounds(const std::string& affText, const std::string& dicText,
+                                             const std::filesystem::path& folder,
+                                             const std::string& encoding) {
+  HunspellOracle oracle;
+  oracle.Load(affText, dicText, folder, encoding, true);
+  return oracle;
+}
+
 void HunspellOracle::Load(const std::string& affText, const std::string& dicText,
-                          const std::filesystem::path& folder, const std::string& encoding) {
+                          const std::filesystem::path& folder, const std::string& encoding,
+                          bool withCompounds) {
   std::istringstream lines(affText);
   std::ostringstream withoutCompounds;
   for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with("COMPOUND")) withoutCompounds << line << '\n';
+    if (withCompounds || !line.starts_with("COMPOUND")) withoutCompounds << line << '\n';
   }
   const auto aff = folder / "oracle.aff", dic = folder / "oracle.dic";
   std::ofstream(aff, std::ios::binary) << withoutCompounds.str();

@@ -1,6 +1,6 @@
-// libhunspell as the reference for what a hunspell dictionary holds, with its compounding
-// rules left out (Velk expands no compounds), and the candidate forms of a stem to ask it
-// about.
+// libhunspell as the reference for what a hunspell dictionary holds (its stored forms, with
+// its compounding rules left out, or with them what a lookup accepts), and the candidate
+// forms of a stem to ask it about.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +29,10 @@ class HunspellOracle {
   // adds a string no word holds).
   HunspellOracle(const std::string& affText, const std::string& dicText,
                  const std::filesystem::path& folder, const hunspell::AffixRules& rules);
+  // Loads affText whole, compounding rules too, and dicText: what a lookup accepts.
+  static HunspellOracle WithCompounds(const std::string& affText, const std::string& dicText,
+                                      const std::filesystem::path& folder,
+                                      const std::string& encoding);
   HunspellOracle(HunspellOracle&&) noexcept;
   ~HunspellOracle();
 
@@ -37,8 +41,10 @@ class HunspellOracle {
   bool IsFormOf(std::u32string_view word, std::u32string_view stem);
 
  private:
+  HunspellOracle() = default;
   void Load(const std::string& affText, const std::string& dicText,
-            const std::filesystem::path& folder, const std::string& encoding);
+            const std::filesystem::path& folder, const std::string& encoding,
+            bool withCompounds = false);
   std::optional<std::string> InDictionaryEncoding(std::u32string_view word);
 
   std::unique_ptr<Hunspell> hunspell_;

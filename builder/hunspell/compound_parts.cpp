@@ -1,0 +1,187 @@
+#include "builder/hunspell/compound_parts.h"
+
+#include <array>
+
+#include "builder/cell_packing.h"
+#include "builder/hunspell/form_expander.h"
+#include "builder/hunspell/written_form.h"
+#include "builder/word_graph.h"
+#include "builder/word_sort.h"
+#include "engine/compound_rules.h"
+
+namespace velk::hunspell {
+namespace {
+
+// The affixes that made a form, when they carry what compounding looks at.
+struct Affixes {
+  const AffixEntry* prefix = nullptr;
+  const AffixEntry* suffix = nullptr;
+};
+
+// Words kept end to end in one string: a language whose every form may end a compound has
+// millions of them.
+class WordArena {
+ public:
+  void Add(std::string_view word) {
+    bytes_.append(word);
+    ends_.push_back(bytes_.size());
+  }
+  std::vector<std::string_view> Views() const {
+    std::vector<std::string_view> views;
+    views.reserve(ends_.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends_) {
+      views.emplace_back(bytes_.data() + start, end - start);
+      start = end;
+    }
+    return views;
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> ends_;
+};
+
+// Sorts each form into the roles that the flags of its stem and of its affixes give it.
+class PartCollector {
+ public:
+  PartCollector(const AffixRules& rules, const CodePage& codePage)
+      : rules_(rules), options_(rules.compounding), codePage_(codePage) {}
+
+  void Add(std::u32string_view form, const FlagSet& stemFlags, Affixes affixes) {
+    const auto has = [&](const std::optional<Flag>& flag) {
+      return HasFlag(stemFlags, flag) ||
+             (affixes.prefix != nullptr && HasFlag(affixes.prefix->continuation, flag)) ||
+             (affixes.suffix != nullptr && HasFlag(affixes.suffix->continuation, flag));
+    };
+    const auto permits = [&](const AffixEntry* affix) {
+      return affix == nullptr || HasFlag(affix->continuation, options_.permit);
+    };
+    // hunspell reads COMPOUNDFORBIDFLAG on the parts before the last, and takes a form
+    // with an ONLYINCOMPOUND affix (a linking element) only there too.
+    bool inner = true, last = true;
+    for (const AffixEntry* affix : {affixes.prefix, affixes.suffix}) {
+      if (affix == nullptr) continue;
+      if (affix->needsAffix) return;
+      inner = inner && !HasFlag(affix->continuation, options_.forbid);
+      last = last && !affix->onlyInCompound;
+    }
+    const bool anywhere = has(options_.flag);
+    const bool begin = inner && (anywhere || has(options_.begin)) && permits(affixes.suffix);
+    const bool middle = inner && ((anywhere && permits(affixes.suffix)) || has(options_.middle));
+    const bool end = last && (anywhere || has(options_.end)) && permits(affixes.prefix);
+    if (!begin && !middle && !end) return;
+    std::string bytes;
+    const int count = TypedSpellings(rules_, form, &spellings_);
+    for (int i = 0; i < count; ++i) {
+      if (!EncodeForm(codePage_, spellings_[i], &bytes)) continue;
+      if (begin) parts_[0].Add(bytes);
+      if (middle) parts_[1].Add(bytes);
+      if (end) parts_[2].Add(bytes);
+    }
+  }
+
+  // The forms of a role, in code-page bytes.
+  std::vector<std::string_view> Parts(int role) const { return parts_[role].Views(); }
+
+ private:
+  const AffixRules& rules_;
+  const CompoundOptions& options_;
+  const CodePage& codePage_;
+  std::array<std::u32string, 2> spellings_;  // scratch, kept to spare allocations
+  std::array<WordArena, 3> parts_;           // begin, middle, end
+};
+
+// Hands every form of a stem that compounding may use to collector: the stem, one prefix,
+// one suffix, and a cross-product pair (suffixes on suffixes make no parts here).
+class PartExpander {
+ public:
+  PartExpander(const AffixRules& rules, PartCollector& collector)
+      : rules_(rules), expander_(rules), collector_(collector) {}
+
+  void Expand(const Stem& stem) {
+    if (!HasFlag(stem.flags, rules_.needAffix)) collector_.Add(stem.word, stem.flags, {});
+    for (const Flag flag : stem.flags) {
+      if (const auto it = rules_.suffixByFlag.find(flag); it != rules_.suffixByFlag.end()) {
+        Suffixes(stem, rules_.suffixes[it->second]);
+      }
+      if (const auto it = rules_.prefixByFlag.find(flag); it != rules_.prefixByFlag.end()) {
+        for (const AffixEntry& prefix : rules_.prefixes[it->second].entries) {
+          if (prefix.circumfix || !expander_.PrefixApplies(prefix, stem.word)) continue;
+          FormExpander::ApplyPrefix(prefix, stem.word, &prefixed_);
+          collector_.Add(prefixed_, stem.flags, {&prefix, nullptr});
+        }
+      }
+    }
+  }
+
+ private:
+  void Suffixes(const Stem& stem, const AffixClass& suffixClass) {
+    for (const AffixEntry& suffix : suffixClass.entries) {
+      if (!expander_.SuffixApplies(suffix, stem.word)) continue;
+      FormExpander::ApplySuffix(suffix, stem.word, &suffixed_);
+      if (!suffix.circumfix) collector_.Add(suffixed_, stem.flags, {nullptr, &suffix});
+      if (suffixClass.crossProduct) CrossProducts(stem, suffix);
+    }
+  }
+
+  void CrossProducts(const Stem& stem, const AffixEntry& suffix) {
+    for (const Flag flag : stem.flags) {
+      const auto it = rules_.prefixByFlag.find(flag);
+      if (it == rules_.prefixByFlag.end() || !rules_.prefixes[it->second].crossProduct) continue;
+      for (const AffixEntry& prefix : rules_.prefixes[it->second].entries) {
+        if (prefix.circumfix != suffix.circumfix || !expander_.PrefixApplies(prefix, suffixed_)) {
+          continue;
+        }
+        FormExpander::ApplyPrefix(prefix, suffixed_, &prefixed_);
+        collector_.Add(prefixed_, stem.flags, {&prefix, &suffix});
+      }
+    }
+  }
+
+  const AffixRules& rules_;
+  FormExpander expander_;  // for the affixes' conditions
+  PartCollector& collector_;
+  std::u32string suffixed_, prefixed_;  // scratch, kept to spare allocations
+};
+
+bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
+              std::vector<CompoundTrie>* tries, std::size_t* count, std::string* error) {
+  SortDistinct(&distinct);
+  *count = distinct.size();
+  if (distinct.empty()) return true;
+  PackedCells packed;
+  if (!PackCells(BuildWordGraph(distinct), &packed, error)) return false;
+  tries->push_back({role, std::move(packed.cells), packed.rootBase});
+  return true;
+}
+
+}  // namespace
+
+bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& codePage,
+                         std::vector<std::uint32_t>* field, CompoundPartCounts* counts,
+                         std::string* error) {
+  *counts = CompoundPartCounts();
+  const AffixRules& rules = dictionary.rules();
+  if (!rules.compounding.any()) return true;
+  PartCollector collector(rules, codePage);
+  PartExpander expander(rules, collector);
+  for (const Stem& stem : dictionary.stems()) expander.Expand(stem);
+
+  std::vector<CompoundTrie> tries;
+  if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
+      !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||
+      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error)) {
+    return false;
+  }
+  if (counts->begin == 0 || counts->end == 0) return true;  // nothing can be compounded
+  const CompoundOptions& o = rules.compounding;
+  const std::uint32_t options = (o.checkDuplicate ? kCompoundCheckDuplicate : 0) |
+                                (o.checkCase ? kCompoundCheckCase : 0) |
+                                (o.checkTriple ? kCompoundCheckTriple : 0) |
+                                (o.simplifiedTriple ? kCompoundSimplifiedTriple : 0);
+  AppendCompoundField(o.minLetters, o.maxParts, options, tries, field);
+  return true;
+}
+
+}  // namespace velk::hunspell

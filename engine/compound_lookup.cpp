@@ -1,0 +1,165 @@
+// Compound lookup: a depth-first search over the ways to split the word. Each part is found
+// by one walk of its trie along the word, which gives every place where a part ends. The
+// walk keeps the set of nodes the letters so far reach, so that either-case lookups stay
+// linear; a budget bounds the search on words that split in very many ways.
+#include "engine/compound_lookup.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/cell.h"
+#include "engine/check_rules.h"
+#include "engine/compound_rules.h"
+
+namespace velk {
+namespace {
+
+// Far more than any real word needs: each step is one part tried at one place.
+constexpr long kStepsPerByte = 64;
+
+struct PartEnd {
+  std::size_t end;   // the part ends before this byte of the word
+  bool extraLetter;  // the part is word[from, end) and one more of word[end]: its last letter
+                     // was written once for two (SIMPLIFIEDTRIPLE)
+};
+
+class CompoundLookup {
+ public:
+  CompoundLookup(const Dictionary& dictionary, std::string_view word, bool exactCase)
+      : rules_(CompoundRulesOf(dictionary)),
+        forbidden_(CheckRulesOf(dictionary).forbidden),
+        page_(dictionary.codePage()),
+        word_(word),
+        exactCase_(exactCase),
+        stepsLeft_(kStepsPerByte * static_cast<long>(word.size())) {}
+
+  bool Run() {
+    if (!rules_.any() || word_.size() < 2 * std::size_t{rules_.minLetters}) return false;
+    if (ImageHoldsWord(forbidden_, word_)) return false;
+    for (const PartEnd& first : PartEnds(rules_.begin, 0)) {
+      if (Rest(first.end, 1, 0, first.extraLetter)) return true;
+    }
+    return false;
+  }
+
+ private:
+  // Steps the nodes of a trie on byte p of the word into *next. Returns whether one of the
+  // transitions taken ends a word.
+  bool Step(const DictionaryImage& trie, const std::vector<std::uint32_t>& nodes, std::size_t p,
+            std::vector<std::uint32_t>* next) const {
+    const auto typed = static_cast<unsigned char>(word_[p]);
+    const unsigned char other = exactCase_ ? typed : page_.OtherCase(typed);
+    bool ends = false;
+    next->clear();
+    for (const std::uint32_t base : nodes) {
+      for (const unsigned char c : {typed, other}) {
+        const Cell cell = Transition(trie.cells, trie.cellCount, base, c);
+        if (cell == 0) continue;
+        ends = ends || CellEndsWord(cell);
+        if (CellChild(cell) != kNoNode) next->push_back(CellChild(cell));
+        if (other == typed) break;
+      }
+    }
+    if (next->size() > 1) {
+      std::sort(next->begin(), next->end());
+      next->erase(std::unique(next->begin(), next->end()), next->end());
+    }
+    return ends;
+  }
+
+  // Whether word[from, end of word) is a word of trie.
+  bool WholeMatch(const DictionaryImage& trie, std::size_t from) const {
+    std::vector<std::uint32_t> nodes{trie.rootBase}, next;
+    for (std::size_t p = from; p < word_.size(); ++p) {
+      const bool ends = Step(trie, nodes, p, &next);
+      if (p + 1 == word_.size()) return ends;
+      if (next.empty()) return false;
+      nodes.swap(next);
+    }
+    return false;
+  }
+
+  // The places where a part of trie that starts at from ends, long enough and leaving enough
+  // of the word for a last part, shortest first.
+  std::vector<PartEnd> PartEnds(const DictionaryImage& trie, std::size_t from) const {
+    std::vector<PartEnd> ends;
+    std::vector<std::uint32_t> nodes{trie.rootBase}, next;
+    const std::size_t min = rules_.minLetters;
+    const bool simplified = (rules_.options & kCompoundSimplifiedTriple) != 0;
+    for (std::size_t p = from; p + min < word_.size() + 1 && !nodes.empty(); ++p) {
+      // hunspell asks as much of the rest as if the shared letter were not in it.
+      if (simplified && p > from && p + 1 + min <= word_.size() && word_[p - 1] == word_[p] &&
+          p + 1 - from >= min && Step(trie, nodes, p, &next)) {
+        ends.push_back({p, true});
+      }
+      const bool ends1 = Step(trie, nodes, p, &next);
+      if (ends1 && p + 1 - from >= min && p + 1 + min <= word_.size()) {
+        ends.push_back({p + 1, false});
+      }
+      nodes.swap(next);
+    }
+    return ends;
+  }
+
+  // Whether the joint at p, between the part word[prevStart, p) and the part that starts at p
+  // and ends at nextEnd, is allowed.
+  bool JointAllowed(std::size_t prevStart, std::size_t p, std::size_t nextEnd,
+                    bool extraLetter) const {
+    const auto at = [&](std::size_t i) {
+      return page_.ToLower(static_cast<unsigned char>(word_[i]));
+    };
+    if ((rules_.options & kCompoundCheckTriple) != 0 && !extraLetter && at(p - 1) == at(p) &&
+        ((p >= 2 && at(p - 2) == at(p)) || (p + 1 < word_.size() && at(p + 1) == at(p)))) {
+      return false;
+    }
+    if ((rules_.options & kCompoundCheckCase) != 0) {
+      const auto before = static_cast<unsigned char>(word_[p - 1]);
+      const auto after = static_cast<unsigned char>(word_[p]);
+      if (before != '-' && after != '-' && (page_.IsUpper(before) || page_.IsUpper(after))) {
+        return false;
+      }
+    }
+    // hunspell compares the last part with the one before it only.
+    if ((rules_.options & kCompoundCheckDuplicate) != 0 && !extraLetter &&
+        nextEnd == word_.size() &&
+        word_.substr(prevStart, p - prevStart) == word_.substr(p, nextEnd - p)) {
+      return false;
+    }
+    return true;
+  }
+
+  // Whether word[p, end of word) completes a compound whose parts so far number parts, the
+  // last being word[prevStart, p) (plus one letter when extraLetter).
+  bool Rest(std::size_t p, std::uint32_t parts, std::size_t prevStart, bool extraLetter) {
+    if (--stepsLeft_ < 0) return false;
+    const std::uint32_t max = rules_.maxParts;
+    if ((max == 0 || parts + 1 <= max) && JointAllowed(prevStart, p, word_.size(), extraLetter) &&
+        WholeMatch(rules_.end, p)) {
+      return true;
+    }
+    if (max != 0 && parts + 2 > max) return false;
+    for (const PartEnd& next : PartEnds(rules_.middle, p)) {
+      if (JointAllowed(prevStart, p, next.end, extraLetter) &&
+          Rest(next.end, parts + 1, p, next.extraLetter)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const CompoundRules& rules_;
+  const DictionaryImage& forbidden_;  // words that are no compound
+  const CodePage& page_;              // the dictionary's, for letter cases
+  std::string_view word_;
+  bool exactCase_;
+  long stepsLeft_;  // the search's budget
+};
+
+}  // namespace
+
+bool IsCompound(const Dictionary& dictionary, std::string_view word, bool exactCase) {
+  return CompoundLookup(dictionary, word, exactCase).Run();
+}
+
+}  // namespace velk

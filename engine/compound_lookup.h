@@ -1,0 +1,17 @@
+// Whether a word is a compound of a dictionary's parts under its compound rules.
+#pragma once
+
+#include <string_view>
+
+#include "velk/dictionary.h"
+
+namespace velk {
+
+// True when word (bytes of the dictionary's code page) splits into a part that may begin a
+// compound, any number of parts that may stand inside one and a part that may end it, each
+// of at least the rules' fewest letters, at most their most parts, every joint allowed, and
+// word is not one of the forbidden words (check_rules.h). With exactCase false a letter matches
+// either case. Always false for a dictionary without compound rules.
+bool IsCompound(const Dictionary& dictionary, std::string_view word, bool exactCase);
+
+}  // namespace velk

@@ -1,0 +1,22 @@
+// Greek is written in capitals without accents, and with Σ for final ς as for σ: ΣΟΦΟΣ is
+// σοφός, ΑΘΗΝΑ is Αθήνα. A lookup of a Greek dictionary tries what such a word stands for.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "velk/code_page.h"
+
+namespace velk {
+
+// Whether a dictionary of languageTag ("el", "el-GR") takes Greek capitals so.
+bool WritesGreekCapitals(std::string_view languageTag);
+
+// Calls found with the lower-case forms that lower (a word in capitals, put in lower case)
+// stands for: with a final ς for a last σ, and with no accent or the tonos on one of its
+// vowels. Returns true as soon as found does.
+bool GreekCapitalForms(const CodePage& page, std::string lower,
+                       const std::function<bool(const std::string&)>& found);
+
+}  // namespace velk
