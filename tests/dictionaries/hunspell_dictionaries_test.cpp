@@ -88,6 +88,12 @@ constexpr std::size_t kCandidates = 40000;
 TEST_P(HunspellDictionaries, AgreeWithHunspell) {
   const Bundled& b = GetParam();
   if (!std::filesystem::exists(BinPath(b))) GTEST_SKIP() << BinPath(b) << " is not built";
+  std::string listed = ",";
+  listed += b.name;
+  listed += ',';
+  if (std::string_view(VELK_FROM_HUNSPELL).find(listed) == std::string_view::npos) {
+    GTEST_SKIP() << b.name << " is made from its word list in this build";
+  }
   const Dictionary dict = test::OpenFile(BinPath(b));
   EXPECT_EQ(dict.codePage().name(), b.codePage);
   EXPECT_EQ(dict.languageTag(), b.tag);
