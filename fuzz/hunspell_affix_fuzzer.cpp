@@ -49,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(!error.empty(), "a refused file says why");
     return 0;
   }
+  // Rules that a lookup applies (IGNORE, conversions, compounds, sharp s, keep-case) give
+  // the file fields beyond the forms' cells, or forms in two spellings; the property below is
+  // for the forms alone.
+  const hunspell::AffixRules& rules = dictionary.rules();
+  if (!rules.ignored.empty() || !rules.inputConversions.empty() ||
+      !rules.outputConversions.empty() || rules.compounding.any() || rules.checkSharps ||
+      rules.keepCase || rules.onlyInCompound || rules.forbiddenWord) {
+    return 0;
+  }
   fuzz::FormSet made;
   dictionary.ExpandAll(made);
   if (made.forms.size() > 20000) return 0;

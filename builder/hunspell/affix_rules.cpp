@@ -352,7 +352,8 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       std::uint32_t count = 0;
       if (rules->flagAliases.empty() && aliasesLeft == 0 && ParseNumber(f[1], &count)) {
         aliasesLeft = count;
-        rules->flagAliases.reserve(count);
+        // The count is the file's word: room for more grows as the aliases come.
+        rules->flagAliases.reserve(std::min<std::uint32_t>(count, 4096));
         continue;
       }
       if (aliasesLeft == 0) {
