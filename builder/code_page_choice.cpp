@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/error_report.h"
+#include "velk/dictionary.h"
 
 namespace velk {
 namespace {
@@ -35,7 +36,7 @@ std::size_t FirstWordNotHeld(const std::unordered_map<char32_t, std::size_t>& fi
                              const CodePage& codePage, char32_t* character) {
   std::size_t word = kNone;
   for (const auto& [u, w] : first) {
-    if (codePage.FromUnicode(u) == kSubstituteByte && (w < word || (w == word && u < *character))) {
+    if (!codePage.Holds(u) && (w < word || (w == word && u < *character))) {
       word = w;
       *character = u;
     }
@@ -59,6 +60,21 @@ std::size_t WordsHeld(const ListedWords& words, const CodePage& codePage) {
   });
 }
 
+// Fails with the first word of more than 255 bytes, which UTF-8 cannot hold, unless there is
+// none or they are to be skipped; else returns UTF-8.
+const CodePage* Utf8Unless255Bytes(const ListedWords& words, const WordListOptions& options,
+                                   Error* error) {
+  const auto tooLong = std::ranges::find_if(words.words, [](const std::string& word) {
+    return word.size() > static_cast<std::size_t>(kMaxWordBytes);
+  });
+  if (tooLong == words.words.end() || options.skipInvalid) return &CodePage::Utf8();
+  Fail(ErrorCode::kInvalidWord,
+       words.Where(static_cast<std::size_t>(tooLong - words.words.begin())) +
+           ": the word is longer than 255 bytes in UTF-8",
+       error);
+  return nullptr;
+}
+
 }  // namespace
 
 bool CodePageFitsLanguage(const CodePage& codePage, std::string_view languageTag) {
@@ -77,7 +93,7 @@ bool CodePageFitsLanguage(const CodePage& codePage, std::string_view languageTag
 std::u32string LettersNotHeld(const ListedWords& words, const CodePage& codePage) {
   std::u32string letters;
   for (const auto& [u, w] : FirstWordOfEachCharacter(words)) {
-    if (codePage.FromUnicode(u) == kSubstituteByte) letters.push_back(u);
+    if (!codePage.Holds(u)) letters.push_back(u);
   }
   std::ranges::sort(letters);
   return letters;
@@ -109,6 +125,9 @@ const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& 
                                Error* error) {
   const auto first = FirstWordOfEachCharacter(words);
   char32_t character = 0;
+  if (options.codePage != nullptr && options.codePage->isUtf8()) {
+    return Utf8Unless255Bytes(words, options, error);
+  }
   if (options.codePage != nullptr) {
     const std::size_t word = FirstWordNotHeld(first, *options.codePage, &character);
     if (word == kNone || options.skipInvalid) return options.codePage;
@@ -118,39 +137,32 @@ const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& 
          error);
     return nullptr;
   }
-  // The code page that holds the most words in their order, in case none holds them all.
-  const CodePage* furthest = nullptr;
-  std::size_t furthestWord = 0;
-  char32_t furthestCharacter = 0;
-  for (const CodePage& codePage : CodePage::Supported()) {
-    const std::size_t word = FirstWordNotHeld(first, codePage, &character);
-    if (word == kNone) return &codePage;
-    if (furthest == nullptr || word > furthestWord) {
-      furthest = &codePage, furthestWord = word, furthestCharacter = character;
-    }
+  const std::span<const CodePage> pages = CodePage::Supported();
+  const auto holdsAll = [&](const CodePage& codePage) {
+    return FirstWordNotHeld(first, codePage, &character) == kNone;
+  };
+  const auto fits = [&](const CodePage& codePage) {
+    return CodePageFitsLanguage(codePage, options.languageTag);
+  };
+  for (const CodePage& codePage : pages) {
+    if (fits(codePage) && holdsAll(codePage)) return &codePage;
   }
   if (options.skipInvalid) {
-    // The first that skips no more than the limit allows, else the one that holds the most.
-    const CodePage* most = nullptr;
-    std::size_t mostHeld = 0;
+    // The first whose letter cases suit the language and that skips no more than the limit
+    // allows: skipping keeps a list in the 8-bit page of its language.
     const auto total = static_cast<double>(words.words.size());
-    for (const CodePage& codePage : CodePage::Supported()) {
+    for (const CodePage& codePage : pages) {
       const std::size_t held = WordsHeld(words, codePage);
-      if (total - static_cast<double>(held) <= options.skipLimit * total) return &codePage;
-      if (most == nullptr || held > mostHeld) most = &codePage, mostHeld = held;
+      if (fits(codePage) && total - static_cast<double>(held) <= options.skipLimit * total) {
+        return &codePage;
+      }
     }
-    return most;
   }
-  const bool inAny = std::ranges::any_of(CodePage::Supported(), [&](const CodePage& codePage) {
-    return codePage.FromUnicode(furthestCharacter) != kSubstituteByte;
-  });
-  Fail(ErrorCode::kInvalidWord,
-       words.Where(furthestWord) + ": " + Describe(furthestCharacter) +
-           (inAny ? " is not in the code page " + std::string(furthest->name()) +
-                        ", which holds the words before it; no code page holds every word"
-                  : " is in none of the code pages a dictionary can be in"),
-       error);
-  return nullptr;
+  for (const CodePage& codePage : pages) {
+    if (holdsAll(codePage)) return &codePage;
+  }
+  // No 8-bit page holds every word: UTF-8 holds every character a word list can have.
+  return Utf8Unless255Bytes(words, options, error);
 }
 
 std::vector<std::string> WordsInCodePage(ListedWords words, const CodePage& codePage,
@@ -161,7 +173,7 @@ std::vector<std::string> WordsInCodePage(ListedWords words, const CodePage& code
     bool lossless = false;
     std::string converted = codePage.FromUtf8(word, &lossless);
     std::string().swap(word);  // the UTF-8 is not needed any more
-    if (lossless) {
+    if (lossless && converted.size() <= static_cast<std::size_t>(kMaxWordBytes)) {
       bytes.push_back(std::move(converted));
     } else {
       ++*skipped;

@@ -13,12 +13,13 @@
 namespace velk {
 
 // The code page of a dictionary of words: options.codePage when given, else the first of
-// CodePage::Supported() that holds every word, so that every list Windows-1252 holds stays in
-// it. With skipInvalid, when no code page holds every word, the first that skips no more than
-// options.skipLimit of them, else the one that holds the most.
-// Otherwise, when the code page cannot hold a word, returns nullptr with kInvalidWord and the
-// first such word's list, line and character in *error ("list.txt:3: Ł (U+0141) is not in the
-// code page WINDOWS-1252").
+// CodePage::Supported() that holds every word and whose letter cases suit the language (so
+// that every list Windows-1252 holds stays in it). With skipInvalid, when none does, the first
+// of those that skips no more than options.skipLimit of them. Else the first that holds every
+// word, else UTF-8, which holds them all. When a given code page cannot hold a word (and
+// skipInvalid is not set), returns nullptr with kInvalidWord and the first such word's list,
+// line and character in *error ("list.txt:3: Ł (U+0141) is not in the code page
+// WINDOWS-1252").
 const CodePage* ChooseCodePage(const ListedWords& words, const WordListOptions& options,
                                Error* error);
 
@@ -34,8 +35,8 @@ std::u32string LettersNotHeld(const ListedWords& words, const CodePage& codePage
 std::string SkippedTooMany(std::size_t skipped, std::size_t total, double limit,
                            const CodePage& codePage, std::u32string_view lettersNotHeld);
 
-// The words as bytes of codePage, in the same order; the ones it cannot hold are left out and
-// add one each to *skipped.
+// The words as bytes of codePage, in the same order; the ones it cannot hold (and in UTF-8
+// those of more than 255 bytes) are left out and add one each to *skipped.
 std::vector<std::string> WordsInCodePage(ListedWords words, const CodePage& codePage,
                                          std::size_t* skipped);
 

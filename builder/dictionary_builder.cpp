@@ -43,6 +43,9 @@ bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint3
                   "a word must hold 1 to " + std::to_string(kMaxWordBytes) + " bytes and no NUL",
                   error);
     }
+    bool wellFormed = true;
+    if (codePage.isUtf8()) codePage.FromUtf8(word, &wellFormed);
+    if (!wellFormed) return Fail(ErrorCode::kInvalidWord, "a word is not UTF-8", error);
   }
   const std::vector<std::string_view> distinct = SortedDistinctWords(words);
   return PackDictionaryImage(BuildWordGraph(distinct), distinct.size(), image, stats, error,

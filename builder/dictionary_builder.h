@@ -33,9 +33,9 @@ struct DictionaryLanguage {
 // code page other than Windows-1252 or a language, the code-page block that names them. A
 // Windows-1252 file without a language carries no block, so that it is byte for byte what it
 // was before there were other code pages and every reader of that layout reads it.
-// Deterministic. Returns false with a reason when a word breaks those rules (kInvalidWord), the
-// graph does not fit the format (kTooLarge), codePage is not one of CodePage::Supported()
-// (kUnknownCodePage), or the language's tag is not well formed or its name is empty, longer
+// Deterministic. Returns false with a reason when a word breaks those rules or, in UTF-8, is
+// not UTF-8 (kInvalidWord), the graph does not fit the format (kTooLarge), codePage is not one
+// of CodePage::Supported() nor UTF-8 (kUnknownCodePage), or the language's tag is not well formed or its name is empty, longer
 // than 127 bytes or not printable UTF-8 (kInvalidLanguage).
 bool BuildDictionaryImage(std::vector<std::string> words, std::vector<std::uint32_t>* image,
                           BuildStats* stats, Error* error,

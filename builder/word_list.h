@@ -18,6 +18,7 @@ struct WordListOptions {
   const CodePage* codePage = nullptr;   // the dictionary's; nullptr: see ChooseCodePage
   bool skipInvalid = false;             // skip and count the words a dictionary cannot hold
   double skipLimit = 0.01;              // the largest share of the words skipInvalid may skip
+  std::string languageTag;              // BCP 47, of the words; empty for any
 };
 
 // Words read from word lists, in UTF-8, each with the list and line it came from.

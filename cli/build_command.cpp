@@ -32,8 +32,8 @@ constexpr OptionSpec kCodePageOption = {0, "code-page", "NAME",
                                         "the dictionary's code page: WINDOWS-1252, WINDOWS-1250,\n"
                                         "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257,\n"
                                         "ISO-8859-3, ISO-8859-16, WINDOWS-1255, WINDOWS-1256,\n"
-                                        "WINDOWS-874 or RK1048 (or another iconv name of one);\n"
-                                        "default the first of these that holds every word"};
+                                        "WINDOWS-874, RK1048 (or another iconv name of one) or\n"
+                                        "UTF-8; default the first of these that holds every word"};
 constexpr OptionSpec kLanguageOption = {
     0, "language", "TAG",
     "record the words' language, a BCP 47 tag (ru, cs, pt-BR),\n"
@@ -214,7 +214,7 @@ std::string SupportedCodePages() {
   for (const CodePage& codePage : CodePage::Supported()) {
     names += (names.empty() ? "" : ", ") + std::string(codePage.name());
   }
-  return names;
+  return names + " or UTF-8";
 }
 
 // build --hunspell: the forms of a hunspell dictionary instead of word lists.
@@ -311,6 +311,7 @@ int RunBuild(const Invocation& invocation) {
     if (!tagged) return UsageError(invocation.command.name, "language " + why);
     language = std::move(*tagged);
   }
+  listOptions.languageTag = language.tag;
 
   if (options.Has(kHunspellOption)) {
     return BuildFromHunspell(invocation, out, listOptions, language, start);

@@ -39,7 +39,7 @@ cases='
 "velk-cli spell --"                          --case-sensitive --dict --help --ignore-case --line-buffered --line-number --personal --suggest --version
 "velk-cli info -"                            --dict --help --version -d
 "velk-cli build -"                           --aff --code-page --forms --help --hunspell --input-encoding --language --max-forms --output --skip-invalid --version -o
-"velk-cli build --code-page "                iso-8859-16 iso-8859-3 rk1048 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257 windows-874
+"velk-cli build --code-page "                iso-8859-16 iso-8859-3 rk1048 utf-8 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257 windows-874
 "velk-cli build --code-page windows-125"     windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257
 "velk-cli build --code-page=iso"             iso-8859-16 iso-8859-3
 "velk-cli build --input-encoding "           ~ UTF-8 WINDOWS-1252

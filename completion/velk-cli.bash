@@ -8,7 +8,7 @@
 
 _velk_cli_commands="check close match spell info dump list build"
 _velk_cli_code_pages="windows-1250 windows-1251 windows-1252 windows-1253 windows-1254
-windows-1257 iso-8859-3 iso-8859-16 windows-1255 windows-1256 windows-874 rk1048"
+windows-1257 iso-8859-3 iso-8859-16 windows-1255 windows-1256 windows-874 rk1048 utf-8"
 
 # The options of command $1; "" for those before the command.
 _velk_cli_options() {

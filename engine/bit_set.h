@@ -23,6 +23,12 @@ struct BitSet {
     return any != 0;
   }
 
+  int Count() const {
+    int count = 0;
+    for (const std::uint64_t w : words) count += std::popcount(w);
+    return count;
+  }
+
   BitSet operator&(const BitSet& other) const {
     BitSet result;
     for (int i = 0; i < kWords; ++i) result.words[i] = words[i] & other.words[i];

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/cell.h"
+#include "engine/character_searches.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
@@ -221,12 +222,17 @@ void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view que
                               std::stop_token stop) {
   if (ImageOf(dictionary).rootBase == kNoNode || query.size() > kMaxWordBytes) return;
   if (reach.maxDistance < 0 || reach.maxDistance > kMaxReachDistance) return;
+  if (dictionary.codePage().isUtf8()) {
+    return FindCloseCharacters(dictionary, query, mode, reach, sink, std::move(stop));
+  }
   CloseSpellingsSearch(dictionary, query, mode, reach, sink, std::move(stop)).Run();
 }
 
 void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                         ResultSink& sink, std::stop_token stop) {
-  const CloseSpellingsReach reach{query.size() < 7 ? 1 : 2, false, false};
+  // The length rule counts characters.
+  const std::size_t length = dictionary.codePage().isUtf8() ? CharacterCount(query) : query.size();
+  const CloseSpellingsReach reach{length < 7 ? 1 : 2, false, false};
   FindCloseSpellingsWithin(dictionary, query, mode, reach, sink, std::move(stop));
 }
 

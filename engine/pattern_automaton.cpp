@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "velk/dictionary.h"
+
 namespace velk {
 namespace {
 
@@ -33,6 +35,39 @@ void PatternAutomaton::Expand(std::string_view pattern) {
   pattern_[patternLength_] = '\0';
 }
 
+// The same by character; a malformed byte stays a character that matches nothing.
+void PatternAutomaton::ExpandCharacters(std::string_view pattern) {
+  patternLength_ = 0;
+  if (pattern.size() > kMaxWordBytes) return;
+  for (std::size_t i = 0; i < pattern.size();) {
+    char32_t u = DecodeUtf8(pattern, i);
+    if (u == kMalformedUtf8) u = 0xFFFFFFFE;
+    if (u == U'+') {
+      characters_[patternLength_++] = U'?';
+      characters_[patternLength_++] = U'*';
+    } else {
+      characters_[patternLength_++] = u;
+    }
+  }
+}
+
+void PatternAutomaton::AddCharacterPosition(int position, char32_t u, CaseMode mode) {
+  livePositions_.Set(position);
+  if (u == U'*') {
+    starPositions_.Set(position);
+    anyBytePositions_.Set(position);
+  } else if (u == U'?') {
+    anyBytePositions_.Set(position);
+  } else {
+    CharacterForms& forms = characterForms_[position];
+    if (mode == CaseMode::kExactCase || u > 0x10FFFF) {
+      forms.forms[forms.count++] = u;
+    } else {
+      forms.count = CaseForms(u, forms.forms);
+    }
+  }
+}
+
 // In either-case mode a letter takes its upper- and its lower-case form; digits and
 // punctuation have one form only.
 void PatternAutomaton::AddPosition(int position, unsigned char b, CaseMode mode,
@@ -53,7 +88,24 @@ void PatternAutomaton::AddPosition(int position, unsigned char b, CaseMode mode,
 }
 
 PatternAutomaton::PatternAutomaton(std::string_view pattern, CaseMode mode,
-                                   const CodePage& codePage) {
+                                   const CodePage& codePage)
+    : byCharacter_(codePage.isUtf8()) {
+  if (byCharacter_) {
+    ExpandCharacters(pattern);
+    int starRun = 0;
+    for (int position = 0; position < patternLength_; ++position) {
+      const char32_t u = characters_[position];
+      AddCharacterPosition(position, u, mode);
+      starRun = u == U'*' ? starRun + 1 : 0;
+      longestStarRun_ = std::max(longestStarRun_, starRun);
+    }
+    for (int position = patternLength_ - 1; position >= 0 && characters_[position] == U'*';
+         --position) {
+      starTailPositions_.Set(position);
+    }
+    while (64 * positionWords_ < patternLength_ + 1) positionWords_ *= 2;
+    return;
+  }
   Expand(pattern);
   int starRun = 0;
   for (int position = 0; position < patternLength_; ++position) {
@@ -117,6 +169,34 @@ PositionSet<kWords> PatternAutomaton::StepPositions(const PositionSet<kWords>& l
   return WithStarsSkipped<kWords>(next);
 }
 
+template <int kWords>
+int PatternAutomaton::LiteralCharacters(const PositionSet<kWords>& live, char32_t* forms) const {
+  int count = 0;
+  live.ForEach([&](int position) {
+    const CharacterForms& literal = characterForms_[position];
+    for (int k = 0; k < literal.count; ++k) forms[count++] = literal.forms[k];
+  });
+  std::sort(forms, forms + count);
+  return static_cast<int>(std::unique(forms, forms + count) - forms);
+}
+
+template <int kWords>
+PositionSet<kWords> PatternAutomaton::StepOnCharacter(const PositionSet<kWords>& live,
+                                                      char32_t u) const {
+  PositionSet<kWords> taking;
+  const PositionSet<kWords> anyByte = Words<kWords>(anyBytePositions_);
+  const PositionSet<kWords> stars = Words<kWords>(starPositions_);
+  live.ForEach([&](int position) {
+    const CharacterForms& literal = characterForms_[position];
+    const bool literalTakes =
+        std::find(literal.forms, literal.forms + literal.count, u) != literal.forms + literal.count;
+    if (literalTakes || (anyByte.Has(position) && !stars.Has(position))) taking.Set(position);
+  });
+  PositionSet<kWords> next = taking.ShiftedUp();
+  next |= live & stars;
+  return WithStarsSkipped<kWords>(next);
+}
+
 // The widths a set can have.
 #define VELK_POSITION_WORDS(kWords)                                                                \
   template PositionSet<kWords> PatternAutomaton::StartPositions<kWords>() const;                   \
@@ -126,7 +206,11 @@ PositionSet<kWords> PatternAutomaton::StepPositions(const PositionSet<kWords>& l
   template bool PatternAutomaton::MatchesAnyRest<kWords>(const PositionSet<kWords>&) const;        \
   template ByteSet PatternAutomaton::LiteralBytes<kWords>(const PositionSet<kWords>&) const;       \
   template PositionSet<kWords> PatternAutomaton::StepPositions<kWords>(const PositionSet<kWords>&, \
-                                                                       unsigned char) const;
+                                                                       unsigned char) const;       \
+  template int PatternAutomaton::LiteralCharacters<kWords>(const PositionSet<kWords>&, char32_t*)  \
+      const;                                                                                       \
+  template PositionSet<kWords> PatternAutomaton::StepOnCharacter<kWords>(                          \
+      const PositionSet<kWords>&, char32_t) const;
 VELK_POSITION_WORDS(1)
 VELK_POSITION_WORDS(2)
 VELK_POSITION_WORDS(4)

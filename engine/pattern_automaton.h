@@ -2,7 +2,8 @@
 // walks every trie path once whatever the number of stars, instead of once for every way of
 // splitting the path among them.
 //
-// Position p means "the first p bytes of the expanded pattern are matched"; the set after
+// Position p means "the first p bytes of the expanded pattern are matched" (characters, in a
+// UTF-8 dictionary, whose walk steps a character at a time); the set after
 // some bytes holds every position that some split of those bytes reaches. A set has as many
 // 64-bit words as the compiled pattern needs (PositionWords), so that the short patterns
 // people type step with one word, not eight.
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "engine/bit_set.h"
+#include "platform/unicode_case.h"
 #include "velk/code_page.h"
 #include "velk/search.h"
 
@@ -30,6 +32,10 @@ class PatternAutomaton {
   // codePage in either-case mode. A pattern of more than 255 bytes is taken as the empty
   // pattern (it matches nothing).
   PatternAutomaton(std::string_view pattern, CaseMode mode, const CodePage& codePage);
+
+  // Whether positions are characters (a UTF-8 dictionary) rather than bytes: then the walk
+  // steps by StepOnCharacter and LiteralCharacters.
+  bool byCharacter() const { return byCharacter_; }
 
   // The fewest words (1, 2, 4 or 8) whose sets hold every position of the pattern. The
   // functions below take sets of that many words.
@@ -66,13 +72,25 @@ class PatternAutomaton {
   template <int kWords>
   PositionSet<kWords> StepPositions(const PositionSet<kWords>& live, unsigned char c) const;
 
+  // By character: the characters that the literal positions of live take, ascending, without
+  // repeats, into forms (room for kMaxCaseForms per position); returns how many. Only
+  // meaningful when TakesAnyByte(live) is false.
+  template <int kWords>
+  int LiteralCharacters(const PositionSet<kWords>& live, char32_t* forms) const;
+
+  // By character: the positions reachable from live by reading character u.
+  template <int kWords>
+  PositionSet<kWords> StepOnCharacter(const PositionSet<kWords>& live, char32_t u) const;
+
  private:
   // The tables hold every position a pattern can have; a step reads the words it needs.
   using AllPositions = PositionSet<8>;
   static_assert(8 * 64 > kMaxExpandedPatternBytes);
 
   void Expand(std::string_view pattern);
+  void ExpandCharacters(std::string_view pattern);
   void AddPosition(int position, unsigned char b, CaseMode mode, const CodePage& codePage);
+  void AddCharacterPosition(int position, char32_t u, CaseMode mode);
   template <int kWords>
   PositionSet<kWords> WithStarsSkipped(PositionSet<kWords> positions) const;
 
@@ -86,6 +104,14 @@ class PatternAutomaton {
   AllPositions advanceOn_[256];                 // by byte c: the "?" and literals that take c
   unsigned char literalForms_[kMaxExpandedPatternBytes][2];  // the bytes a literal takes
   int longestStarRun_ = 0;  // skipping a run of stars takes one pass per star
+  bool byCharacter_ = false;
+  // By character: the pattern's characters, and the characters each literal takes.
+  char32_t characters_[kMaxExpandedPatternBytes] = {};
+  struct CharacterForms {
+    int count = 0;
+    char32_t forms[kMaxCaseForms] = {};
+  };
+  CharacterForms characterForms_[kMaxExpandedPatternBytes];
 };
 
 }  // namespace velk

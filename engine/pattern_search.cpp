@@ -5,9 +5,11 @@
 // node's other visits with those positions are skipped.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/bare_visits.h"
 #include "engine/cell.h"
+#include "engine/character_transitions.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
 #include "engine/node_transitions.h"
@@ -65,6 +67,38 @@ class PatternWalk {
     }
   }
 
+  // In a UTF-8 dictionary: takes the character of step if it leads on in the pattern.
+  void FollowCharacter(const CharacterStep& step, const Positions& live, int depth) {
+    if (depth + step.form.length > kMaxWordBytes) return;
+    const Positions next = automaton_.template StepOnCharacter<kWords>(live, step.character);
+    if (!next.Any()) return;
+    for (int k = 0; k < step.form.length; ++k) patternCandidate_[depth + k] = step.form.bytes[k];
+    WalkPattern(CellChild(step.cell), next, depth + step.form.length, CellEndsWord(step.cell));
+  }
+
+  // In a UTF-8 dictionary: every character of the node that the live positions can take.
+  void FollowCharacters(std::uint32_t base, const Positions& live, int depth) {
+    if (automaton_.template TakesAnyByte<kWords>(live)) {
+      transitions_.TookEveryTransition();
+      ForEachCharacter(image_, transitions_.labels(), base,
+                       [&](const CharacterStep& step) { FollowCharacter(step, live, depth); });
+      return;
+    }
+    // The literals' characters, kept on a stack of this search's own while the walk goes
+    // deeper.
+    const std::size_t first = literalStack_.size();
+    literalStack_.resize(first + static_cast<std::size_t>(live.Count()) * kMaxCaseForms);
+    const int count = automaton_.template LiteralCharacters<kWords>(live, &literalStack_[first]);
+    for (int k = 0; k < count; ++k) {
+      const char32_t u = literalStack_[first + k];
+      if (u > 0x10FFFF) continue;  // a malformed byte of the pattern
+      const Utf8Form form = EncodeUtf8(u);
+      const Cell cell = CharacterTransition(image_, base, form);
+      if (cell != 0) FollowCharacter(CharacterStep{form, u, cell}, live, depth);
+    }
+    literalStack_.resize(first);
+  }
+
   // Visits the node at base, reached by the depth bytes of patternCandidate_; reachable holds
   // the pattern positions that those bytes can reach.
   void WalkPattern(std::uint32_t base, const Positions& reachable, int depth, bool endOfWord) {
@@ -82,7 +116,11 @@ class PatternWalk {
     }
     if (!live.Any() || bareVisits_.Known(base, live, depth)) return;
     const std::uint64_t deliveredBefore = delivery_.Delivered();
-    FollowBytes(base, live, depth);
+    if (automaton_.byCharacter()) {
+      FollowCharacters(base, live, depth);
+    } else {
+      FollowBytes(base, live, depth);
+    }
     // A stopped visit may have missed words: it proves nothing.
     if (delivery_.Delivered() == deliveredBefore && !delivery_.Stopped()) {
       bareVisits_.Remember(base, live, depth);
@@ -96,6 +134,7 @@ class PatternWalk {
   WordsBelow wordsBelow_;  // the listing's walk, for where the rest of the pattern is stars
   char patternCandidate_[kMaxWordBytes];  // the path from the root to the visited node
   BareVisits<kWords> bareVisits_;         // what this search has learnt: visits found bare
+  std::vector<char32_t> literalStack_;    // by character: the literals' forms at each depth
 };
 
 template <int kWords, typename Sink>

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/cell.h"
+#include "engine/character_transitions.h"
 #include "engine/check_rules.h"
 #include "engine/compound_lookup.h"
 #include "engine/dictionary_image.h"
 #include "engine/greek_capitals.h"
+#include "platform/unicode_case.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -36,46 +38,67 @@ class WordLookup {
   }
 
  private:
-  // The bytes that may stand at position p: as typed, then (letters, either case) the other
-  // case. Returns how many.
-  int BytesAt(std::size_t p, unsigned char tries[2]) const {
-    tries[0] = static_cast<unsigned char>(word_[p]);
-    tries[1] = exactCase_ ? tries[0] : codePage_.OtherCase(tries[0]);
-    return tries[1] == tries[0] ? 1 : 2;
+  // What may stand at position p: as typed, then (letters, either case) its other cases; a
+  // byte each, or in a UTF-8 dictionary a character each. Returns how many, and in *next
+  // where the next position begins.
+  int FormsAt(std::size_t p, Utf8Form forms[kMaxCaseForms], std::size_t* next) const {
+    if (!codePage_.isUtf8()) {
+      *next = p + 1;
+      const auto typed = static_cast<unsigned char>(word_[p]);
+      const unsigned char other = exactCase_ ? typed : codePage_.OtherCase(typed);
+      forms[0] = {{static_cast<char>(typed)}, 1};
+      forms[1] = {{static_cast<char>(other)}, 1};
+      return other == typed ? 1 : 2;
+    }
+    std::size_t i = p;
+    const char32_t u = DecodeUtf8(word_, i);
+    *next = i;
+    // A malformed byte matches nothing: no dictionary holds one.
+    if (u == kMalformedUtf8) return 0;
+    char32_t characters[kMaxCaseForms] = {u};
+    const int count = exactCase_ ? 1 : CaseForms(u, characters);
+    for (int k = 0; k < count; ++k) forms[k] = EncodeUtf8(characters[k]);
+    return count;
   }
 
-  Cell TransitionOn(std::uint32_t base, unsigned c) const {
-    return Transition(image_.cells, image_.cellCount, base, c);
+  Cell Follow(std::uint32_t base, const Utf8Form& form) const {
+    if (form.length == 1) {
+      return Transition(image_.cells, image_.cellCount, base,
+                        static_cast<unsigned char>(form.bytes[0]));
+    }
+    return CharacterTransition(image_, base, form);
   }
 
   // 1 when bytes p.. of the word can be spelled from the node at base, ending a word; 0 when
   // not; -1 when the budget ran out first.
   int WalkWord(std::uint32_t base, std::size_t p) {
     if (--visitsLeft_ < 0) return -1;
-    unsigned char tries[2];
-    const int tryCount = BytesAt(p, tries);
-    for (int t = 0; t < tryCount; ++t) {
-      const Cell cell = TransitionOn(base, tries[t]);
+    Utf8Form forms[kMaxCaseForms];
+    std::size_t next = 0;
+    const int formCount = FormsAt(p, forms, &next);
+    for (int t = 0; t < formCount; ++t) {
+      const Cell cell = Follow(base, forms[t]);
       if (cell == 0) continue;
-      if (p + 1 == word_.size()) {
+      if (next == word_.size()) {
         if (CellEndsWord(cell)) return 1;
-      } else if (const int found = WalkWord(CellChild(cell), p + 1); found != 0) {
+      } else if (const int found = WalkWord(CellChild(cell), next); found != 0) {
         return found;
       }
     }
     return 0;
   }
 
-  // Steps every node of reached_ on the bytes of position p into next_, each once. Returns
-  // true when p is the last position and one of its cells ends a word.
-  bool StepNodes(std::size_t p) {
-    unsigned char tries[2];
-    const int tryCount = BytesAt(p, tries);
-    const bool last = p + 1 == word_.size();
+  // Steps every node of reached_ on what may stand at position p into next_, each once.
+  // Returns true when p is the last position and one of its cells ends a word; *nextPosition
+  // is where the next position begins.
+  bool StepNodes(std::size_t p, std::size_t* nextPosition) {
+    Utf8Form forms[kMaxCaseForms];
+    const int formCount = FormsAt(p, forms, nextPosition);
+    const bool last = *nextPosition == word_.size();
     next_.clear();
     for (const std::uint32_t base : reached_) {
-      for (int t = 0; t < tryCount; ++t) {
-        const Cell cell = TransitionOn(base, tries[t]);
+      for (int t = 0; t < formCount; ++t) {
+        const Cell cell = Follow(base, forms[t]);
         if (cell == 0) continue;
         if (last && CellEndsWord(cell)) return true;
         if (!last && CellChild(cell) != kNoNode) next_.push_back(CellChild(cell));
@@ -88,8 +111,8 @@ class WordLookup {
 
   bool WalkNodeSets() {
     reached_.assign(1, image_.rootBase);
-    for (std::size_t p = 0; p < word_.size(); ++p) {
-      if (StepNodes(p)) return true;
+    for (std::size_t p = 0; p < word_.size();) {
+      if (StepNodes(p, &p)) return true;
       if (next_.empty()) return false;
       reached_.swap(next_);
     }
@@ -147,6 +170,66 @@ bool SharpSForms(const CodePage& page, std::string lower, Found found) {
   return false;
 }
 
+// A word's letters as the case rule of prose sees them: whether the first is upper case and
+// the rest all lower or all upper case, and the word in lower case.
+struct ProseCases {
+  bool firstUpper = false;
+  bool restLower = true;
+  bool restUpper = true;
+  std::string lower;
+};
+
+ProseCases ByteCases(const CodePage& page, std::string_view word) {
+  ProseCases cases;
+  cases.lower = word;
+  cases.firstUpper = page.IsUpper(static_cast<unsigned char>(word[0]));
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto b = static_cast<unsigned char>(word[i]);
+    if (i > 0) {
+      cases.restLower = cases.restLower && !page.IsUpper(b);
+      cases.restUpper = cases.restUpper && page.ToUpper(b) == b;
+    }
+    cases.lower[i] = static_cast<char>(page.ToLower(b));
+  }
+  return cases;
+}
+
+// The same by character, for a UTF-8 dictionary; a malformed byte stays as it is.
+ProseCases CharacterCases(std::string_view word) {
+  ProseCases cases;
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t start = i;
+    const char32_t u = DecodeUtf8(word, i);
+    if (u == kMalformedUtf8) {
+      cases.lower.push_back(word[start]);
+      continue;
+    }
+    const bool upper = SimpleLowerCase(u) != u;
+    if (start == 0) {
+      cases.firstUpper = upper;
+    } else {
+      cases.restLower = cases.restLower && !upper;
+      cases.restUpper = cases.restUpper && SimpleUpperCase(u) == u;
+    }
+    AppendUtf8(SimpleLowerCase(u), cases.lower);
+  }
+  return cases;
+}
+
+// form with its first letter in upper case.
+std::string Capitalised(const CodePage& page, std::string form) {
+  if (!page.isUtf8()) {
+    form[0] = static_cast<char>(page.ToUpper(static_cast<unsigned char>(form[0])));
+    return form;
+  }
+  std::size_t i = 0;
+  const char32_t u = DecodeUtf8(form, i);
+  if (u == kMalformedUtf8) return form;
+  std::string capitalised;
+  AppendUtf8(SimpleUpperCase(u), capitalised);
+  return capitalised.append(form, i);
+}
+
 // The case rule of prose, in exact lookups only: word as written; a Capitalised word, or one
 // in capitals, as its entry in lower case; one in capitals also as its Capitalised entry.
 bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
@@ -154,24 +237,15 @@ bool ExistsInProse(const Dictionary& dictionary, std::string_view word) {
   // A forbidden word (PDF beside pdf) stands for no other case form.
   if (ImageHoldsWord(CheckRulesOf(dictionary).forbidden, word)) return false;
   const CodePage& page = dictionary.codePage();
-  const auto first = static_cast<unsigned char>(word[0]);
-  if (!page.IsUpper(first)) return false;
-  std::string lower(word);
-  bool restLower = true, restUpper = true;
-  for (std::size_t i = 0; i < lower.size(); ++i) {
-    const auto b = static_cast<unsigned char>(lower[i]);
-    if (i > 0) {
-      restLower = restLower && !page.IsUpper(b);
-      restUpper = restUpper && page.ToUpper(b) == b;
-    }
-    lower[i] = static_cast<char>(page.ToLower(b));
-  }
-  if (!restLower && !restUpper) return false;  // a mixture: as written only
+  const ProseCases cases = page.isUtf8() ? CharacterCases(word) : ByteCases(page, word);
+  if (!cases.firstUpper) return false;
+  if (!cases.restLower && !cases.restUpper) return false;  // a mixture: as written only
+  const std::string& lower = cases.lower;
+  if (lower.size() > kMaxWordBytes) return false;
   if (OtherCaseExists(dictionary, lower)) return true;
-  if (restLower) return false;  // Capitalised: its own entry was looked up first
-  const auto capitalised = [&](std::string form) {
-    form[0] = static_cast<char>(page.ToUpper(static_cast<unsigned char>(form[0])));
-    return OtherCaseExists(dictionary, form);
+  if (cases.restLower) return false;  // Capitalised: its own entry was looked up first
+  const auto capitalised = [&](const std::string& form) {
+    return OtherCaseExists(dictionary, Capitalised(page, form));
   };
   if (capitalised(lower)) return true;
   if (WritesGreekCapitals(dictionary.languageTag()) &&

@@ -1,6 +1,7 @@
 // Code pages and the UTF-8 that text outside the dictionary is written in.
 #include "velk/code_page.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -13,7 +14,41 @@ bool IsAscii8(const char* at) {
   return (eight & 0x8080808080808080ull) == 0;
 }
 
+constexpr std::array<CodePage::Byte, 256> Utf8Bytes() {
+  std::array<CodePage::Byte, 256> bytes{};
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    // Bytes beyond ASCII stand for nothing alone; they get private-use characters only so
+    // that every byte has a character of its own, as the table requires.
+    bytes[b] = {b < 0x80 ? char32_t(b) : char32_t(0xF700 + b), byte, byte};
+  }
+  for (int b = 'A'; b <= 'Z'; ++b) {
+    bytes[b].lower = static_cast<unsigned char>(b + 0x20);
+    bytes[b + 0x20].upper = static_cast<unsigned char>(b);
+  }
+  return bytes;
+}
+
+constexpr CodePage kUtf8("UTF-8", Utf8Bytes(), true);
+
+// utf8 as it is, each byte of a malformed sequence as kSubstituteByte.
+std::string CheckedUtf8(std::string_view utf8, bool* lossless) {
+  std::string out(utf8);
+  bool ok = true;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    if (DecodeUtf8(utf8, i) == kMalformedUtf8) {
+      out[start] = static_cast<char>(kSubstituteByte);
+      ok = false;
+    }
+  }
+  if (lossless) *lossless = ok;
+  return out;
+}
+
 }  // namespace
+
+const CodePage& CodePage::Utf8() { return kUtf8; }
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
   constexpr char32_t kBad = kMalformedUtf8;
@@ -44,6 +79,7 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
 }
 
 unsigned char CodePage::FromUnicode(char32_t u) const {
+  if (isUtf8_) return u < 0x80 ? static_cast<unsigned char>(u) : kSubstituteByte;
   if (u < 0x80 && bytes_[u].unicode == u) return static_cast<unsigned char>(u);
   const auto found = std::lower_bound(byUnicode_.begin(), byUnicode_.end(),
                                       std::pair<char32_t, unsigned char>{u, 0});
@@ -51,6 +87,7 @@ unsigned char CodePage::FromUnicode(char32_t u) const {
 }
 
 std::string CodePage::FromUtf8(std::string_view utf8, bool* lossless) const {
+  if (isUtf8_) return CheckedUtf8(utf8, lossless);
   // One byte per character, so never more bytes than the UTF-8 has: written in place, then cut.
   std::string out(utf8.size(), '\0');
   char* at = out.data();

@@ -1,8 +1,11 @@
 // Build-time tool: writes the C++ source of the code pages a dictionary can be in, each byte's
 // character taken from iconv and each letter's other case from the C library's Unicode case
-// mappings, so that no table is typed by hand.
+// mappings, and the table of Unicode's simple case mappings that UTF-8 dictionaries use, from
+// ICU's, so that no table is typed by hand.
 //
-// Usage: velk_code_page_generator OUTPUT.cpp
+// Usage: velk_code_page_generator CODE_PAGES.cpp CASES.cpp
+#include <unicode/uchar.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cwctype>
@@ -111,11 +114,51 @@ bool MakePage(const PageRecipe& recipe, std::vector<Byte>* bytes) {
   return true;
 }
 
+// Writes text to path whole, then renames it into place, so that a failed run leaves no
+// half-written source.
+bool WriteSource(const std::string& text, const char* path) {
+  const std::string temporary = std::string(path) + ".tmp";
+  std::ofstream file(temporary, std::ios::binary);
+  file << text;
+  file.close();
+  if (!file || std::rename(temporary.c_str(), path) != 0) {
+    return Fail(std::string("cannot write ") + path);
+  }
+  return true;
+}
+
+// Every character whose simple lower or upper case mapping is another, by ascending code point.
+std::string CaseTableSource() {
+  std::ostringstream source;
+  source
+      << "// Generated at build time by platform/code_page_generator.cpp from ICU's simple case\n"
+         "// mappings. Do not edit.\n"
+         "#include \"platform/unicode_case_table.h\"\n\n"
+         "namespace velk {\n\n"
+         "const CaseMapping kCaseMappings[] = {\n";
+  int count = 0;
+  for (UChar32 u = 0; u <= 0x10FFFF; ++u) {
+    if (u >= 0xD800 && u <= 0xDFFF) continue;
+    const UChar32 lower = u_tolower(u), upper = u_toupper(u);
+    if (lower == u && upper == u) continue;
+    source << "    {" << Hex(static_cast<unsigned>(u), 4) << ", "
+           << Hex(static_cast<unsigned>(lower), 4) << ", " << Hex(static_cast<unsigned>(upper), 4)
+           << "},\n";
+    ++count;
+  }
+  source << "};\n"
+            "const std::size_t kCaseMappingCount = "
+         << count
+         << ";\n\n"
+            "}  // namespace velk\n";
+  return source.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    Fail("usage: velk_code_page_generator OUTPUT.cpp");
+  if (argc != 3) {
+    Fail("usage: velk_code_page_generator CODE_PAGES.cpp CASES.cpp");
     return 2;
   }
   if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) {
@@ -145,15 +188,5 @@ int main(int argc, char** argv) {
             "const CodePage& CodePage::Windows1252() { return kCodePages[0]; }\n\n"
             "std::span<const CodePage> CodePage::Supported() { return kCodePages; }\n\n"
             "}  // namespace velk\n";
-  const std::string text = source.str();
-  const std::string temporary = std::string(argv[1]) + ".tmp";
-  // Written whole, then renamed, so that a failed run leaves no half-written source.
-  std::ofstream file(temporary, std::ios::binary);
-  file << text;
-  file.close();
-  if (!file || std::rename(temporary.c_str(), argv[1]) != 0) {
-    Fail(std::string("cannot write ") + argv[1]);
-    return 1;
-  }
-  return 0;
+  return WriteSource(source.str(), argv[1]) && WriteSource(CaseTableSource(), argv[2]) ? 0 : 1;
 }

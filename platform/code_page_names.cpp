@@ -36,6 +36,7 @@ std::optional<std::vector<std::optional<std::string>>> IconvBytes(const std::str
 }  // namespace
 
 const CodePage* CodePage::Named(std::string_view name) {
+  if (SameLetters(name, "UTF-8") || SameLetters(name, "UTF8")) return &Utf8();
   const std::span<const CodePage> pages = Supported();
   for (const CodePage& page : pages) {
     if (SameLetters(page.name(), name)) return &page;

@@ -288,7 +288,7 @@ QString MainWindow::missingLettersLine(const QString& word) const {
   QStringList missing;
   for (const char32_t c : word.toUcs4()) {
     const QString letter = QString::fromUcs4(&c, 1);
-    if (codePage.FromUnicode(c) == kSubstituteByte && !missing.contains(letter)) {
+    if (!codePage.Holds(c) && !missing.contains(letter)) {
       missing << letter;
     }
   }

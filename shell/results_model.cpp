@@ -40,6 +40,9 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 
 QString ResultsModel::word(int row) const {
   const std::string_view bytes = outcome_->rows.word(static_cast<std::size_t>(row));
+  if (outcome_->codePage.isUtf8()) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
   // Two UTF-16 units at most a byte: a code page's private-use bytes lie outside the BMP.
   QString text(static_cast<qsizetype>(2 * bytes.size()), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());

@@ -50,12 +50,19 @@ class Survey : public FormSink {
       held = 0;  // no dictionary holds it
       if (tooLong_.empty()) tooLong_ = form;
     }
+    std::size_t utf8Bytes = 0;
+    bool utf8Holds = true;
     for (const char32_t c : form) {
+      utf8Bytes += EncodeUtf8(c).length;
       if (c == 0 || c == kSubstituteByte) {
         held = 0;
+        utf8Holds = false;
       } else if (c >= 0x80) {
         held &= PagesHolding(c);
       }
+    }
+    if (!utf8Holds || utf8Bytes > kMaxWordBytes) {
+      if (utf8NotHeld_++ == 0) firstNotInUtf8_ = form;
     }
     if (held != kAllPages) {
       ++formsByPages_[held];
@@ -80,6 +87,9 @@ class Survey : public FormSink {
       *error = "the form " + Shown(tooLong_) + " is longer than 255 letters";
       return nullptr;
     }
+    if (options.codePage != nullptr && options.codePage->isUtf8()) {
+      return ChooseUtf8(options, skipped, error);
+    }
     std::size_t chosen = pages_.size();
     if (options.codePage != nullptr) {
       for (std::size_t p = 0; p < pages_.size(); ++p) {
@@ -95,32 +105,18 @@ class Survey : public FormSink {
         if (firstNotHeld_[p].empty() && fits(p)) chosen = p;
       }
       // The first page that skips no more than the limit allows (so that a language keeps
-      // the page of its letters over one that by chance lacks fewer foreign ones), else the
-      // page that skips the fewest.
+      // the page of its letters over one that by chance lacks fewer foreign ones).
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
         if (options.skipInvalid && fits(p) &&
             static_cast<double>(NotHeld(p)) <= options.skipLimit * static_cast<double>(forms_)) {
           chosen = p;
         }
       }
-      if (chosen == pages_.size() && options.skipInvalid) {
-        std::size_t fewest = forms_ + 1;
-        for (std::size_t p = 0; p < pages_.size(); ++p) {
-          if (fits(p) && NotHeld(p) < fewest) chosen = p, fewest = NotHeld(p);
-        }
-      }
       for (std::size_t p = 0; p < pages_.size() && chosen == pages_.size(); ++p) {
         if (firstNotHeld_[p].empty()) chosen = p;
       }
-    }
-    if (chosen == pages_.size()) {
-      *error = "no code page holds every form";
-      for (std::size_t p = 0; p < pages_.size(); ++p) {
-        if (letterNotHeld_[p] == 0) continue;
-        *error += "; " + std::string(pages_[p].name()) + " lacks " + Describe(letterNotHeld_[p]) +
-                  " of " + Shown(firstNotHeld_[p]);
-      }
-      return nullptr;
+      // No 8-bit page holds the forms: UTF-8 holds every letter.
+      if (chosen == pages_.size()) return ChooseUtf8(options, skipped, error);
     }
     if (!firstNotHeld_[chosen].empty() && !options.skipInvalid) {
       *error = "the form " + Shown(firstNotHeld_[chosen]) + " holds " +
@@ -140,6 +136,24 @@ class Survey : public FormSink {
   std::size_t forms() const { return forms_; }
 
  private:
+  // UTF-8, which holds every form but those with NUL and those of more than 255 bytes.
+  const CodePage* ChooseUtf8(const CompileOptions& options, std::size_t* skipped,
+                             std::string* error) const {
+    const CodePage& utf8 = CodePage::Utf8();
+    *skipped = utf8NotHeld_;
+    if (utf8NotHeld_ != 0 && !options.skipInvalid) {
+      *error = "the form " + Shown(firstNotInUtf8_) +
+               " is longer than 255 bytes in UTF-8 or holds a control character that no "
+               "dictionary holds";
+      return nullptr;
+    }
+    if (options.skipInvalid) {
+      *error = SkippedTooMany(*skipped, forms_, options.skipLimit, utf8, {});
+      if (!error->empty()) return nullptr;
+    }
+    return &utf8;
+  }
+
   static constexpr std::uint32_t kAllPages = ~std::uint32_t{0};
 
   std::uint32_t PagesHolding(char32_t c) {
@@ -181,6 +195,8 @@ class Survey : public FormSink {
   std::array<std::u32string, 32> firstNotHeld_;
   std::array<char32_t, 32> letterNotHeld_{};
   std::u32string tooLong_;
+  std::size_t utf8NotHeld_ = 0;    // forms UTF-8 cannot hold
+  std::u32string firstNotInUtf8_;  // the first of them
 };
 
 // The second expansion: the forms as bytes of the code page, sorted and without repeats a
@@ -197,6 +213,16 @@ class RunCollector : public FormSink {
   void Add(std::u32string_view form) override {
     if (!error_.empty() || form.size() > kMaxWordBytes) return;
     const std::size_t start = bytes_.size();
+    if (codePage_.isUtf8()) {
+      for (const char32_t c : form) {
+        if (c == 0 || c == kSubstituteByte) return bytes_.resize(start);
+        AppendUtf8(c, bytes_);
+      }
+      if (bytes_.size() - start > kMaxWordBytes) return bytes_.resize(start);
+      ends_.push_back(bytes_.size());
+      if (ends_.size() >= formsPerRun_) WriteRun();
+      return;
+    }
     for (const char32_t c : form) {
       const unsigned char b =
           c < 0x80 && asciiIsAscii_ ? static_cast<unsigned char>(c) : codePage_.FromUnicode(c);

@@ -1,6 +1,8 @@
-// The 8-bit code page of a dictionary: which character each byte stands for, and which
-// bytes are the two cases of one letter. Words cross into a dictionary as bytes of its code
-// page, one byte per character; text outside it is UTF-8 (terminal) or UTF-16 (Qt).
+// The code page of a dictionary: which character each byte stands for, and which bytes are the
+// two cases of one letter. Words cross into a dictionary as bytes of its code page, one byte per
+// character; text outside it is UTF-8 (terminal) or UTF-16 (Qt). A dictionary whose words no
+// 8-bit code page holds is in UTF-8 (CodePage::Utf8()): its words are UTF-8 as they are, and
+// the searches count characters (see unicode_case.h for their letter cases).
 #pragma once
 
 #include <algorithm>
@@ -76,9 +78,18 @@ class CodePage {
   // others pair I/i as Unicode does by default.
   static std::span<const CodePage> Supported();
 
+  // UTF-8, for the words that none of Supported() holds. Its bytes are not characters: byte
+  // for byte it holds ASCII (whose letters A-Z and a-z are the only pairs of cases it knows
+  // byte by byte) and stands for nothing else; its conversions pass UTF-8 through.
+  static const CodePage& Utf8();
+  constexpr bool isUtf8() const { return isUtf8_; }
+
+  // Whether a word of this code page can hold Unicode character u.
+  bool Holds(char32_t u) const { return isUtf8_ ? u != 0 : FromUnicode(u) != kSubstituteByte; }
+
   // The supported code page called name, in any letter case and by any name iconv gives it
-  // ("WINDOWS-1250", "cp1250", "MS-EE"; "ISO-8859-3", "latin3"), or nullptr when name is none
-  // of them. Its own name is found without iconv.
+  // ("WINDOWS-1250", "cp1250", "MS-EE"; "ISO-8859-3", "latin3"), or Utf8() for "UTF-8" or
+  // "UTF8", or nullptr when name is none of them. Its own name is found without iconv.
   static const CodePage* Named(std::string_view name);
 
   // The code page's name as iconv spells it ("WINDOWS-1252").
@@ -96,11 +107,13 @@ class CodePage {
 
   // The Unicode character of byte c.
   char32_t ToUnicode(unsigned char c) const { return bytes_[c].unicode; }
-  // The byte of Unicode character u, or kSubstituteByte when the code page has none.
+  // The byte of Unicode character u, or kSubstituteByte when the code page has none (in UTF-8,
+  // every character beyond ASCII).
   unsigned char FromUnicode(char32_t u) const;
 
   // UTF-8 text to bytes of this code page. Characters without a byte, and malformed UTF-8,
-  // become kSubstituteByte; *lossless (when given) tells whether that happened.
+  // become kSubstituteByte (in UTF-8, each byte of a malformed sequence); *lossless (when
+  // given) tells whether that happened.
   std::string FromUtf8(std::string_view utf8, bool* lossless = nullptr) const;
   // Bytes of this code page to UTF-8; always lossless.
   std::string ToUtf8(std::string_view bytes) const;
@@ -114,6 +127,10 @@ class CodePage {
   // conversion to UTF-8, inline for the printing of long listings. REQUIRES: out has room for
   // kMaxUtf8Bytes x bytes.size() bytes (each byte's form is copied whole, then overwritten).
   char* WriteUtf8(std::string_view bytes, char* out) const {
+    if (isUtf8_) {
+      if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+      return out + bytes.size();
+    }
     if (asciiIsUnicode_ && CopyIfAscii(bytes, out)) return out + bytes.size();
     for (const char ch : bytes) {
       const Utf8Form& form = utf8_[static_cast<unsigned char>(ch)];
@@ -129,8 +146,8 @@ class CodePage {
     unsigned char upper;  // the byte itself when it has no upper-case form
   };
   // REQUIRES: every byte's unicode is distinct; lower and upper pair bytes both ways.
-  constexpr CodePage(std::string_view name, const std::array<Byte, 256>& bytes)
-      : name_(name), bytes_(bytes) {
+  constexpr CodePage(std::string_view name, const std::array<Byte, 256>& bytes, bool utf8 = false)
+      : name_(name), bytes_(bytes), isUtf8_(utf8) {
     for (int b = 0; b < 256; ++b) byUnicode_[b] = {bytes[b].unicode, static_cast<unsigned char>(b)};
     std::sort(byUnicode_.begin(), byUnicode_.end());
     for (int b = 0; b < 256; ++b) utf8_[b] = EncodeUtf8(bytes[b].unicode);
@@ -168,6 +185,7 @@ class CodePage {
   std::array<std::pair<char32_t, unsigned char>, 256> byUnicode_{};  // ascending characters
   std::array<Utf8Form, 256> utf8_{};  // each byte's character, so that a byte costs a copy
   bool asciiIsUnicode_ = true;        // bytes 0-0x7F stand for U+0000-U+007F
+  bool isUtf8_ = false;               // words are UTF-8, not one byte per character
 };
 
 }  // namespace velk
