@@ -204,14 +204,14 @@ ProseCases CharacterCases(std::string_view word) {
       cases.lower.push_back(word[start]);
       continue;
     }
-    const bool upper = SimpleLowerCase(u) != u;
+    const bool upper = PairedLowerCase(u) != u;
     if (start == 0) {
       cases.firstUpper = upper;
     } else {
       cases.restLower = cases.restLower && !upper;
-      cases.restUpper = cases.restUpper && SimpleUpperCase(u) == u;
+      cases.restUpper = cases.restUpper && PairedUpperCase(u) == u;
     }
-    AppendUtf8(SimpleLowerCase(u), cases.lower);
+    AppendUtf8(PairedLowerCase(u), cases.lower);
   }
   return cases;
 }
@@ -226,7 +226,7 @@ std::string Capitalised(const CodePage& page, std::string form) {
   const char32_t u = DecodeUtf8(form, i);
   if (u == kMalformedUtf8) return form;
   std::string capitalised;
-  AppendUtf8(SimpleUpperCase(u), capitalised);
+  AppendUtf8(PairedUpperCase(u), capitalised);
   return capitalised.append(form, i);
 }
 

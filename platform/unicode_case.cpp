@@ -28,17 +28,23 @@ char32_t SimpleUpperCase(char32_t u) {
   return found ? found->upper : u;
 }
 
-int CaseForms(char32_t u, char32_t forms[kMaxCaseForms]) {
-  int count = 0;
-  forms[count++] = u;
+char32_t PairedLowerCase(char32_t u) {
   const char32_t lower = SimpleLowerCase(u);
-  for (const char32_t form : {lower, SimpleUpperCase(u), SimpleUpperCase(lower)}) {
-    if (SimpleLowerCase(form) != lower || std::find(forms, forms + count, form) != forms + count) {
-      continue;
-    }
-    forms[count++] = form;
-  }
-  return count;
+  return SimpleUpperCase(lower) == u ? lower : u;
+}
+
+char32_t PairedUpperCase(char32_t u) {
+  const char32_t upper = SimpleUpperCase(u);
+  return SimpleLowerCase(upper) == u ? upper : u;
+}
+
+int CaseForms(char32_t u, char32_t forms[kMaxCaseForms]) {
+  forms[0] = u;
+  char32_t other = PairedLowerCase(u);
+  if (other == u) other = PairedUpperCase(u);
+  if (other == u) return 1;
+  forms[1] = other;
+  return 2;
 }
 
 }  // namespace velk

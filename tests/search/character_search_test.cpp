@@ -367,15 +367,22 @@ TEST_F(CharacterSearchTest, LetterCasesOfEveryScript) {
   EXPECT_EQ(test::MatchesOf(dictionary, "Д?М", CaseMode::kExactCase), Listing{});
 }
 
+// The listing of an 8-bit dictionary in UTF-8 and in a UTF-8 dictionary's order: by distance,
+// then by code point.
+Listing InUtf8(const CodePage& page, Listing listing) {
+  for (Listed& listed : listing) listed.word = page.ToUtf8(listed.word);
+  std::ranges::sort(listing, [](const Listed& a, const Listed& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.word < b.word;
+  });
+  return listing;
+}
+
 // A word list that an 8-bit code page holds, built in that page and in UTF-8: every search
-// gives the same words, the same distances, in the same order.
+// gives the same words with the same distances.
 void ExpectSameAnswers(const Dictionary& eightBit, const Dictionary& utf8,
                        const std::vector<std::string>& queries) {
   const CodePage& page = eightBit.codePage();
-  const auto inUtf8 = [&](Listing listing) {
-    for (Listed& listed : listing) listed.word = page.ToUtf8(listed.word);
-    return listing;
-  };
+  const auto inUtf8 = [&](Listing listing) { return InUtf8(page, std::move(listing)); };
   for (const std::string& query : queries) {
     const std::string bytes = page.FromUtf8(query);
     for (const CaseMode mode : test::kBothCaseModes) {
@@ -395,8 +402,8 @@ void ExpectSamePatterns(const Dictionary& eightBit, const Dictionary& utf8,
   const CodePage& page = eightBit.codePage();
   for (const std::string& pattern : patterns) {
     for (const CaseMode mode : test::kBothCaseModes) {
-      Listing expected = test::MatchesOf(eightBit, page.FromUtf8(pattern), mode);
-      for (Listed& listed : expected) listed.word = page.ToUtf8(listed.word);
+      const Listing expected =
+          InUtf8(page, test::MatchesOf(eightBit, page.FromUtf8(pattern), mode));
       ASSERT_EQ(test::MatchesOf(utf8, pattern, mode), expected) << pattern << ", " << NameOf(mode);
     }
   }
