@@ -75,6 +75,41 @@ TEST_F(BuildCommandTest, SummaryTellsWhatWasWritten) {
   EXPECT_TRUE(r.err.ends_with(" s\n")) << r.err;
 }
 
+// Words that no 8-bit code page holds, from word lists and from hunspell's files, are held in
+// UTF-8; --code-page UTF-8 puts any list there; the searches count their characters.
+TEST_F(BuildCommandTest, WordsNoCodePageHoldsAreBuiltInUtf8) {
+  const std::string korean = dir_.Write("korean.txt", "사랑\n사람\n한국어\n").string();
+  dir_.Write("hi.aff", "SET UTF-8\nSFX A Y 1\nSFX A 0 ों .\n");
+  const std::string dic = dir_.Write("hi.dic", "2\nलड़का/A\nनमस्ते\n").string();
+  const struct {
+    Words args;
+    Words words;
+  } cases[] = {
+      {{korean}, {"사람", "사랑", "한국어"}},
+      {{"--hunspell", dic, "--language", "hi"}, {"नमस्ते", "लड़का", "लड़काों"}},
+      {{"--code-page", "UTF-8", "-"}, {"café", "table"}},
+  };
+  for (const auto& c : cases) {
+    const std::string out = Path("out.bin");
+    Words args = {"build", "-o", out};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunCli(args, "table\ncafé\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("code page UTF-8"), std::string::npos) << r.err;
+    const auto info = RunCli({"info", out});
+    EXPECT_NE(info.out.find("code page: UTF-8"), std::string::npos) << info.out;
+    const auto dump = RunCli({"dump", out});
+    std::string listed;
+    for (const std::string& word : c.words) listed += word + "\n";
+    EXPECT_EQ(dump.out, listed);
+  }
+  const std::string out = Path("korean.bin");
+  ASSERT_EQ(RunCli({"build", "-o", out, korean}).exitCode, 0);
+  EXPECT_EQ(RunCli({"match", "-d", out, "사?"}).out, "사람\n사랑\n");
+  EXPECT_EQ(RunCli({"close", "-d", out, "--distance", "사랑"}).out, "사랑\t0\n사람\t1\n");
+  EXPECT_EQ(RunCli({"check", "-d", out, "한국어"}).exitCode, 0);
+}
+
 // Skipping stops at a share of the words (1% unless told), so that a dictionary that lost
 // most of its words is never reported as built; a build left with no word fails too.
 TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
@@ -96,10 +131,16 @@ TEST_F(BuildCommandTest, SkipInvalidLeavesOutAndCountsWithinItsShare) {
   } cases[] = {
       {{"--skip-invalid=50"}, list, 0, skipped, kept},
       {{"--skip-invalid=100"}, list, 0, skipped, kept},
-      {{"--skip-invalid"}, list, 2, tooMany + "1%" + lacks, old},
+      // UTF-8 holds 中: only the line that is no UTF-8 is left out, 1 of 4.
+      {{"--skip-invalid"},
+       list,
+       2,
+       "velk-cli: --skip-invalid would skip 1 of 4 (25.00%), more than 1%; "
+       "--skip-invalid=PERCENT allows a larger share\n",
+       old},
       {{"--skip-invalid=49.9"}, list, 2, tooMany + "49.9%" + lacks, old},
       {{"--skip-invalid=0"}, "a\nb\n", 0, "velk-cli: wrote ", {"a", "b"}},
-      {{"--skip-invalid=100"}, "\xE4\xB8\xAD\n", 2, empty, old},
+      {{"--skip-invalid=100"}, "bad\xFF\n", 2, empty, old},
       {{}, "", 2, empty, old},
       {{}, "\n\r\n\n", 2, empty, old},
       {{"--skip-invalid=101"},
@@ -364,7 +405,7 @@ TEST_F(BuildCommandTest, UsageErrorsSayWhatIsWrong) {
       {{"build", "-o", Path("x.bin"), "--code-page", "latin1"},
        "velk-cli: unknown code page 'latin1' (a dictionary can be in WINDOWS-1252, WINDOWS-1250, "
        "WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, ISO-8859-16, "
-       "WINDOWS-1255, WINDOWS-1256, WINDOWS-874, RK1048)\n"},
+       "WINDOWS-1255, WINDOWS-1256, WINDOWS-874, RK1048 or UTF-8)\n"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args, "word\n");

@@ -159,6 +159,27 @@ TEST(CodePageBlock, OtherCodePagesAreNamedAfterTheCells) {
   }
 }
 
+// A UTF-8 dictionary says so in the name of its block, where a reader that holds no such code
+// page finds a name it does not know, and refuses the file.
+TEST(CodePageBlock, Utf8IsNamedAfterTheCells) {
+  const auto image = Image({"사랑", "abc"}, CodePage::Utf8());
+  const std::string bytes = Bytes(image);
+  const std::size_t block = 12 + 4 * std::size_t{image[1]};
+  EXPECT_EQ(image[block / 4], kCodePageBlockTag);
+  EXPECT_EQ(bytes.substr(block + 16, 6), std::string("UTF-8\0", 6));
+  Error reason;
+  const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &reason);
+  ASSERT_TRUE(dictionary) << reason.message;
+  EXPECT_TRUE(dictionary->codePage().isUtf8());
+  EXPECT_TRUE(WordExists(*dictionary, "사랑", CaseMode::kExactCase));
+  // Words that are no UTF-8 are refused.
+  std::vector<std::uint32_t> refused;
+  BuildStats stats;
+  Error error;
+  EXPECT_FALSE(BuildDictionaryImage({"ab\xFF"}, &refused, &stats, &error, CodePage::Utf8()));
+  EXPECT_EQ(error.code, ErrorCode::kInvalidWord);
+}
+
 // The folding of either-case mode is the dictionary's own: Ł and ł are two cases in
 // Windows-1250 (0xA3, 0xB3), where Windows-1252 holds £ and ³.
 TEST(CodePageBlock, SearchesFoldWithTheDictionarysCodePage) {

@@ -1,5 +1,5 @@
 // The generated code pages: Windows-1252 against the table Velk always had, every page against
-// Unicode's letter cases and known code points, and finding a page by name.
+// Unicode's letter cases and known code points, finding a page by name, and UTF-8.
 #include "velk/code_page.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cwctype>
 #include <set>
+
+#include "platform/unicode_case.h"
 
 namespace velk {
 namespace {
@@ -240,7 +242,8 @@ TEST(CodePage, NamedByAnyOfIconvsNamesInAnyCase) {
       {"ISO_8859-3:1988", "ISO-8859-3"},
       {"latin1", nullptr},  // differs from Windows-1252 in 0x80-0x9F
       {"KOI8-R", nullptr},
-      {"UTF-8", nullptr},
+      {"UTF-8", "UTF-8"},
+      {"utf8", "UTF-8"},
       {"no such code page", nullptr},
       {"", nullptr},
   };
@@ -251,6 +254,61 @@ TEST(CodePage, NamedByAnyOfIconvsNamesInAnyCase) {
     } else {
       ASSERT_NE(page, nullptr) << c.name;
       EXPECT_EQ(page->name(), c.page) << c.name;
+    }
+  }
+}
+
+// UTF-8 passes UTF-8 through, a malformed byte becoming the substitute; byte by byte it knows
+// ASCII's letter cases only, so that no walk by bytes splits a character.
+TEST(CodePage, Utf8PassesTextThrough) {
+  const CodePage& utf8 = CodePage::Utf8();
+  EXPECT_EQ(utf8.name(), "UTF-8");
+  EXPECT_TRUE(utf8.isUtf8());
+  EXPECT_FALSE(CodePage::Windows1252().isUtf8());
+  const struct {
+    std::string text, bytes;
+    bool lossless;
+  } cases[] = {
+      {"사랑 नमस्ते 😀", "사랑 नमस्ते 😀", true},
+      {"ab\xFF", "ab\x1A", false},
+      {"\xEC\x82", "\x1A\x1A", false},  // cut short
+      {"\xC0\xAF", "\x1A\x1A", false},  // overlong
+      {"", "", true},
+  };
+  for (const auto& c : cases) {
+    bool lossless = !c.lossless;
+    EXPECT_EQ(utf8.FromUtf8(c.text, &lossless), c.bytes) << c.text;
+    EXPECT_EQ(lossless, c.lossless) << c.text;
+    if (c.lossless) {
+      EXPECT_EQ(utf8.ToUtf8(c.bytes), c.text);
+    }
+  }
+  EXPECT_EQ(utf8.ToLower('A'), 'a');
+  EXPECT_EQ(utf8.OtherCase('z'), 'Z');
+  for (int b = 0x80; b < 0x100; ++b) {
+    EXPECT_EQ(utf8.OtherCase(static_cast<unsigned char>(b)), b);
+  }
+  EXPECT_TRUE(utf8.Holds(U'한'));
+  EXPECT_FALSE(CodePage::Windows1252().Holds(U'한'));
+  EXPECT_EQ(utf8.FromUnicode(U'é'), kSubstituteByte);
+}
+
+// Unicode's simple case mappings, paired both ways as the 8-bit pages pair their letters.
+TEST(CodePage, Utf8LetterCasesPairBothWays) {
+  const struct {
+    char32_t letter, other;
+  } cases[] = {
+      {U'A', U'a'}, {U'ą', U'Ą'},   {U'Д', U'д'}, {U'Σ', U'σ'}, {U'ς', U'ς'},
+      {U'İ', U'İ'}, {U'ı', U'ı'},   {U'ß', U'ß'}, {U'Ǆ', U'ǆ'}, {U'ǅ', U'ǅ'},
+      {U'Ⱥ', U'ⱥ'}, {U'한', U'한'}, {U'ա', U'Ա'}, {U'𐐀', U'𐐨'}, {U'1', U'1'},
+  };
+  for (const auto& c : cases) {
+    char32_t forms[kMaxCaseForms];
+    const int count = CaseForms(c.letter, forms);
+    EXPECT_EQ(forms[0], c.letter);
+    EXPECT_EQ(count, c.other == c.letter ? 1 : 2) << static_cast<unsigned>(c.letter);
+    if (count == 2) {
+      EXPECT_EQ(forms[1], c.other) << static_cast<unsigned>(c.letter);
     }
   }
 }
