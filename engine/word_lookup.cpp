@@ -77,15 +77,18 @@ class WordLookup {
     std::size_t next = 0;
     const int formCount = FormsAt(p, forms, &next);
     for (int t = 0; t < formCount; ++t) {
-      const Cell cell = Follow(base, forms[t]);
-      if (cell == 0) continue;
-      if (next == word_.size()) {
-        if (CellEndsWord(cell)) return 1;
-      } else if (const int found = WalkWord(CellChild(cell), next); found != 0) {
-        return found;
-      }
+      if (const int found = Step(base, forms[t], next); found != 0) return found;
     }
     return 0;
+  }
+
+  // 1 when form, at the node at base, and then the word's bytes from next lead to the end of
+  // a word; 0 when not; -1 when the budget ran out.
+  int Step(std::uint32_t base, const Utf8Form& form, std::size_t next) {
+    const Cell cell = Follow(base, form);
+    if (cell == 0) return 0;
+    if (next == word_.size()) return CellEndsWord(cell) ? 1 : 0;
+    return WalkWord(CellChild(cell), next);
   }
 
   // Steps every node of reached_ on what may stand at position p into next_, each once.

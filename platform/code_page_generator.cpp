@@ -127,30 +127,57 @@ bool WriteSource(const std::string& text, const char* path) {
   return true;
 }
 
-// Every character whose simple lower or upper case mapping is another, by ascending code point.
-std::string CaseTableSource() {
+// The other case of every letter whose simple case mappings pair it with another both ways,
+// as two-stage tables: blocks of 128 characters, each block with letters its own, the rest the
+// first block, which has none.
+std::string CaseTableSource(bool* ok) {
+  constexpr UChar32 kEnd = 0x20000;  // every cased letter of Unicode lies below
+  constexpr int kBlock = 128;
+  std::vector<std::vector<std::pair<int, int>>> blocks(1, std::vector<std::pair<int, int>>(kBlock));
+  std::vector<int> blockOf;
+  for (UChar32 first = 0; first < kEnd; first += kBlock) {
+    std::vector<std::pair<int, int>> block(kBlock);
+    bool any = false;
+    for (int k = 0; k < kBlock; ++k) {
+      const UChar32 u = first + k;
+      const UChar32 lower = u_tolower(u), upper = u_toupper(u);
+      const int lowerDelta = lower != u && u_toupper(lower) == u ? lower - u : 0;
+      const int upperDelta = upper != u && u_tolower(upper) == u ? upper - u : 0;
+      block[k] = {lowerDelta, upperDelta};
+      any = any || lowerDelta != 0 || upperDelta != 0;
+    }
+    if (!any) {
+      blockOf.push_back(0);
+      continue;
+    }
+    blockOf.push_back(static_cast<int>(blocks.size()));
+    blocks.push_back(std::move(block));
+  }
+  for (UChar32 u = kEnd; u <= 0x10FFFF; ++u) {
+    if (u_tolower(u) != u || u_toupper(u) != u) {
+      *ok = Fail("a cased letter past U+1FFFF: " + Hex(static_cast<unsigned>(u), 4));
+    }
+  }
   std::ostringstream source;
   source
       << "// Generated at build time by platform/code_page_generator.cpp from ICU's simple case\n"
          "// mappings. Do not edit.\n"
          "#include \"platform/unicode_case_table.h\"\n\n"
          "namespace velk {\n\n"
-         "const CaseMapping kCaseMappings[] = {\n";
-  int count = 0;
-  for (UChar32 u = 0; u <= 0x10FFFF; ++u) {
-    if (u >= 0xD800 && u <= 0xDFFF) continue;
-    const UChar32 lower = u_tolower(u), upper = u_toupper(u);
-    if (lower == u && upper == u) continue;
-    source << "    {" << Hex(static_cast<unsigned>(u), 4) << ", "
-           << Hex(static_cast<unsigned>(lower), 4) << ", " << Hex(static_cast<unsigned>(upper), 4)
-           << "},\n";
-    ++count;
+         "const std::uint16_t kCaseBlockOf[kCaseBlocks] = {";
+  for (std::size_t i = 0; i < blockOf.size(); ++i) {
+    source << (i % 16 == 0 ? "\n    " : " ") << blockOf[i] << ",";
   }
-  source << "};\n"
-            "const std::size_t kCaseMappingCount = "
-         << count
-         << ";\n\n"
-            "}  // namespace velk\n";
+  source << "\n};\n\nconst CaseDeltas kCaseDeltas[][kCaseBlockSize] = {\n";
+  for (const auto& block : blocks) {
+    source << "    {";
+    for (int k = 0; k < kBlock; ++k) {
+      source << (k % 8 == 0 ? "\n        " : " ") << "{" << block[k].first << ", "
+             << block[k].second << "},";
+    }
+    source << "\n    },\n";
+  }
+  source << "};\n\n}  // namespace velk\n";
   return source.str();
 }
 
@@ -188,5 +215,7 @@ int main(int argc, char** argv) {
             "const CodePage& CodePage::Windows1252() { return kCodePages[0]; }\n\n"
             "std::span<const CodePage> CodePage::Supported() { return kCodePages; }\n\n"
             "}  // namespace velk\n";
-  return WriteSource(source.str(), argv[1]) && WriteSource(CaseTableSource(), argv[2]) ? 0 : 1;
+  bool ok = true;
+  const std::string cases = CaseTableSource(&ok);
+  return ok && WriteSource(source.str(), argv[1]) && WriteSource(cases, argv[2]) ? 0 : 1;
 }
