@@ -44,21 +44,29 @@ inline int ContinuationsAfter(unsigned c) {
   return -1;
 }
 
+// Whether u, decoded from a lead byte and length continuation bytes, is a character: not an
+// overlong form, a surrogate or past U+10FFFF.
+inline bool IsCharacter(char32_t u, int length) {
+  static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  return u >= kLeast[length] && (u < 0xD800 || u > 0xDFFF) && u <= 0x10FFFF;
+}
+
 template <typename Take>
 void Continue(const DictionaryImage& image, const DictionaryLabels& labels, CharacterStep& step,
               Cell cell, int left, Take& take) {
   if (left == 0) {
     step.cell = cell;
-    // Overlong forms and surrogates are no characters either.
-    std::size_t i = 0;
-    step.character = DecodeUtf8({step.form.bytes, step.form.length}, i);
-    if (step.character != kMalformedUtf8) take(static_cast<const CharacterStep&>(step));
+    if (IsCharacter(step.character, step.form.length)) {
+      take(static_cast<const CharacterStep&>(step));
+    }
     return;
   }
   const std::uint32_t base = CellChild(cell);
+  const char32_t before = step.character;
   const auto next = [&](unsigned c, Cell child) {
     if (c < 0x80 || c > 0xBF) return;
     step.form.bytes[step.form.length++] = static_cast<char>(c);
+    step.character = (before << 6) | (c & 0x3F);
     Continue(image, labels, step, child, left - 1, take);
     --step.form.length;
   };
@@ -85,6 +93,8 @@ void ForEachCharacter(const DictionaryImage& image, const DictionaryLabels& labe
     CharacterStep step;
     step.form.bytes[0] = static_cast<char>(c);
     step.form.length = 1;
+    static constexpr unsigned kLeadBits[4] = {0x7F, 0x1F, 0x0F, 0x07};
+    step.character = c & kLeadBits[left];
     character_walk::Continue(image, labels, step, cell, left, take);
   });
 }

@@ -2,6 +2,7 @@
 // bytes. Each step takes one character of the trie (one to four cells) or skips one character
 // of the query, so that an edit inserts, deletes or replaces a whole character.
 #include <cstdint>
+#include <vector>
 
 #include "engine/cell.h"
 #include "engine/character_searches.h"
@@ -121,11 +122,17 @@ class CloseCharactersSearch {
 
   void EveryEdit(std::uint32_t base, LastEdit lastEdit, int queryPos, int candidateLength,
                  int cost) {
-    ForEachCharacterOf(base, [&](const CharacterStep& step) {
+    // The node's characters, found once for the substitutions and the insertions, on a stack
+    // of this search's own that the visits below grow and give back.
+    const std::size_t first = steps_.size();
+    ForEachCharacterOf(base, [&](const CharacterStep& step) { steps_.push_back(step); });
+    const std::size_t end = steps_.size();
+    for (std::size_t i = first; i < end; ++i) {
+      const CharacterStep step = steps_[i];  // a copy: the stack may move as it grows
       const bool match = Matches(step.character, queryPos);
       Take(step, match ? EditMatch : EditSubstitution, queryPos + 1, candidateLength,
            match ? cost : cost + 1);
-    });
+    }
     if (swaps_ && queryPos + 1 < queryLength_ &&
         query_[queryPos].folded != query_[queryPos + 1].folded) {
       Swap(base, queryPos, candidateLength, cost);
@@ -133,10 +140,13 @@ class CloseCharactersSearch {
     if (lastEdit != EditInsertion) {
       Walk(base, EditDeletion, queryPos + 1, candidateLength, false, cost + 1);
     }
-    if (lastEdit == EditDeletion) return;
-    ForEachCharacterOf(base, [&](const CharacterStep& step) {
-      Take(step, EditInsertion, queryPos, candidateLength, cost + 1);
-    });
+    if (lastEdit != EditDeletion) {
+      for (std::size_t i = first; i < end; ++i) {
+        const CharacterStep step = steps_[i];
+        Take(step, EditInsertion, queryPos, candidateLength, cost + 1);
+      }
+    }
+    steps_.resize(first);
   }
 
   void Walk(std::uint32_t base, LastEdit lastEdit, int queryPos, int candidateLength, bool wordEnds,
@@ -170,6 +180,7 @@ class CloseCharactersSearch {
   bool swaps_;                           // a swap of neighbouring characters is one edit
   bool appends_;                         // characters may be inserted after the query's last
   char candidate_[kMaxWordBytes + 1];    // the path from the root to the visited node
+  std::vector<CharacterStep> steps_;     // the characters of the nodes on the path
   Delivery delivery_;
 };
 

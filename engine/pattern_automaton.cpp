@@ -58,12 +58,22 @@ void PatternAutomaton::AddCharacterPosition(int position, char32_t u, CaseMode m
     anyBytePositions_.Set(position);
   } else if (u == U'?') {
     anyBytePositions_.Set(position);
+    anyCharacterPositions_.Set(position);
+    for (int c = 1; c < 0x80; ++c) advanceOn_[c].Set(position);
   } else {
     CharacterForms& forms = characterForms_[position];
     if (mode == CaseMode::kExactCase || u > 0x10FFFF) {
       forms.forms[forms.count++] = u;
     } else {
       forms.count = CaseForms(u, forms.forms);
+    }
+    for (int k = 0; k < forms.count; ++k) {
+      const char32_t form = forms.forms[k];
+      if (form < 0x80) {
+        advanceOn_[form].Set(position);
+      } else {
+        literalsBeyondAscii_.push_back({form, position});
+      }
     }
   }
 }
@@ -104,6 +114,7 @@ PatternAutomaton::PatternAutomaton(std::string_view pattern, CaseMode mode,
       starTailPositions_.Set(position);
     }
     while (64 * positionWords_ < patternLength_ + 1) positionWords_ *= 2;
+    std::ranges::sort(literalsBeyondAscii_);
     return;
   }
   Expand(pattern);
@@ -183,17 +194,16 @@ int PatternAutomaton::LiteralCharacters(const PositionSet<kWords>& live, char32_
 template <int kWords>
 PositionSet<kWords> PatternAutomaton::StepOnCharacter(const PositionSet<kWords>& live,
                                                       char32_t u) const {
-  PositionSet<kWords> taking;
-  const PositionSet<kWords> anyByte = Words<kWords>(anyBytePositions_);
-  const PositionSet<kWords> stars = Words<kWords>(starPositions_);
-  live.ForEach([&](int position) {
-    const CharacterForms& literal = characterForms_[position];
-    const bool literalTakes =
-        std::find(literal.forms, literal.forms + literal.count, u) != literal.forms + literal.count;
-    if (literalTakes || (anyByte.Has(position) && !stars.Has(position))) taking.Set(position);
-  });
+  // ASCII steps as a byte does; other characters by the literals that take them.
+  if (u < 0x80) return StepPositions<kWords>(live, static_cast<unsigned char>(u));
+  PositionSet<kWords> taking = live & Words<kWords>(anyCharacterPositions_);
+  const auto [from, to] =
+      std::ranges::equal_range(literalsBeyondAscii_, u, {}, &std::pair<char32_t, int>::first);
+  for (auto literal = from; literal != to; ++literal) {
+    if (literal->second < 64 * kWords && live.Has(literal->second)) taking.Set(literal->second);
+  }
   PositionSet<kWords> next = taking.ShiftedUp();
-  next |= live & stars;
+  next |= live & Words<kWords>(starPositions_);
   return WithStarsSkipped<kWords>(next);
 }
 

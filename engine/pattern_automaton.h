@@ -10,6 +10,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/bit_set.h"
 #include "platform/unicode_case.h"
@@ -112,6 +114,10 @@ class PatternAutomaton {
     char32_t forms[kMaxCaseForms] = {};
   };
   CharacterForms characterForms_[kMaxExpandedPatternBytes];
+  AllPositions anyCharacterPositions_;  // "?"
+  // The literals' characters beyond ASCII and their positions, ascending; ASCII's are in
+  // advanceOn_.
+  std::vector<std::pair<char32_t, int>> literalsBeyondAscii_;
 };
 
 }  // namespace velk
