@@ -60,6 +60,7 @@ constexpr Bundled kBundled[] = {
     {"bosnian", "bs_BA", "bs", "WINDOWS-1250", true},
     {"faroese", "fo", "fo", "WINDOWS-1252", true},
     {"belarusian", "be_BY", "be", "WINDOWS-1251", true},
+    {"hindi", "hi_IN", "hi", "UTF-8", true},
     {"german", "de_DE", "de", "WINDOWS-1252", true},
     {"dutch", "nl", "nl", "WINDOWS-1252", true},
     {"norwegian-bokmaal", "nb_NO", "nb", "WINDOWS-1252", true},
