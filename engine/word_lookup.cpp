@@ -5,7 +5,6 @@
 // once per position: work bounded by the word's length times the nodes of the file.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,7 +73,6 @@ class WordLookup {
   // not; -1 when the budget ran out first.
   int WalkWord(std::uint32_t base, std::size_t p) {
     if (--visitsLeft_ < 0) return -1;
-    if (codePage_.isUtf8()) return WalkCharacter(base, p);
     Utf8Form forms[kMaxCaseForms];
     std::size_t next = 0;
     const int formCount = FormsAt(p, forms, &next);
@@ -82,21 +80,6 @@ class WordLookup {
       if (const int found = Step(base, forms[t], next); found != 0) return found;
     }
     return 0;
-  }
-
-  // WalkWord in a UTF-8 dictionary: the character as typed first, its other case only when
-  // that fails, so that a word spelt as stored never looks up a case.
-  int WalkCharacter(std::uint32_t base, std::size_t p) {
-    std::size_t next = p;
-    const char32_t u = DecodeUtf8(word_, next);
-    if (u == kMalformedUtf8) return 0;  // no dictionary holds a malformed byte
-    Utf8Form typed;
-    typed.length = static_cast<unsigned char>(next - p);
-    std::memcpy(typed.bytes, word_.data() + p, typed.length);
-    if (const int found = Step(base, typed, next); found != 0 || exactCase_) return found;
-    char32_t forms[kMaxCaseForms];
-    if (CaseForms(u, forms) == 1) return 0;
-    return Step(base, EncodeUtf8(forms[1]), next);
   }
 
   // 1 when form, at the node at base, and then the word's bytes from next lead to the end of
