@@ -1,6 +1,6 @@
-// The window with dictionaries of other code pages: the word box's text goes into the
-// dictionary's code page, the results come back from it, and the case switch folds with the
-// dictionary's own letter pairs.
+// The window with dictionaries of other code pages and of UTF-8: the word box's text goes into
+// the dictionary's code page, the results come back from it, and the case switch folds with
+// the dictionary's own letter pairs.
 #include <QGroupBox>
 
 #include "tests/shell/shell_test_support.h"
@@ -59,6 +59,15 @@ class CodePageWindowTest : public ShellTest {
         << "WINDOWS-1254" << turkish << "IRMAK" << false << true << QStringList{"ırmak"};
     QTest::newRow("Turkish I is not i")
         << "WINDOWS-1254" << turkish << "ISTANBUL" << false << false << QStringList{"İstanbul"};
+    // Letters no 8-bit page holds: the dictionary is in UTF-8, and an edit is a character.
+    QTest::newRow("Korean, in UTF-8") << "UTF-8" << QStringList{"사랑", "사람", "한국어"} << "사랑"
+                                      << false << true << QStringList{"사랑", "사람"};
+    QTest::newRow("Hindi, in UTF-8") << "UTF-8" << QStringList{"भाषा", "भागा"} << "भाशा" << false
+                                     << false << QStringList{"भागा", "भाषा"};
+    QTest::newRow("Armenian, in UTF-8") << "UTF-8" << QStringList{"հայերեն"} << "ՀԱՅԵՐԵՆ" << false
+                                        << true << QStringList{"հայերեն"};
+    QTest::newRow("Armenian, in UTF-8, case matters")
+        << "UTF-8" << QStringList{"հայերեն"} << "ՀԱՅԵՐԵՆ" << true << false << QStringList{};
   }
 
   void lettersOfEachLanguage() {
