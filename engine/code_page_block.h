@@ -8,8 +8,11 @@
 //   +4   version   1; raised only for a change that a reader of the old version would misread
 //   +8   size      bytes of the whole block, a multiple of 4
 //   +12  checksum  CRC-32 of the header and the cells
-//   +16  name      the code page's name as iconv spells it ("WINDOWS-1250"): ASCII, at most
-//                  kMaxCodePageNameBytes, then 1 to 4 NUL bytes up to a multiple of 4
+//   +16  name      the code page's name as iconv spells it ("WINDOWS-1250"), or "UTF-8" for a
+//                  dictionary whose words are UTF-8: ASCII, at most kMaxCodePageNameBytes,
+//                  then 1 to 4 NUL bytes up to a multiple of 4. A reader refuses a name it
+//                  does not hold (kUnknownCodePage), so one that predates UTF-8 dictionaries
+//                  refuses theirs rather than read their bytes as an 8-bit page.
 // Then fields, each a tag, its size in bytes (of the whole field, a multiple of 4), and what
 // it holds:
 //   "LANG"  the language: a BCP 47 tag ("ru", "pt-BR"), NUL, its English name in UTF-8
