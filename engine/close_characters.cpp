@@ -41,9 +41,10 @@ class CloseCharactersSearch {
       // A malformed byte matches nothing: no dictionary holds one.
       if (u == kMalformedUtf8) u = static_cast<unsigned char>(query[start]) | 0xFFFF0000u;
       QueryCharacter& q = query_[queryLength_++];
+      const bool oneForm = exact || u > 0x10FFFF;
       q.folded = exact ? u : PairedLowerCase(u);
-      q.formCount = exact || u > 0x10FFFF ? 1 : CaseForms(u, q.forms);
-      if (exact || u > 0x10FFFF) q.forms[0] = u;
+      q.formCount = oneForm ? 1 : CaseForms(u, q.forms);
+      if (oneForm) q.forms[0] = u;
       for (int k = 0; k < q.formCount; ++k) {
         q.utf8[k] = q.forms[k] > 0x10FFFF ? Utf8Form{} : EncodeUtf8(q.forms[k]);
       }
