@@ -58,7 +58,7 @@ cases=(
   '"velk-cli close --"                      --case-sensitive --dict --distance --help --line-buffered --order --version'
   '"velk-cli dump --order="                 alphabetical bytes'
   '"velk-cli build --"                      --aff --code-page --forms --help --hunspell --input-encoding --language --max-forms --output --skip-invalid --version'
-  '"velk-cli build --code-page="            iso-8859-16 iso-8859-3 rk1048 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257 windows-874'
+  '"velk-cli build --code-page="            iso-8859-16 iso-8859-3 rk1048 utf-8 windows-1250 windows-1251 windows-1252 windows-1253 windows-1254 windows-1255 windows-1256 windows-1257 windows-874'
   '"velk-cli build --code-page=iso"         iso-8859-16 iso-8859-3'
   '"velk-cli build --input-encoding=WINDOWS-1252" WINDOWS-1252'
   '"velk-cli build --input-encoding=ISO-10646/UTF" ISO-10646/UTF-8 ISO-10646/UTF8'
