@@ -1,6 +1,7 @@
 // Code pages and the UTF-8 that text outside the dictionary is written in.
 #include "velk/code_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -110,6 +111,19 @@ std::string CodePage::FromUtf8(std::string_view utf8, bool* lossless) const {
   }
   out.resize(static_cast<std::size_t>(at - out.data()));
   if (lossless) *lossless = ok;
+  return out;
+}
+
+char* CodePage::WriteCheckedUtf8(std::string_view bytes, char* out) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t start = i;
+    if (DecodeUtf8(bytes, i) == kMalformedUtf8) {
+      out = std::copy_n("\xEF\xBF\xBD", 3, out);
+    } else {
+      out = std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(i), out);
+    }
+  }
   return out;
 }
 

@@ -283,6 +283,10 @@ TEST(CodePage, Utf8PassesTextThrough) {
       EXPECT_EQ(utf8.ToUtf8(c.bytes), c.text);
     }
   }
+  // A file's malformed bytes never reach the terminal as they are.
+  EXPECT_EQ(utf8.ToUtf8("ab\xFF"), "ab\xEF\xBF\xBD");
+  EXPECT_EQ(utf8.ToUtf8("\xEC\x82"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(utf8.ToUtf8("\xEC\x82\xAC!"), "사!");
   EXPECT_EQ(utf8.ToLower('A'), 'a');
   EXPECT_EQ(utf8.OtherCase('z'), 'Z');
   for (int b = 0x80; b < 0x100; ++b) {
