@@ -130,7 +130,9 @@ char* CodePage::WriteCheckedUtf8(std::string_view bytes, char* out) {
 void CodePage::AppendAsUtf8(std::string_view bytes, std::string& out) const {
   const std::size_t held = out.size();
   out.resize(held + kMaxUtf8Bytes * bytes.size());
-  out.resize(static_cast<std::size_t>(WriteUtf8(bytes, out.data() + held) - out.data()));
+  char* const at = out.data() + held;
+  char* const end = isUtf8_ ? WriteCheckedUtf8(bytes, at) : WriteUtf8(bytes, at);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string CodePage::ToUtf8(std::string_view bytes) const {

@@ -116,7 +116,8 @@ class CodePage {
   // given) tells whether that happened.
   std::string FromUtf8(std::string_view utf8, bool* lossless = nullptr) const;
   // Bytes of this code page to UTF-8; always lossless, but in UTF-8, where a byte of a
-  // malformed sequence (which no builder writes) becomes U+FFFD.
+  // malformed sequence (which no builder writes) becomes U+FFFD. WriteUtf8 below passes
+  // UTF-8 through as it is.
   std::string ToUtf8(std::string_view bytes) const;
   // Appends the UTF-8 form of bytes to out (no allocation when out has room for
   // kMaxUtf8Bytes per byte).
@@ -129,8 +130,9 @@ class CodePage {
   // kMaxUtf8Bytes x bytes.size() bytes (each byte's form is copied whole, then overwritten).
   char* WriteUtf8(std::string_view bytes, char* out) const {
     if (isUtf8_) {
-      if (CopyIfAscii(bytes, out)) return out + bytes.size();
-      return WriteCheckedUtf8(bytes, out);
+      // As it is: a listing may hand over a word's bytes in pieces.
+      if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+      return out + bytes.size();
     }
     if (asciiIsUnicode_ && CopyIfAscii(bytes, out)) return out + bytes.size();
     for (const char ch : bytes) {
@@ -156,8 +158,8 @@ class CodePage {
   }
 
  private:
-  // UTF-8's WriteUtf8 for bytes beyond ASCII: the well-formed sequences as they are, each
-  // byte of a malformed one as U+FFFD, so that no file makes Velk print what is no UTF-8.
+  // UTF-8's AppendAsUtf8: the well-formed sequences as they are, each byte of a malformed
+  // one as U+FFFD, so that a damaged file gives no word that is no UTF-8.
   static char* WriteCheckedUtf8(std::string_view bytes, char* out);
 
   // Copies bytes to out and tells whether they are all ASCII, which is its own UTF-8 in every

@@ -73,7 +73,9 @@ TEST_F(CodePageCliTest, BuildTakesTheFirstCodePageThatHoldsEveryWordAndSaysWhich
   }
 }
 
-TEST_F(CodePageCliTest, WordsNoCodePageHoldsStopTheBuild) {
+// Words that no 8-bit code page holds go into UTF-8; a code page given that lacks a letter
+// stops the build.
+TEST_F(CodePageCliTest, WordsNoCodePageHoldsAreBuiltInUtf8) {
   const std::string list = dir_.Write("list.txt",
                                       "a\n\xC5\x81\xC3\xB3"
                                       "d\xC5\xBA\n\xD0\x96\n")
@@ -81,26 +83,27 @@ TEST_F(CodePageCliTest, WordsNoCodePageHoldsStopTheBuild) {
   const std::string out = (dir_.path() / "out.bin").string();
   const struct {
     Words args;
-    std::string err;
-  } cases[] = {
+    std::string dump;
+  } built[] = {
       {{list},
-       "velk-cli: " + list +
-           ":3: \xD0\x96 (U+0416) is not in the code page WINDOWS-1250, which "
-           "holds the words before it; no code page holds every word\n"},
-      {{"--code-page", "WINDOWS-1252", list},
-       "velk-cli: " + list + ":2: \xC5\x81 (U+0141) is not in the code page WINDOWS-1252\n"},
-      {{"-"},
-       "velk-cli: (standard input):1: \xE4\xB8\xAD (U+4E2D) is in none of the code pages a "
-       "dictionary can be in\n"},
+       "a\n\xC5\x81\xC3\xB3"
+       "d\xC5\xBA\n\xD0\x96\n"},
+      {{"-"}, "\xE4\xB8\xAD\n"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : built) {
     Words args = {"build", "-o", out};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const auto r = Run(args, "\xE4\xB8\xAD\n");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_FALSE(fs::exists(out));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find(", code page UTF-8, "), std::string::npos) << r.err;
+    EXPECT_EQ(Run({"dump", out}).out, c.dump);
+    fs::remove(out);
   }
+  const auto given = Run({"build", "-o", out, "--code-page", "WINDOWS-1252", list});
+  EXPECT_EQ(given.exitCode, 2);
+  EXPECT_EQ(given.err,
+            "velk-cli: " + list + ":2: \xC5\x81 (U+0141) is not in the code page WINDOWS-1252\n");
+  EXPECT_FALSE(fs::exists(out));
   const auto skipped = Run({"build", "-o", out, "--skip-invalid=50", list});
   ASSERT_EQ(skipped.exitCode, 0) << skipped.err;
   EXPECT_TRUE(skipped.err.starts_with("velk-cli: skipped 1 invalid word\n")) << skipped.err;
@@ -113,7 +116,7 @@ TEST_F(CodePageCliTest, WordsNoCodePageHoldsStopTheBuild) {
   EXPECT_TRUE(unknown.err.starts_with(
       "velk-cli: unknown code page 'KOI8-R' (a dictionary can be in WINDOWS-1252, "
       "WINDOWS-1250, WINDOWS-1251, WINDOWS-1253, WINDOWS-1254, WINDOWS-1257, ISO-8859-3, "
-      "ISO-8859-16, WINDOWS-1255, WINDOWS-1256, WINDOWS-874, RK1048)\n"))
+      "ISO-8859-16, WINDOWS-1255, WINDOWS-1256, WINDOWS-874, RK1048 or UTF-8)\n"))
       << unknown.err;
 }
 
