@@ -517,8 +517,10 @@ TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
   ASSERT_TRUE(compile("1\nmama/A\n", false, &result, &error)) << error;
   EXPECT_EQ(result.codePage->name(), "WINDOWS-1250");
-  EXPECT_FALSE(compile("2\nșarpe/A\nжук\n", false, &result, &error));
-  EXPECT_NE(error.find("no code page holds every form"), std::string::npos) << error;
+  // No 8-bit page holds both: UTF-8 does.
+  ASSERT_TRUE(compile("2\nșarpe/A\nжук\n", false, &result, &error)) << error;
+  EXPECT_TRUE(result.codePage->isUtf8());
+  EXPECT_EQ(result.stats.words, 3u);
   ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.25)) << error;
   EXPECT_EQ(result.codePage->name(), "ISO-8859-16");
   EXPECT_EQ(result.skipped, 1u);
@@ -527,12 +529,19 @@ TEST(HunspellCompiler, CodePageOfTheFormsOrTheLetterNoneHolds) {
   ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.8)) << error;
   EXPECT_EQ(result.codePage->name(), "WINDOWS-1251");
   EXPECT_EQ(result.skipped, 4u);
-  // One form of five is more than the 1% that skipping may leave out.
-  EXPECT_FALSE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.01));
-  EXPECT_EQ(error,
-            "--skip-invalid would skip 1 of 5 (20.00%), more than 1%; the code page ISO-8859-16 "
-            "lacks ж (U+0436), к (U+043A), у (U+0443); --skip-invalid=PERCENT allows a larger "
-            "share");
+  // One form of five is more than the 1% that skipping may leave out: UTF-8 holds all five.
+  ASSERT_TRUE(compile("3\nșarpe/A\nșoc/A\nжук\n", true, &result, &error, 0.01)) << error;
+  EXPECT_TRUE(result.codePage->isUtf8());
+  EXPECT_EQ(result.skipped, 0u);
+  EXPECT_EQ(result.stats.words, 5u);
+  // A form of more than 255 bytes (100 syllables of three) is more than UTF-8 holds.
+  std::string longForm;
+  for (int i = 0; i < 100; ++i) longForm += "한";
+  EXPECT_FALSE(compile("2\n사랑\n" + longForm + "\n", false, &result, &error));
+  EXPECT_NE(error.find("is longer than 255 bytes in UTF-8"), std::string::npos) << error;
+  ASSERT_TRUE(compile("2\n사랑\n" + longForm + "\n", true, &result, &error, 0.5)) << error;
+  EXPECT_EQ(result.skipped, 1u);
+  EXPECT_EQ(result.stats.words, 1u);
 }
 
 }  // namespace
