@@ -1,7 +1,5 @@
 #include "builder/hunspell/form_compiler.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -19,6 +17,7 @@
 #include "builder/hunspell/shown_text.h"
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
+#include "platform/scratch_file.h"
 
 namespace velk::hunspell {
 namespace {
@@ -291,22 +290,9 @@ class RunCollector : public FormSink {
     return views;
   }
 
-  // A file in $TMPDIR (else /tmp) that no name leads to: it goes when it is closed.
-  static std::FILE* AnonymousFile() {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path =
-        std::string(folder != nullptr && *folder != 0 ? folder : "/tmp") + "/velk-forms-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return nullptr;
-    ::unlink(path.c_str());
-    std::FILE* file = ::fdopen(fd, "w+b");
-    if (file == nullptr) ::close(fd);
-    return file;
-  }
-
   void WriteRun() {
     const std::vector<std::string_view> sorted = SortedRun();
-    std::FILE* file = AnonymousFile();
+    std::FILE* file = OpenScratchFile();
     if (file == nullptr) {
       error_ =
           "cannot make a temporary file for sorted forms: " + std::string(std::strerror(errno));
