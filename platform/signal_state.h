@@ -2,7 +2,7 @@
 // is handed no pointer of ours, only the signal and its faulting address, so what it needs
 // must live at namespace scope. It holds lock-free atomics, which a handler may touch, and
 // what is set once before a handler is installed; nothing else. For platform/ alone: the
-// SIGINT handler (interrupt_stop_posix.cpp) and the SIGBUS guard (lost_pages_posix.cpp).
+// SIGINT handler (interrupt_stop_posix.cpp) and the SIGBUS guard (bus_fault_guard_posix.cpp).
 #pragma once
 
 #include <signal.h>

@@ -1,4 +1,4 @@
-// POSIX implementation of lost_pages.h: a SIGBUS handler and a fixed table of guarded
+// POSIX implementation of bus_fault_guard.h: a SIGBUS handler and a fixed table of guarded
 // mappings (in signal_state.h) that the handler reads with lock-free atomics only.
 #include <signal.h>
 #include <sys/mman.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "platform/lost_pages.h"
+#include "platform/bus_fault_guard.h"
 #include "platform/signal_state.h"
 
 namespace velk {
