@@ -16,7 +16,7 @@
 #include "engine/error_report.h"
 #include "engine/file_format.h"
 #include "platform/file_map.h"
-#include "platform/lost_pages.h"
+#include "platform/bus_fault_guard.h"
 
 static_assert(std::endian::native == std::endian::little,
               "cells are read in place as little-endian words");
@@ -236,7 +236,7 @@ bool HandleDictionaryFault(const siginfo_t* info) {
   return info != nullptr && info->si_code > 0 && HandleLostPage(info->si_addr);
 }
 
-bool ValidateDictionaryFile(const std::string& path) {
+bool StartsLikeDictionaryFile(const std::string& path) {
   unsigned char header[kIdentifyingBytes];
   if (ReadFileStart(path.c_str(), header, sizeof header, nullptr) != long{sizeof header}) {
     return false;
