@@ -266,7 +266,7 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintSummary(out == "-" ? kStandardOutputName : out, result.stats, *result.codePage, language,
                image.size() * sizeof image[0], result.skipped, elapsed.count());
-  return kExitFound;
+  return kExitSuccess;
 }
 
 int RunBuild(const Invocation& invocation) {
@@ -356,7 +356,7 @@ int RunBuild(const Invocation& invocation) {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintSummary(OutputName(out), stats, *codePage, language, image.size() * sizeof image[0], skipped,
                elapsed.count());
-  return kExitFound;
+  return kExitSuccess;
 }
 
 }  // namespace

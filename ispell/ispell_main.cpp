@@ -81,7 +81,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (options.Has(kVersionOption) || options.Has(kBannerOption)) {
     out.Append(IspellBanner());
     out.EndLine();
-    return kExitFound;
+    return kExitSuccess;
   }
   for (const OptionSpec* encoding : {&kEncodingOption, &kLongEncodingOption}) {
     const std::string name = options.Value(*encoding);
@@ -130,7 +130,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (session.lost()) return kExitTrouble;
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return session.saveFailed() ? kExitTrouble : kExitFound;
+  return session.saveFailed() ? kExitTrouble : kExitSuccess;
 }
 
 }  // namespace
