@@ -21,9 +21,11 @@ std::unique_ptr<VelkApp> VelkApp::start(const QString& file) {
   // A relative name means the folder this start was given it in, not the first instance's.
   const QString absolute = file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
   std::unique_ptr<VelkApp> app(new VelkApp);
-  if (!app->instance_.claim(absolute)) return nullptr;
+  // First, so that what the single-instance check says on standard error is in the user's
+  // language too.
   InitVelkResources();
   app->translations_ = std::make_unique<Translations>();
+  if (!app->instance_.claim(absolute)) return nullptr;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velk.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("velk"));  // the icon of velk.desktop
   app->window_ = std::make_unique<MainWindow>(Settings::load());
