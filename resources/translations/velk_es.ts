@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Distinguir mayúsculas</translation>
+        <translation>Alternar &amp;distinción de mayúsculas</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>

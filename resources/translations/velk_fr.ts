@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Respecter la casse</translation>
+        <translation>Basculer le &amp;respect de la casse</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Rozróżniaj wielkość liter</translation>
+        <translation>Przełącz &amp;rozróżnianie wielkości liter</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>

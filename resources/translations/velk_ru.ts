@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Учитывать регистр</translation>
+        <translation>Переключить &amp;учёт регистра</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>

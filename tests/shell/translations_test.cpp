@@ -1,8 +1,10 @@
 // The window in the user's language: the locale chooses the translation at start-up, English
 // where there is none. The suite runs under LANG=pl_PL.UTF-8, as a Polish desktop starts it;
 // the other languages are chosen through QLocale's default.
+#include <QFile>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -11,6 +13,16 @@
 
 using namespace velk;
 using namespace velk::test;
+
+namespace {
+
+// The UTF-8 text of file, empty when it cannot be read.
+QString ReadText(const QString& file) {
+  QFile page(file);
+  return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+}
+
+}  // namespace
 
 class TranslationsTest : public ShellTest {
   Q_OBJECT
@@ -57,9 +69,24 @@ class TranslationsTest : public ShellTest {
     QTest::newRow("Polish") << "pl_PL"
                             << "Velk_pl.htm"
                             << "Polecenia";
-    QTest::newRow("German: no translated page") << "de_DE"
-                                                << "Velk.htm"
-                                                << "Commands";
+    QTest::newRow("German") << "de_DE"
+                            << "Velk_de.htm"
+                            << "Befehle";
+    QTest::newRow("Austrian German: the German page") << "de_AT"
+                                                      << "Velk_de.htm"
+                                                      << "Befehle";
+    QTest::newRow("French") << "fr_FR"
+                            << "Velk_fr.htm"
+                            << "Commandes";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Velk_es.htm"
+                             << "Órdenes";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "Velk_ru.htm"
+                             << "Команды";
+    QTest::newRow("Japanese: no translated page") << "ja_JP"
+                                                  << "Velk.htm"
+                                                  << "Commands";
     QTest::newRow("English") << "en_US"
                              << "Velk.htm"
                              << "Commands";
@@ -79,6 +106,42 @@ class TranslationsTest : public ShellTest {
     QVERIFY(w().helpWindow()->browser()->toPlainText().contains(heading));
     ForgetSettings();
     RememberDictionary(tableFile);
+  }
+
+  // A translated help page keeps the English page's sections and links, is marked with its
+  // language, and names the commands and the case rule as the window in that language does.
+  void helpPageSpeaksAsTheWindow_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "es", "fr", "pl", "ru"}) QTest::newRow(language) << language;
+  }
+
+  void helpPageSpeaksAsTheWindow() {
+    QFETCH(QString, language);
+    const QString folder = QStringLiteral(VELK_BUILD_DIR) + "/dictionaries/";
+    // Lines wrap anywhere in the HTML source.
+    const QString english = ReadText(folder + "Velk.htm").simplified();
+    const QString page = ReadText(folder + "Velk_" + language + ".htm").simplified();
+    QVERIFY(!english.isEmpty() && !page.isEmpty());
+    const auto anchors = [](const QString& html) {
+      QStringList found;
+      static const QRegularExpression anchor(QStringLiteral("(?:id|href)=\"([^\"]+)\""));
+      for (const QRegularExpressionMatch& match : anchor.globalMatch(html))
+        found << match.captured(0);
+      return found;
+    };
+    QCOMPARE(anchors(page), anchors(english));
+    QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+    QLocale::setDefault(QLocale(language));
+    QVERIFY((app = StartShell()));
+    const CommandActions& command = actions();
+    for (const QAction* action :
+         {command.load, command.check, command.closeSpellings, command.matchPattern,
+          command.caseSwitch, command.copy, command.paste}) {
+      const QString name = QString(action->text()).remove(u'&');
+      QVERIFY2(page.contains(name), qPrintable(name));
+    }
+    const QString rule = w().form()->caseLabel()->text();
+    QVERIFY2(page.contains(rule), qPrintable(rule));
   }
 
   // Each translated language gives its own menu titles, each with access keys of its own;
