@@ -446,4 +446,15 @@
         <translation>%1: %2; es geht ohne die Einzelinstanz-Prüfung weiter</translation>
     </message>
 </context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>„velk --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>höchstens ein Wörterbuch</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,15 @@
         <translation>%1: %2; se sigue sin la comprobación de instancia única</translation>
     </message>
 </context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Pruebe «velk --help» para más información.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>como máximo un diccionario</translation>
+    </message>
+</context>
 </TS>

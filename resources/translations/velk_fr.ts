@@ -446,4 +446,15 @@
         <translation>%1 : %2 ; lancement sans la vérification d’instance unique</translation>
     </message>
 </context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Faites « velk --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>un dictionnaire au plus</translation>
+    </message>
+</context>
 </TS>

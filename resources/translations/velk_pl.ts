@@ -446,4 +446,15 @@
         <translation>%1: %2; Velk działa bez sprawdzania jednej kopii</translation>
     </message>
 </context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Więcej informacji: „velk --help”.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>najwyżej jeden słownik</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,15 @@
         <translation>%1: %2; работа без проверки единственного экземпляра</translation>
     </message>
 </context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Подробнее: «velk --help».</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>не больше одного словаря</translation>
+    </message>
+</context>
 </TS>

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
@@ -142,6 +145,68 @@ class TranslationsTest : public ShellTest {
     }
     const QString rule = w().form()->caseLabel()->text();
     QVERIFY2(page.contains(rule), qPrintable(rule));
+  }
+
+  // What the program says on standard error before its window is up, in the desktop's
+  // language: a command-line error (with Qt's own part), and why it runs without the
+  // single-instance check when TMPDIR names a missing folder.
+  void standardErrorSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("said");
+    const QStringList two{"a.bin", "b.bin"};
+    const QStringList none;
+    QTest::newRow("Polish, two files")
+        << "pl_PL.UTF-8" << two
+        << QStringList{"velk: najwyżej jeden słownik\n", "Więcej informacji: „velk --help”.\n"};
+    QTest::newRow("German, an unknown option")
+        << "de_DE.UTF-8" << QStringList{"--bogus"}
+        << QStringList{"velk: Unbekannte Option 'bogus'.\n",
+                       "„velk --help“ gibt weitere Informationen.\n"};
+    QTest::newRow("French, two files")
+        << "fr_FR.UTF-8" << two << QStringList{"velk: un dictionnaire au plus\n"};
+    QTest::newRow("Spanish, two files")
+        << "es_ES.UTF-8" << two << QStringList{"velk: como máximo un diccionario\n"};
+    QTest::newRow("Russian, two files")
+        << "ru_RU.UTF-8" << two << QStringList{"velk: не больше одного словаря\n"};
+    QTest::newRow("English, two files")
+        << "en_US.UTF-8" << two << QStringList{"velk: one dictionary at most\n"};
+    QTest::newRow("German, no private folder")
+        << "de_DE.UTF-8" << none
+        << QStringList{"nennt keinen Ordner", "kein privater Ordner für die Einzelinstanz-Prüfung"};
+    QTest::newRow("Russian, no private folder")
+        << "ru_RU.UTF-8" << none
+        << QStringList{"не указывает на папку",
+                       "нет личной папки для проверки единственного экземпляра"};
+  }
+
+  void standardErrorSpeaksTheLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, said);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANG", lang);
+    environment.remove("LC_ALL");
+    environment.remove("LANGUAGE");
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", FilesDir() + "/no-such-folder");
+    QProcess velk;
+    velk.setProcessEnvironment(environment);
+    velk.start(VELK_PROGRAM, arguments);
+    QVERIFY(velk.waitForStarted(60000));
+    // A usage error ends the program; without a private folder the window comes up, and
+    // the test ends it once the lines are there.
+    QString error;
+    const bool told = QTest::qWaitFor(
+        [&] {
+          error += QString::fromUtf8(velk.readAllStandardError());
+          return std::all_of(said.begin(), said.end(),
+                             [&](const QString& line) { return error.contains(line); });
+        },
+        30000);
+    velk.kill();
+    velk.waitForFinished(60000);
+    QVERIFY2(told, qPrintable(error));
   }
 
   // Each translated language gives its own menu titles, each with access keys of its own;
