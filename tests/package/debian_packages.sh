@@ -37,6 +37,12 @@ fi
 expected_files=(
   "velk ./usr/bin/velk"
   "velk ./usr/share/velk/Velk.htm"
+  "velk ./usr/share/velk/Velk.css"
+  "velk ./usr/share/velk/Velk_de.htm"
+  "velk ./usr/share/velk/Velk_es.htm"
+  "velk ./usr/share/velk/Velk_fr.htm"
+  "velk ./usr/share/velk/Velk_pl.htm"
+  "velk ./usr/share/velk/Velk_ru.htm"
   "velk ./usr/share/applications/velk.desktop"
   "velk ./usr/share/icons/hicolor/scalable/apps/velk.svg"
   "velk ./usr/share/mime/packages/velk.xml"

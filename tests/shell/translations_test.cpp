@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 
@@ -107,6 +109,15 @@ class TranslationsTest : public ShellTest {
     QCOMPARE(w().helpWindow()->browser()->source(),
              QUrl::fromLocalFile(buildDir + "/dictionaries/" + page));
     QVERIFY(w().helpWindow()->browser()->toPlainText().contains(heading));
+    // The shared style sheet beside the page gives the section headings their red.
+    QColor headingColour;
+    for (QTextBlock block = w().helpWindow()->browser()->document()->begin(); block.isValid();
+         block = block.next()) {
+      if (block.blockFormat().headingLevel() == 2 && block.text() == heading) {
+        headingColour = block.charFormat().foreground().color();
+      }
+    }
+    QCOMPARE(headingColour, QColor(0xc0, 0x39, 0x2b));
     ForgetSettings();
     RememberDictionary(tableFile);
   }
