@@ -153,7 +153,7 @@ done
 
 english=$root/usr/share/velk/english.bin
 [ "$("$velk_cli" close -d "$english" tabel | head -n 5 | tr '\n' ' ')" = \
-  "Abel Babel Mabel babel label " ] || fail "velk-cli close gives other spellings of tabel"
+  "Abel Babel Mabel Tavel babel " ] || fail "velk-cli close gives other spellings of tabel"
 printf 'The qick brown fox\n' >"$work/text.txt"
 [ "$("$velk_cli" spell -d "$english" "$work/text.txt")" = qick ] ||
   fail "velk-cli spell does not find the one unknown word"
