@@ -146,7 +146,7 @@ class WindowManagerDialogsTest : public ShellTest {
   // as it holds the whole program); the busy dialog's close box aborts.
   void fixedDialogsCannotBeMaximised() {
     QString about;
-    QStringList aboutButtons{QStringLiteral("no About box came up")};
+    QStringList aboutButtons{QStringLiteral("unreadable")};  // until the box comes up
     OnNextModal([&](QWidget* box) {
       about = AllowedActions(box);
       aboutButtons = MotifButtons(box);
@@ -154,7 +154,8 @@ class WindowManagerDialogsTest : public ShellTest {
     w().showAbout();
     QVERIFY2(about.contains("_NET_WM_ACTION_CLOSE") && !about.contains("MAXIMIZE"),
              qPrintable(about));
-    QVERIFY2(!aboutButtons.contains("maximise"), qPrintable(aboutButtons.join(", ")));
+    QVERIFY2(!aboutButtons.contains("maximise") && !aboutButtons.contains("unreadable"),
+             qPrintable(aboutButtons.join(", ")));
     QVERIFY(ActivateMainWindow(w()));
     QVERIFY(w().openDictionary(endlessFile));
     QVERIFY(StartEndlessSearch(w(), kWaitMs));
