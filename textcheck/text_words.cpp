@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/unicode_library.h"
+#include "textcheck/word_boundaries.h"
 #include "velk/code_page.h"
 
 namespace velk::cli {
@@ -204,6 +205,11 @@ bool IsFormat(const UnicodeLibrary& unicode, char32_t c) {
 // joiners) at the edges of text[begin, end), which word boundaries keep with the word before.
 void TrimFormat(const UnicodeLibrary& unicode, std::string_view text, std::size_t* begin,
                 std::size_t* end) {
+  // No ASCII character is one: most words need no look at all.
+  if (*begin < *end && static_cast<unsigned char>(text[*begin]) < 0x80 &&
+      static_cast<unsigned char>(text[*end - 1]) < 0x80) {
+    return;
+  }
   for (std::size_t next = *begin; *begin < *end && IsFormat(unicode, DecodeUtf8(text, next));) {
     *begin = next;
   }
@@ -229,6 +235,12 @@ bool IsOptionLetter(std::string_view piece, std::size_t begin, std::size_t end) 
   std::size_t before = begin - 1;
   while (before > 0 && piece[before - 1] == '-') --before;
   return next == end && (before == 0 || !IsAsciiAlnum(piece[before - 1]));
+}
+
+// Whether token holds a digit, an underscore or an @, which make it a name or an address.
+bool HoldsNameMark(std::string_view token) {
+  return std::any_of(token.begin(), token.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == '_' || c == '@'; });
 }
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
@@ -290,21 +302,13 @@ std::size_t CharacterCount(std::string_view text) {
 
 struct TextWords::Iterator {
   UnicodeLibrary unicode;
-  UBreakIterator* words = nullptr;
-  UText* text = nullptr;
+  WordBoundaries boundaries{unicode};
+  std::vector<WordPiece> pieces;  // of the current piece of text
 };
 
-TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {
-  UErrorCode status = U_ZERO_ERROR;
-  iterator_->words = iterator_->unicode.breakOpen(UBRK_WORD, "", nullptr, 0, &status);
-  // ICU's data is part of libicudata: without it nothing here could work at all.
-  if (U_FAILURE(status) || iterator_->words == nullptr) std::abort();
-}
+TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {}
 
-TextWords::~TextWords() {
-  iterator_->unicode.textClose(iterator_->text);
-  iterator_->unicode.breakClose(iterator_->words);
-}
+TextWords::~TextWords() = default;
 
 void TextWords::StartLine() {
   offset_ = 0;
@@ -351,20 +355,14 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     if (start < text.size()) emit(begin + start, end, abbreviation);
   };
 
-  UErrorCode status = U_ZERO_ERROR;
-  const std::string_view blanked = Blanked(unicode, piece, &blanked_);
-  iterator_->text = unicode.textOpenUtf8(iterator_->text, blanked.data(),
-                                         static_cast<int64_t>(blanked.size()), &status);
-  UBreakIterator* const iterator = iterator_->words;
-  unicode.breakSetText(iterator, iterator_->text, &status);
-  for (std::int32_t from = unicode.breakFirst(iterator), to = unicode.breakNext(iterator);
-       to != UBRK_DONE; from = to, to = unicode.breakNext(iterator)) {
-    const int rule = unicode.breakRuleStatus(iterator);
+  iterator_->boundaries.Split(Blanked(unicode, piece, &blanked_), &iterator_->pieces);
+  for (const WordPiece& found : iterator_->pieces) {
+    const std::size_t from = found.begin, to = found.end;
+    const std::int32_t rule = found.rule;
     const std::string_view token = piece.substr(from, to - from);
     if (rule >= UBRK_WORD_NUMBER) {
-      const bool name =
-          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_@") != std::string_view::npos;
-      if (open && afterHyphen && hyphenEnd == static_cast<std::size_t>(from)) {
+      const bool name = rule < UBRK_WORD_LETTER || HoldsNameMark(token);
+      if (open && afterHyphen && hyphenEnd == from) {
         end = to;
         holdsName = holdsName || name;
       } else {
@@ -375,7 +373,7 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
         holdsName = name;
       }
       afterHyphen = false;
-    } else if (IsHyphen(token) && open && !afterHyphen && end == static_cast<std::size_t>(from)) {
+    } else if (IsHyphen(token) && open && !afterHyphen && end == from) {
       afterHyphen = true;
       hyphenEnd = to;
     } else {
