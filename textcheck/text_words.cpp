@@ -1,11 +1,11 @@
 #include "velk/text_words.h"
 
-#include <string.h>
-
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "platform/unicode_library.h"
+#include "textcheck/ascii.h"
 #include "textcheck/word_boundaries.h"
 #include "velk/code_page.h"
 
@@ -32,13 +32,17 @@ struct Span {
   std::size_t begin, end;
 };
 
-// Where needle first stands in text from from on; npos when nowhere. glibc's memmem, which
-// skips ahead, unlike a search that stops at each occurrence of the needle's first letter.
-std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
-  if (from > text.size()) return std::string_view::npos;
-  const void* at = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
-  return at == nullptr ? std::string_view::npos
-                       : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+// Where needle first stands in text from from on; npos when nowhere. Its byte at key, one
+// that is rare in prose, is looked for first (by memchr, which skips ahead many at a time).
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t key,
+                 std::size_t from) {
+  for (std::size_t at = from + key; at < text.size(); ++at) {
+    const void* found = std::memchr(text.data() + at, needle[key], text.size() - at);
+    if (found == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    if (text.substr(at - key, needle.size()) == needle) return at - key;
+  }
+  return std::string_view::npos;
 }
 
 // Where the printf conversion that starts at text[i] (a '%') ends: after its position
@@ -100,8 +104,8 @@ void AddConversionSpans(std::string_view text, std::vector<Span>* spans) {
 // possibly overlapping.
 std::vector<Span> AddressSpans(std::string_view text) {
   std::vector<Span> spans;
-  for (std::size_t at = Find(text, "://", 0); at != std::string_view::npos;
-       at = Find(text, "://", at + 3)) {
+  for (std::size_t at = Find(text, "://", 1, 0); at != std::string_view::npos;
+       at = Find(text, "://", 1, at + 3)) {
     std::size_t begin = at;
     while (begin > 0 && (IsAsciiAlnum(text[begin - 1]) || text[begin - 1] == '+' ||
                          text[begin - 1] == '-' || text[begin - 1] == '.')) {
@@ -109,8 +113,8 @@ std::vector<Span> AddressSpans(std::string_view text) {
     }
     if (begin < at) spans.push_back({begin, AddressEnd(text, at)});
   }
-  for (std::size_t at = Find(text, "www.", 0); at != std::string_view::npos;
-       at = Find(text, "www.", at + 4)) {
+  for (std::size_t at = Find(text, "www.", 3, 0); at != std::string_view::npos;
+       at = Find(text, "www.", 3, at + 4)) {
     if (at == 0 || !IsAsciiAlnum(text[at - 1])) spans.push_back({at, AddressEnd(text, at)});
   }
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
@@ -183,11 +187,8 @@ bool PartsWords(const UnicodeLibrary& unicode, char32_t c) {
 std::string_view Blanked(const UnicodeLibrary& unicode, std::string_view piece,
                          std::string* buffer) {
   bool copied = false;
-  for (std::size_t i = 0; i < piece.size();) {
-    if (static_cast<unsigned char>(piece[i]) < 0x80) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = FirstNonAscii(piece); i < piece.size();
+       i += FirstNonAscii(piece.substr(i))) {
     const std::size_t start = i;
     if (!PartsWords(unicode, DecodeUtf8(piece, i))) continue;
     if (!copied) buffer->assign(piece);
@@ -279,7 +280,7 @@ struct Cursor {
 }  // namespace
 
 std::size_t ColumnAfter(std::string_view text, std::size_t column) {
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  const bool ascii = IsAscii(text);
   // Only other characters' widths need ICU.
   const std::optional<UnicodeLibrary> unicode =
       ascii ? std::nullopt : std::optional<UnicodeLibrary>(std::in_place);

@@ -1,8 +1,8 @@
 #include "textcheck/word_boundaries.h"
 
 #include <cstdlib>
-#include <cstring>
 
+#include "textcheck/ascii.h"
 #include "velk/code_page.h"
 
 namespace velk::cli {
@@ -67,19 +67,6 @@ std::int32_t WordRule(Class before, Class last) {
   if (last == Class::kNumeric) return UBRK_WORD_NUMBER;
   if (before == Class::kNumeric) return UBRK_WORD_NUMBER;
   return before == Class::kOther ? UBRK_WORD_NONE : UBRK_WORD_LETTER;
-}
-
-bool IsAscii(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, text.data() + i, 8);
-    if ((bytes & 0x8080808080808080) != 0) return false;
-  }
-  for (; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-  }
-  return true;
 }
 
 }  // namespace
