@@ -89,23 +89,21 @@ WordBoundaries::~WordBoundaries() {
   unicode_->breakClose(iterator_);
 }
 
-Class WordBoundaries::ClassAt(std::string_view text, std::size_t& i) const {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x80) {
-    ++i;
-    return below800_[lead];
-  }
+WordBoundaries::Classified WordBoundaries::ClassBeyondAscii(std::string_view text,
+                                                            std::size_t i) const {
   const char32_t c = DecodeUtf8(text, i);
-  if (c < below800_.size()) return below800_[c];
-  if (c >= 0x2000 && c < 0x2000 + punctuation_.size()) return punctuation_[c - 0x2000];
-  return Class::kNotPlain;  // also kMalformedUtf8
+  if (c < below800_.size()) return {below800_[c], i};
+  if (c >= 0x2000 && c < 0x2000 + punctuation_.size()) return {punctuation_[c - 0x2000], i};
+  return {Class::kNotPlain, i};  // also kMalformedUtf8
 }
 
 std::size_t WordBoundaries::RunEnd(std::string_view text, std::size_t from, bool* plain) const {
   *plain = true;
   for (std::size_t i = from; i < text.size();) {
     if (static_cast<unsigned char>(text[i]) >= 0x80) {
-      if (ClassAt(text, i) == Class::kNotPlain) *plain = false;
+      const Classified c = ClassBeyondAscii(text, i);
+      if (c.of == Class::kNotPlain) *plain = false;
+      i = c.next;
       continue;
     }
     // After a space, no rule joins or looks back across an ASCII character that is none.
@@ -121,29 +119,30 @@ std::size_t WordBoundaries::RunEnd(std::string_view text, std::size_t from, bool
 void WordBoundaries::AddPlain(std::string_view text, std::size_t base,
                               std::vector<WordPiece>* pieces) const {
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t end = i;
-    const Class first = ClassAt(text, end);
+    const Classified first = ClassAt(text, i);
+    std::size_t end = first.next;
     std::int32_t rule = UBRK_WORD_NONE;
-    if (first == Class::kCr) {
+    if (first.of == Class::kCr) {
       if (end < text.size() && text[end] == '\n') ++end;
-    } else if (first == Class::kSpace) {
-      for (std::size_t next = end; next < text.size() && ClassAt(text, next) == Class::kSpace;) {
-        end = next;
+    } else if (first.of == Class::kSpace) {
+      for (Classified c; end < text.size() && (c = ClassAt(text, end)).of == Class::kSpace;) {
+        end = c.next;
       }
-    } else if (IsWordPart(first)) {
-      Class before = Class::kOther, last = first;
-      for (std::size_t next = end; next < text.size(); next = end) {
-        const Class c = ClassAt(text, next);
-        if (IsWordPart(c)) {
+    } else if (IsWordPart(first.of)) {
+      Class before = Class::kOther, last = first.of;
+      while (end < text.size()) {
+        const Classified c = ClassAt(text, end);
+        if (IsWordPart(c.of)) {
           before = last;
-          last = c;
-          end = next;
+          last = c.of;
+          end = c.next;
           continue;
         }
-        if (!Joins(last, c) || next == text.size()) break;
-        if (ClassAt(text, next) != last) break;
+        if (!Joins(last, c.of) || c.next == text.size()) break;
+        const Classified after = ClassAt(text, c.next);
+        if (after.of != last) break;
         before = last;
-        end = next;
+        end = after.next;
       }
       rule = WordRule(before, last);
     }

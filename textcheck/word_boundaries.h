@@ -54,8 +54,16 @@ class WordBoundaries {
   };
 
  private:
-  // The class of the character at text[i], with i moved past it.
-  Class ClassAt(std::string_view text, std::size_t& i) const;
+  struct Classified {
+    Class of;
+    std::size_t next;  // where the next character starts
+  };
+  // The class of the character at text[i].
+  Classified ClassAt(std::string_view text, std::size_t i) const {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    return lead < 0x80 ? Classified{below800_[lead], i + 1} : ClassBeyondAscii(text, i);
+  }
+  Classified ClassBeyondAscii(std::string_view text, std::size_t i) const;
   // Where the run of text that starts at from and ends after a space that a plain character
   // follows (or at the end of text) ends; *plain whether every character of it is plain.
   std::size_t RunEnd(std::string_view text, std::size_t from, bool* plain) const;
