@@ -31,11 +31,24 @@ class WordLookup {
         visitsLeft_(kVisitsPerByte * static_cast<long>(word.size())) {}
 
   bool Run() {
+    if (exactCase_) return WalkExact();
     const int found = WalkWord(image_.rootBase, 0);
     return found >= 0 ? found == 1 : WalkNodeSets();
   }
 
  private:
+  // The walk when letters must match in case: one byte, one cell, nothing to go back to.
+  bool WalkExact() const {
+    std::uint32_t base = image_.rootBase;
+    for (std::size_t p = 0; p < word_.size(); ++p) {
+      const Cell cell = TransitionOn(base, static_cast<unsigned char>(word_[p]));
+      if (cell == 0) return false;
+      if (p + 1 == word_.size()) return CellEndsWord(cell);
+      base = CellChild(cell);
+    }
+    return false;
+  }
+
   // The bytes that may stand at position p: as typed, then (letters, either case) the other
   // case. Returns how many.
   int BytesAt(std::size_t p, unsigned char tries[2]) const {

@@ -172,6 +172,17 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
   return std::string_view::npos;
 }
 
+// Whether text may hold a full stop: a '.' or a lead byte of the others. Every byte is looked
+// at, without a branch each: words are short.
+bool MayHoldFullStop(std::string_view text) {
+  unsigned stops = 0;
+  for (const char c : text) {
+    stops |= static_cast<unsigned>(c == '.') | static_cast<unsigned>(c == '\xE2') |
+             static_cast<unsigned>(c == '\xEF');
+  }
+  return stops != 0;
+}
+
 // Whether c parts words although Unicode's word boundaries may keep it inside one: every space
 // separator (the narrow no-break space U+202F joins letters there, as Mongolian needs, but
 // French puts it before ! ? : ; and inside « »), and the direction marks that stand between
@@ -239,9 +250,15 @@ bool IsOptionLetter(std::string_view piece, std::size_t begin, std::size_t end) 
 }
 
 // Whether token holds a digit, an underscore or an @, which make it a name or an address.
+// Every byte is looked at, without a branch each: words are short.
 bool HoldsNameMark(std::string_view token) {
-  return std::any_of(token.begin(), token.end(),
-                     [](char c) { return (c >= '0' && c <= '9') || c == '_' || c == '@'; });
+  unsigned marks = 0;
+  for (const char c : token) {
+    const auto b = static_cast<unsigned char>(c);
+    marks |= static_cast<unsigned>(static_cast<unsigned>(b - '0') < 10u) |
+             static_cast<unsigned>(b == '_') | static_cast<unsigned>(b == '@');
+  }
+  return marks != 0;
 }
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
@@ -345,9 +362,14 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
     }
     open = false;
     const std::string_view text = piece.substr(begin, end - begin);
-    if (IsDottedName(text) || IsOptionLetter(piece, begin, end)) return;
+    const bool mayStop = MayHoldFullStop(text);
+    if ((mayStop && IsDottedName(text)) || IsOptionLetter(piece, begin, end)) return;
     const std::string_view abbreviation =
         end < piece.size() && piece[end] == '.' ? piece.substr(begin, end + 1 - begin) : "";
+    if (!mayStop) {
+      emit(begin, end, abbreviation);
+      return;
+    }
     std::size_t start = 0, length = 0;
     for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
          start = stop + length) {
