@@ -172,15 +172,10 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
   return std::string_view::npos;
 }
 
-// Whether text may hold a full stop: a '.' or a lead byte of the others. Every byte is looked
-// at, without a branch each: words are short.
+// Whether text may hold a full stop: a '.' or a byte beyond ASCII, which may start one of
+// the others.
 bool MayHoldFullStop(std::string_view text) {
-  unsigned stops = 0;
-  for (const char c : text) {
-    stops |= static_cast<unsigned>(c == '.') | static_cast<unsigned>(c == '\xE2') |
-             static_cast<unsigned>(c == '\xEF');
-  }
-  return stops != 0;
+  return text.find('.') != std::string_view::npos || !IsAscii(text);
 }
 
 // Whether c parts words although Unicode's word boundaries may keep it inside one: every space
