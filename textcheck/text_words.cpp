@@ -172,10 +172,11 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
   return std::string_view::npos;
 }
 
-// Whether text may hold a full stop: a '.' or a byte beyond ASCII, which may start one of
-// the others.
+// Whether text may hold a full stop: a '.' or a byte that may lead one of the others
+// (U+2024 and U+FE52 start with 0xE2 and 0xEF, U+FF0E with 0xEF).
 bool MayHoldFullStop(std::string_view text) {
-  return text.find('.') != std::string_view::npos || !IsAscii(text);
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return c == '.' || static_cast<unsigned char>(c) >= 0xE2; });
 }
 
 // Whether c parts words although Unicode's word boundaries may keep it inside one: every space

@@ -131,13 +131,14 @@ void WordBoundaries::AddPlain(std::string_view text, std::size_t base,
     } else if (IsWordPart(first.of)) {
       Class before = Class::kOther, last = first.of;
       while (end < text.size()) {
-        // Most of a word: one ASCII letter after another.
-        if (last == Class::kLetter &&
-            below800_[static_cast<unsigned char>(text[end]) & 0x7F] == Class::kLetter &&
-            static_cast<unsigned char>(text[end]) < 0x80) {
-          before = Class::kLetter;
-          ++end;
-          continue;
+        if (last == Class::kLetter) {  // most of a word: one ASCII letter after another
+          const std::size_t from = end;
+          while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80 &&
+                 below800_[static_cast<unsigned char>(text[end])] == Class::kLetter) {
+            ++end;
+          }
+          if (end > from) before = Class::kLetter;
+          if (end == text.size()) break;
         }
         const Classified c = ClassAt(text, end);
         if (IsWordPart(c.of)) {
