@@ -7,18 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/translations.h"
+
 namespace velk::cli {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Shown(std::string_view text, const std::vector<WordPiece>& pieces) {
   std::string shown;
@@ -142,48 +138,14 @@ TEST_F(WordBoundariesTest, RandomText) {
   }
 }
 
-// The translations of a gettext catalogue (.mo), one per line.
-std::string Translations(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto word = [&](std::size_t at) {
-    std::uint32_t value = 0;
-    if (at + 4 <= bytes.size()) std::memcpy(&value, bytes.data() + at, 4);
-    return value;
-  };
-  if (word(0) != 0x950412DE) return "";  // not a little-endian catalogue
-  std::string text;
-  const std::uint32_t count = word(8), table = word(16);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t length = word(table + 8 * i), offset = word(table + 8 * i + 4);
-    if (std::size_t{offset} + length > bytes.size()) break;
-    std::string translation = bytes.substr(offset, length);
-    for (char& c : translation) {
-      if (c == '\0' || c == '\n') c = ' ';  // plural forms; lines go one by one
-    }
-    text += translation + "\n";
-  }
-  return text;
-}
-
 TEST_F(WordBoundariesTest, TranslationsOfManyLanguages) {
   const std::vector<std::string> locales = {"pl", "de", "fr", "es", "cs", "tr", "vi", "ru",   "uk",
                                             "el", "he", "ar", "hi", "th", "ja", "ko", "zh_CN"};
-  constexpr std::size_t kPerLanguage = 300'000;  // bytes
   std::size_t languages = 0;
   for (const std::string& locale : locales) {
-    const fs::path folder = fs::path("/usr/share/locale") / locale / "LC_MESSAGES";
-    std::error_code error;
-    std::size_t bytes = 0;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-      if (bytes >= kPerLanguage) break;
-      std::istringstream lines(Translations(entry.path()));
-      for (std::string line; std::getline(lines, line) && bytes < kPerLanguage;) {
-        bytes += line.size();
-        ASSERT_TRUE(SplitAlike(line)) << locale << " " << entry.path();
-      }
-    }
-    if (bytes > 0) ++languages;
+    const std::vector<std::string> lines = test::Translations(locale, 300'000);
+    for (const std::string& line : lines) ASSERT_TRUE(SplitAlike(line)) << locale;
+    if (!lines.empty()) ++languages;
   }
   if (languages == 0) GTEST_SKIP() << "no translations in /usr/share/locale";
 }
