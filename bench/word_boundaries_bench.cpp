@@ -31,8 +31,7 @@ std::vector<std::string> Lines(const fs::path& folder) {
   return lines;
 }
 
-template <bool kQuick>
-void BM_WordBoundaries(benchmark::State& state, bool english) {
+void BM_WordBoundaries(benchmark::State& state, bool english, bool quick) {
   const std::vector<std::string> lines =
       english ? Lines("/usr/share/common-licenses") : test::Translations("pl", 1'000'000);
   if (lines.empty()) {
@@ -45,7 +44,7 @@ void BM_WordBoundaries(benchmark::State& state, bool english) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (const std::string& line : lines) {
-      if constexpr (kQuick) {
+      if (quick) {
         boundaries.Split(line, &pieces);
       } else {
         boundaries.SplitByIcu(line, &pieces);
@@ -57,10 +56,10 @@ void BM_WordBoundaries(benchmark::State& state, bool english) {
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
-BENCHMARK_CAPTURE(BM_WordBoundaries<true>, english_quick, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WordBoundaries<false>, english_icu, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WordBoundaries<true>, polish_quick, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WordBoundaries<false>, polish_icu, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordBoundaries, english_quick, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordBoundaries, english_icu, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordBoundaries, polish_quick, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WordBoundaries, polish_icu, false, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velk::bench
