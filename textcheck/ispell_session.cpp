@@ -64,28 +64,17 @@ void IspellSession::Attach() {
   corrections_.emplace(dictionary, kDefaultCorrectionCount, stop_);
 }
 
-bool IspellSession::Current() {
-  Error error;
-  switch (dictionary_.Check(&error)) {
-    case WatchedDictionary::State::kSame:
-      return true;
-    case WatchedDictionary::State::kReloaded:
-      Attach();
-      // A client that reads standard error with the answers (Emacs does) would take the
-      // line for an answer: it is said only where it stands apart.
-      if (!SameOpenFile(STDOUT_FILENO, STDERR_FILENO)) {
-        std::fprintf(stderr, "# dictionary reloaded: %s\n", dictionary_.path().c_str());
-      }
-      return true;
-    case WatchedDictionary::State::kLost:
-      break;
+void IspellSession::Reloaded() {
+  Attach();
+  // A client that reads standard error with the answers (Emacs does) would take the line for
+  // an answer: it is said only where it stands apart.
+  if (!SameOpenFile(STDOUT_FILENO, STDERR_FILENO)) {
+    std::fprintf(stderr, "# dictionary reloaded: %s\n", dictionary_.path().c_str());
   }
-  Lose(error.message);
-  return false;
 }
 
-void IspellSession::Lose(const std::string& why) {
-  Trouble(dictionary_.path() + ": changed, and no longer opens: " + why);
+void IspellSession::Lose(const Error& error) {
+  Trouble(dictionary_.LostMessage(error));
   lost_ = true;
 }
 
@@ -184,14 +173,14 @@ void IspellSession::Save() {
 
 void IspellSession::Answer(std::string_view piece, bool list) {
   words_.Split(piece, &found_);
-  // Composed until it comes from a dictionary that did not change meanwhile.
-  for (int round = 1;; ++round) {
-    if (!Current()) return;
+  Error error;
+  const auto compose = [&] {
     answer_.clear();
     Compose(list);
-    if (dictionary_.Unchanged()) break;
-    if (round == kMaxRounds) return Lose("the file keeps changing");
-  }
+  };
+  if (!dictionary_.Answer(
+          compose, [this] { Reloaded(); }, &error))
+    return Lose(error);
   out_.Append(answer_);
 }
 
