@@ -5,8 +5,6 @@
 //
 // Input: byte 0 the mode (bit 0: after each message the dictionary is replaced by the other
 // one, written over in place or renamed over it in turn), then the bytes on standard input.
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "builder/dictionary_builder.h"
+#include "fuzz/fuzz_files.h"
 #include "fuzz/fuzz_require.h"
 #include "lsp/message_reader.h"
 #include "lsp/server.h"
@@ -29,36 +27,18 @@ using json = nlohmann::json;
 
 constexpr std::size_t kMaxMessages = 64;
 
-std::string Built(const std::vector<std::string>& words, const CodePage& page,
-                  const DictionaryLanguage& language) {
-  std::vector<std::uint32_t> built;
-  BuildStats stats;
-  Error error;
-  Require(BuildDictionaryImage(words, &built, &stats, &error, page, language),
-          "the dictionary builds");
-  return {reinterpret_cast<const char*>(built.data()), built.size() * sizeof built[0]};
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    Require(n > 0, "writing a file");
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 // The server's world: a folder that is its only dictionary folder and its home (for the
 // personal list that the add-word command saves), with one English dictionary of two
 // versions in two sizes; removed when the process ends.
 class World {
  public:
   World()
-      : versions_{Built({"cat", "dog", "the", "well", "known"}, CodePage::Windows1252(),
-                        {"en", "English"}),
-                  Built({"kot", "pies", "the", "las",
-                         "\xB3\xF3"
-                         "d\x9F"},
-                        *CodePage::Named("WINDOWS-1250"), {"en", "English"})} {
+      : versions_{BuiltImage({"cat", "dog", "the", "well", "known"}, CodePage::Windows1252(),
+                             {"en", "English"}),
+                  BuiltImage({"kot", "pies", "the", "las",
+                              "\xB3\xF3"
+                              "d\x9F"},
+                             *CodePage::Named("WINDOWS-1250"), {"en", "English"})} {
     char folder[] = "/tmp/velk-fuzz-lsp-XXXXXX";
     Require(::mkdtemp(folder) != nullptr, "a folder for the server");
     folder_ = folder;
@@ -76,31 +56,17 @@ class World {
 
   // Puts version which at the dictionary's path: written over in place, or renamed over it.
   void Replace(int which, bool inPlace) const {
-    const std::string path = dictionary(), written = inPlace ? path : path + ".new";
-    const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Require(fd >= 0, "opening the dictionary's file");
-    WriteAll(fd, versions_[which]);
-    ::close(fd);
-    if (!inPlace) Require(::rename(written.c_str(), path.c_str()) == 0, "renaming it");
+    ReplaceFile(dictionary(), ImageBytes(versions_[which]), inPlace);
   }
 
  private:
-  std::string versions_[2];
+  std::vector<std::uint32_t> versions_[2];
   std::filesystem::path folder_;
 };
 
 const World& TheWorld() {
   static const World world;
   return world;
-}
-
-// A file in memory holding bytes, read from its start.
-int MemoryFile(std::string_view bytes) {
-  const int fd = ::memfd_create("velk-fuzz-lsp", MFD_CLOEXEC);
-  Require(fd >= 0, "a file in memory");
-  WriteAll(fd, bytes);
-  ::lseek(fd, 0, SEEK_SET);
-  return fd;
 }
 
 // How many answers handling body must send: one for a request or for what is no JSON

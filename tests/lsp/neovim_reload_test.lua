@@ -3,33 +3,12 @@
 -- Run: VELK_LSP=... VELK_CLI=... nvim --headless --clean -u neovim_reload_test.lua
 -- Prints what differs and exits 1, else exits 0. Each wait is bounded and says what it awaited.
 
-local WAIT_MS = 20000
-local failures = {}
-
-local function finish()
-  for _, message in ipairs(failures) do
-    io.stdout:write(message .. '\n')
-  end
-  vim.cmd(#failures == 0 and 'qall!' or 'cquit!')
-end
-
--- The diagnostics as "LINE:COLUMN-END WORD".
-local function shown()
-  local list = {}
-  for _, d in ipairs(vim.diagnostic.get(0)) do
-    table.insert(list, string.format('%d:%d-%d %s', d.lnum, d.col, d.end_col,
-                                     d.message:gsub('^Unknown word: ', '')))
-  end
-  table.sort(list)
-  return table.concat(list, ', ')
-end
+local support = dofile(vim.fn.fnamemodify(debug.getinfo(1, 'S').source:sub(2), ':h') ..
+                      '/neovim_support.lua')
+local fail, finish, shown = support.fail, support.finish, support.shown
 
 local function wait_for(what, want)
-  if not vim.wait(WAIT_MS, function() return shown() == want end, 20) then
-    table.insert(failures, what .. ': diagnostics "' .. shown() .. '" within ' .. WAIT_MS / 1000 ..
-                 ' s, expected "' .. want .. '"')
-    finish()
-  end
+  support.wait_for(what .. ': diagnostics "' .. want .. '"', function() return shown() == want end)
 end
 
 local folder = vim.fn.tempname()
@@ -38,7 +17,7 @@ local mine = folder .. '/mine.bin'
 for name, words in pairs({ english = 'cat\ndog\nthe\n', polish = 'kot\npies\nthe\nlas\n' }) do
   vim.fn.system({ os.getenv('VELK_CLI'), 'build', '-o', folder .. '/' .. name .. '.bin', '-' }, words)
   if vim.v.shell_error ~= 0 then
-    table.insert(failures, 'velk-cli build failed for ' .. name)
+    fail('velk-cli build failed for ' .. name)
     finish()
   end
 end
