@@ -21,6 +21,7 @@ constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
 constexpr int kServerNotInitialized = -32002;
+constexpr int kRequestFailed = -32803;
 
 // LSP's message types and diagnostic severities.
 constexpr int kMessageError = 1;
@@ -92,6 +93,7 @@ void Server::Handle(std::string_view text) {
                  compose, [this] { Reloaded(); }, &error)) {
     answers.clear();
     ShowMessage(kMessageError, "velk-lsp: " + error);
+    if (codeAction_) ReplyError(codeAction_->id, kRequestFailed, error);
     cli::Trouble(error);
     exitStatus_ = cli::kExitTrouble;
   }

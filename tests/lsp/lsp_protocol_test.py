@@ -357,19 +357,19 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(answer["result"], [])
         self.assertEqual(published("the diagnostics after the request")[0], in_english)
 
-        # A file that is no dictionary: the user is told, and the server ends with status 2
-        # once the file has had its two seconds to become whole.
+        # A file that is no dictionary: the request fails, the user is told, and the server
+        # ends with status 2 once the file has had its two seconds to become whole.
         with open(mine, "w") as damaged:
             damaged.write("not a dictionary\n")
-        server.notify("textDocument/didChange", {
-            "textDocument": {"uri": a, "version": version + 1},
-            "contentChanges": [edit(0, 0, 0, 0, " ")]})
-        shown = server.read("the message about the lost dictionary")
-        while shown.get("method") != "window/showMessage":
-            self.assertNotEqual(shown.get("method"), "textDocument/publishDiagnostics")
-            shown = server.read("the message about the lost dictionary")
-        self.assertEqual(shown["params"]["message"],
-                         f"velk-lsp: {mine}: changed, and no longer opens: not a dictionary")
+        lost = f"{mine}: changed, and no longer opens: not a dictionary"
+        answer = server.request("textDocument/codeAction", {
+            "textDocument": {"uri": a}, "context": {"diagnostics": []},
+            "range": {"start": {"line": 0, "character": 1}, "end": {"line": 0, "character": 1}}})
+        self.assertEqual(answer.get("error"), {"code": -32803, "message": lost})
+        shown = [m for m in server.notifications if m.get("method") == "window/showMessage"]
+        self.assertEqual([m["params"]["message"] for m in shown], ["velk-lsp: " + lost])
+        self.assertNotIn("textDocument/publishDiagnostics",
+                         [m.get("method") for m in server.notifications])
         self.assertEqual(self.server.process.wait(timeout=WAIT_SECONDS), 2)
 
     def test_protocol_errors(self):
