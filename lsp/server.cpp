@@ -86,11 +86,11 @@ void Server::Handle(std::string_view text) {
   Dispatch(text);
   std::vector<std::string> answers;
   const auto compose = [&] { answers = Answers(); };
+  const auto reloaded = [this] { Reloaded(); };
   std::string error;
   if (!checker_) {
     compose();
-  } else if (!checker_->Answer(
-                 compose, [this] { Reloaded(); }, &error)) {
+  } else if (!checker_->Answer(compose, reloaded, &error)) {
     answers.clear();
     ShowMessage(kMessageError, "velk-lsp: " + error);
     if (codeAction_) ReplyError(codeAction_->id, kRequestFailed, error);

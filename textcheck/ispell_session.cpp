@@ -178,9 +178,8 @@ void IspellSession::Answer(std::string_view piece, bool list) {
     answer_.clear();
     Compose(list);
   };
-  if (!dictionary_.Answer(
-          compose, [this] { Reloaded(); }, &error))
-    return Lose(error);
+  const auto reloaded = [this] { Reloaded(); };
+  if (!dictionary_.Answer(compose, reloaded, &error)) return Lose(error);
   out_.Append(answer_);
 }
 
