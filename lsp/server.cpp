@@ -262,18 +262,19 @@ void Server::ChooseDictionary() {
   Error found;
   if (!name.empty()) {
     const std::optional<std::string> path = FindDictionary(name, folders, &found);
-    if (path) checker = cli::LanguageChecker::Open(*path, &error);
+    if (path) checker = cli::LanguageChecker::Open(*path, &error, cli::Note);
     if (!path) error = found.message;
   } else if (const char* named = std::getenv("VELK_DICTIONARY");
              (named != nullptr && *named) || !cli::FindRememberedDictionary().path.empty()) {
     // As velk-cli chooses it; it says what went wrong on standard error.
     std::optional<cli::ChosenDictionary> chosen = cli::OpenChosenDictionary(cli::ParsedOptions{});
     if (chosen) {
-      checker = cli::LanguageChecker::Create(std::move(chosen->dictionary), chosen->path, &error);
+      checker = cli::LanguageChecker::Create(std::move(chosen->dictionary), chosen->path, &error,
+                                             cli::Note);
     }
     if (!chosen) error = "no dictionary could be opened (see the server's log)";
   } else if (const std::optional<DefaultChoice> fallback = DefaultDictionary(folders, &found)) {
-    checker = cli::LanguageChecker::Open(fallback->path, &error);
+    checker = cli::LanguageChecker::Open(fallback->path, &error, cli::Note);
   } else {
     error = found.message;
   }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "cli_support/dictionary_choice.h"
 #include "velk/dictionary.h"
 #include "velk/error.h"
 
@@ -14,11 +14,13 @@ namespace velk::cli {
 
 class WatchedDictionary {
  public:
-  explicit WatchedDictionary(ChosenDictionary chosen) : chosen_(std::move(chosen)) {}
+  // dictionary, opened from path.
+  WatchedDictionary(Dictionary dictionary, std::string path)
+      : dictionary_(std::move(dictionary)), path_(std::move(path)) {}
 
   // The dictionary, at the same address across reloads.
-  const Dictionary& dictionary() const { return chosen_.dictionary; }
-  const std::string& path() const { return chosen_.path; }
+  const Dictionary& dictionary() const { return dictionary_; }
+  const std::string& path() const { return path_; }
 
   enum class State { kSame, kReloaded, kLost };
 
@@ -30,7 +32,7 @@ class WatchedDictionary {
 
   // Whether the file is still as opened, for after an answer: an answer given while it
   // changed is given again.
-  bool Unchanged() const { return chosen_.dictionary.StillAt(chosen_.path); }
+  bool Unchanged() const { return dictionary_.StillAt(path_); }
 
   // The one rule of every long-running reader. Runs compose until it ran from start to end
   // on the file as opened: before each round Check, and reloaded() after the file was opened
@@ -59,7 +61,8 @@ class WatchedDictionary {
   // How many times an answer is composed while its dictionary keeps changing.
   static constexpr int kMaxRounds = 20;
 
-  ChosenDictionary chosen_;
+  Dictionary dictionary_;
+  std::string path_;
   bool lost_ = false;  // the last Check found no dictionary at the path
 };
 
