@@ -310,7 +310,9 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   // hunspell reads FLAG before the rest, so that flags on lines above it follow it too (nl.aff
   // names KEEPCASE and ONLYINCOMPOUND before FLAG long).
   for (std::string_view rest = text; !rest.empty();) {
-    const std::vector<std::string_view> f = Fields(NextLine(&rest, rest.data() == text.data()));
+    const std::string_view line = NextLine(&rest, rest.data() == text.data());
+    if (line.find('\0') != std::string_view::npos) continue;
+    const std::vector<std::string_view> f = Fields(line);
     if (f.size() >= 2 && f[0] == "FLAG") {
       if (f[1] == "long") rules->flagSyntax = FlagSyntax::kLong;
       if (f[1] == "num") rules->flagSyntax = FlagSyntax::kNumber;
@@ -322,6 +324,16 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
     const std::vector<std::string_view> f = Fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
     const std::string_view key = f[0];
+    if (line.find('\0') != std::string_view::npos) {
+      skip("holds a NUL byte");
+      // An entry of the open class still takes its place, so that the class is not short.
+      Flag flag = 0;
+      if (openLeft > 0 && key == openKind && f.size() >= 2 &&
+          ParseOneFlag(f[1], rules->flagSyntax, &flag, &reason) && flag == open->flag) {
+        --openLeft;
+      }
+      continue;
+    }
     const auto special = [&](std::optional<Flag>* flag) {
       Flag value = 0;
       if (f.size() < 2) {
