@@ -26,21 +26,24 @@ struct PartEnd {
 
 class CompoundLookup {
  public:
-  CompoundLookup(const Dictionary& dictionary, std::string_view word, bool exactCase)
+  // fewest: whether to go on past the first split, for the one of fewest parts.
+  CompoundLookup(const Dictionary& dictionary, std::string_view word, bool exactCase, bool fewest)
       : rules_(CompoundRulesOf(dictionary)),
         forbidden_(CheckRulesOf(dictionary).forbidden),
         page_(dictionary.codePage()),
         word_(word),
         exactCase_(exactCase),
+        fewest_(fewest),
         stepsLeft_(kStepsPerByte * static_cast<long>(word.size())) {}
 
-  bool Run() {
-    if (!rules_.any() || word_.size() < 2 * std::size_t{rules_.minLetters}) return false;
-    if (ImageHoldsWord(forbidden_, word_)) return false;
+  // The parts of the split found (the fewest when asked for), 0 when the word is no compound.
+  std::uint32_t Run() {
+    if (!rules_.any() || word_.size() < 2 * std::size_t{rules_.minLetters}) return 0;
+    if (ImageHoldsWord(forbidden_, word_)) return 0;
     for (const PartEnd& first : PartEnds(rules_.begin, 0)) {
-      if (Rest(first.end, 1, 0, first.extraLetter)) return true;
+      if (Rest(first.end, 1, 0, first.extraLetter)) break;
     }
-    return false;
+    return found_;
   }
 
  private:
@@ -129,14 +132,18 @@ class CompoundLookup {
     return true;
   }
 
-  // Whether word[p, end of word) completes a compound whose parts so far number parts, the
-  // last being word[prevStart, p) (plus one letter when extraLetter).
+  // Whether the search is over: word[p, end of word) completes a compound whose parts so far
+  // number parts, the last being word[prevStart, p) (plus one letter when extraLetter), and
+  // no split of fewer parts is asked for; or the budget ran out.
   bool Rest(std::size_t p, std::uint32_t parts, std::size_t prevStart, bool extraLetter) {
-    if (--stepsLeft_ < 0) return false;
-    const std::uint32_t max = rules_.maxParts;
+    if (--stepsLeft_ < 0) return true;
+    // A split of as many parts as one found already is no better.
+    std::uint32_t max = rules_.maxParts;
+    if (found_ != 0 && (max == 0 || found_ - 1 < max)) max = found_ - 1;
     if ((max == 0 || parts + 1 <= max) && JointAllowed(prevStart, p, word_.size(), extraLetter) &&
         WholeMatch(rules_.end, p)) {
-      return true;
+      found_ = parts + 1;
+      return !fewest_ || found_ == 2;
     }
     if (max != 0 && parts + 2 > max) return false;
     for (const PartEnd& next : PartEnds(rules_.middle, p)) {
@@ -153,13 +160,20 @@ class CompoundLookup {
   const CodePage& page_;              // the dictionary's, for letter cases
   std::string_view word_;
   bool exactCase_;
-  long stepsLeft_;  // the search's budget
+  bool fewest_;              // whether to look for the split of fewest parts
+  long stepsLeft_;           // the search's budget
+  std::uint32_t found_ = 0;  // the parts of the best split so far, 0 before one
 };
 
 }  // namespace
 
 bool IsCompound(const Dictionary& dictionary, std::string_view word, bool exactCase) {
-  return CompoundLookup(dictionary, word, exactCase).Run();
+  return CompoundLookup(dictionary, word, exactCase, false).Run() != 0;
+}
+
+std::uint32_t FewestCompoundParts(const Dictionary& dictionary, std::string_view word,
+                                  bool exactCase) {
+  return CompoundLookup(dictionary, word, exactCase, true).Run();
 }
 
 }  // namespace velk
