@@ -12,6 +12,7 @@
 #include "engine/compound_rules.h"
 #include "tests/support/hunspell_oracle.h"
 #include "tests/support/test_support.h"
+#include "velk/corrections.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -91,16 +92,26 @@ const Fixture kFixtures[] = {
      "2\n\xE5\xE5/X\ntr\xE6/X\n",
      {"\xC3\xA5\xC3\xA5tr\xC3\xA6", "tr\xC3\xA6\xC3\xA5\xC3\xA5"},
      {"tr\xC3\xA6\xC3\xA5"}},
-    {"CHECKSHARPS: capitals SS stand for \u00DF", "SET UTF-8\nCHECKSHARPS\n",
-     "2\nStra\u00DFe\nma\u00DF\n", {"Stra\u00DFe", "STRASSE", "MASS", "ma\u00DF"},
+    {"CHECKSHARPS: capitals SS stand for \u00DF",
+     "SET UTF-8\nCHECKSHARPS\n",
+     "2\nStra\u00DFe\nma\u00DF\n",
+     {"Stra\u00DFe", "STRASSE", "MASS", "ma\u00DF"},
      {"Strasse", "strasse", "mass"}},
-    {"KEEPCASE: a word only in its own case", "SET UTF-8\nKEEPCASE K\n", "2\ncd/K\nhuis\n",
-     {"cd", "huis", "Huis", "HUIS"}, {"CD", "Cd"}},
-    {"FORBIDDENWORD: a forbidden form stands for no other case", "SET UTF-8\nFORBIDDENWORD !\n",
-     "2\npdf\nPDF/!\n", {"pdf", "Pdf"}, {"PDF"}},
+    {"KEEPCASE: a word only in its own case",
+     "SET UTF-8\nKEEPCASE K\n",
+     "2\ncd/K\nhuis\n",
+     {"cd", "huis", "Huis", "HUIS"},
+     {"CD", "Cd"}},
+    {"FORBIDDENWORD: a forbidden form stands for no other case",
+     "SET UTF-8\nFORBIDDENWORD !\n",
+     "2\npdf\nPDF/!\n",
+     {"pdf", "Pdf"},
+     {"PDF"}},
     {"ICONV and IGNORE convert the word looked up",
-     "SET UTF-8\nICONV 1\nICONV \u2019 '\nIGNORE -\n", "2\ncan't\nco-op\n",
-     {"can't", "can\u2019t", "coop", "co-op", "c-o-o-p"}, {"cant"}},
+     "SET UTF-8\nICONV 1\nICONV \u2019 '\nIGNORE -\n",
+     "2\ncan't\nco-op\n",
+     {"can't", "can\u2019t", "coop", "co-op", "c-o-o-p"},
+     {"cant"}},
 };
 
 std::optional<Dictionary> Compile(const HunspellDictionary& dictionary,
@@ -213,6 +224,82 @@ TEST(HunspellCompounds, EitherCaseLookupMatchesPartsInEitherCase) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WordExists(*dictionary, c.word, c.mode), c.exists) << c.word;
+  }
+}
+
+// Every string one edit from word (a letter changed, left out or added, two neighbours
+// swapped) over the letters of alphabet.
+std::set<std::u32string> OneEditAway(const std::u32string& word, const std::u32string& alphabet) {
+  std::set<std::u32string> edits;
+  for (std::size_t i = 0; i <= word.size(); ++i) {
+    const std::u32string head = word.substr(0, i);
+    if (i < word.size()) {
+      const std::u32string tail = word.substr(i + 1);
+      edits.insert(head + tail);
+      for (const char32_t c : alphabet) edits.insert(head + c + tail);
+      if (i + 1 < word.size()) edits.insert(head + word[i + 1] + word[i] + word.substr(i + 2));
+    }
+    for (const char32_t c : alphabet) edits.insert(head + c + word.substr(i));
+  }
+  edits.erase(word);
+  return edits;
+}
+
+std::u32string Folded(std::u32string word) {
+  for (char32_t& c : word)
+    c = c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+  return word;
+}
+
+// Corrections of misspelt compounds: the likely compound first, in the case the slip is
+// written in; and against libhunspell, every compound one edit away that hunspell accepts is
+// offered, and every word offered is one hunspell accepts.
+TEST(HunspellCompounds, CorrectionsOfferTheCompoundsOneEditAway) {
+  const std::string aff =
+      "SET UTF-8\nCOMPOUNDFLAG X\nONLYINCOMPOUND o\nCOMPOUNDPERMITFLAG c\nCOMPOUNDMIN 3\n"
+      "SFX j Y 1\nSFX j 0 s/Xoc .\n";
+  const std::string dic = "6\nAusgabe/X\ndatei/X\nname/X\nArbeit/j\nplatz/X\nzeit/X\n";
+  HunspellDictionary hunspellDictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load(aff, "t.aff", dic, "t.dic", &hunspellDictionary, &error))
+      << error;
+  std::vector<std::uint32_t> image;
+  const std::optional<Dictionary> dictionary = Compile(hunspellDictionary, &image);
+  ASSERT_TRUE(dictionary);
+  test::TempDir dir;
+  auto oracle = test::HunspellOracle::WithCompounds(aff, dic, dir.path(), "UTF-8");
+  const struct {
+    const char* typed;
+    const char* first;
+  } cases[] = {
+      {"Ausgabedatie", "Ausgabedatei"},          // a swap
+      {"Ausgabedati", "Ausgabedatei"},           // a letter left out
+      {"Ausgabedattei", "Ausgabedatei"},         // a letter doubled
+      {"Ausgabedateinmae", "Ausgabedateiname"},  // in the last of three parts
+      {"Arbeitplatz", "Arbeitsplatz"},           // the linking s left out
+      {"Arbeitsplaz", "Arbeitsplatz"},           // after a linking s
+      {"ausgabedatei", "Ausgabedatei"},          // a case slip alone
+      {"AUSGABEDATIE", "AUSGABEDATEI"},          // in capitals
+      {"dateinmae", "dateiname"},                // a compound of lower-case parts stays so
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<std::string> got = FindCorrections(*dictionary, c.typed, 1000);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0], c.first);
+    std::set<std::u32string> offered;
+    for (const std::string& word : got) {
+      EXPECT_TRUE(oracle.Accepts(LettersOf(word))) << "hunspell refuses " << word;
+      offered.insert(Folded(LettersOf(word)));
+    }
+    const std::u32string typed = LettersOf(c.typed);
+    for (const std::u32string& edit : OneEditAway(typed, LettersOf("abdeghilmnprstuzAEU"))) {
+      std::u32string capitalised = Folded(edit);
+      capitalised[0] = static_cast<char32_t>(std::toupper(static_cast<int>(capitalised[0])));
+      if (oracle.Accepts(edit) || oracle.Accepts(Folded(edit)) || oracle.Accepts(capitalised)) {
+        EXPECT_TRUE(offered.count(Folded(edit)) != 0) << "not offered: " << Utf8Of(edit);
+      }
+    }
   }
 }
 

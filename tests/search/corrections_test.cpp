@@ -286,6 +286,52 @@ TEST(Corrections, LostAccentsOnTheBundledDictionaries) {
   }
 }
 
+// The compound slips of bench/slips (one slip in each of the commonest compounds of the
+// translated messages of six languages, made by bench/make-compound-slips) on the bundled
+// dictionaries: the compound meant comes first about as often as hunspell 1.7.1 puts it first
+// with its own dictionary (at least 95% of its count), and in the first three at least as
+// often as hunspell and for 80% (docs/hunspell-dictionaries.md).
+TEST(Corrections, CompoundSlipsOnTheBundledDictionaries) {
+  const struct {
+    const char* language;
+    const char* dictionary;
+    int hunspellFirst, hunspellTopThree;  // of 150
+  } languages[] = {
+      {"de", "german", 132, 146},
+      {"nl", "dutch", 133, 137},
+      {"sv", "swedish", 0, 0},
+      {"da", "danish", 0, 0},
+      {"nb", "norwegian-bokmaal", 125, 142},
+      {"et", "estonian", 70, 102},
+  };
+  for (const auto& l : languages) {
+    const std::string path = std::string(VELK_DICT_DIR "/") + l.dictionary + ".bin";
+    if (!std::ifstream(path)) continue;  // compiled only where its hunspell dictionary is installed
+    const Dictionary dictionary = test::OpenFile(path);
+    const CodePage& page = dictionary.codePage();
+    std::ifstream list(std::string(VELK_SOURCE_DIR "/bench/slips/") + l.language +
+                       "-compounds.tsv");
+    ASSERT_TRUE(list) << l.language;
+    int total = 0, first = 0, topThree = 0;
+    std::string misses;
+    for (std::string line; std::getline(list, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t tab = line.find('\t');
+      const std::string typed = line.substr(0, tab), meant = page.FromUtf8(line.substr(tab + 1));
+      const std::vector<std::string> got = FindCorrections(dictionary, page.FromUtf8(typed));
+      const auto at = std::find(got.begin(), got.end(), meant) - got.begin();
+      ++total;
+      first += at == 0;
+      topThree += at < 3;
+      if (at >= 3) misses += " " + typed;
+    }
+    EXPECT_EQ(total, 150) << l.language;
+    EXPECT_GE(first * 100, l.hunspellFirst * 95) << l.language;
+    EXPECT_GE(topThree, l.hunspellTopThree) << l.language << ", not in the first three:" << misses;
+    EXPECT_GE(topThree * 100, total * 80) << l.language << ", not in the first three:" << misses;
+  }
+}
+
 // The list in bench/misspellings.tsv on the bundled dictionary. aspell 0.60.8 with en_US
 // puts the word meant first for 350 of the 389 and in the first three for 387 (see
 // docs/performance.md): Velk must do at least as well first, and reach 95% in the first three.
