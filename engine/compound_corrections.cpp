@@ -64,14 +64,16 @@ void ForEachEdit(std::string_view word, std::string_view letters, Tried tried) {
 }
 
 // The form in which a compound that matches in either case stands: in lower case, else
-// Capitalised; empty when neither (a part that keeps capitals inside the word).
+// Capitalised (its first part so, or its last asking for a capital); empty when neither (a
+// part that keeps capitals inside the word).
 std::string FormOfCompound(const Dictionary& dictionary, std::string_view compound) {
   const CodePage& page = dictionary.codePage();
   std::string form(compound);
   for (char& c : form) c = static_cast<char>(page.ToLower(static_cast<unsigned char>(c)));
-  if (IsCompound(dictionary, form, true)) return form;
+  if (IsCompound(dictionary, form, CompoundCase::kExactCase)) return form;
+  const bool capitalAsked = IsCompound(dictionary, form, CompoundCase::kExactCapitalWritten);
   form[0] = static_cast<char>(page.ToUpper(static_cast<unsigned char>(form[0])));
-  if (IsCompound(dictionary, form, true)) return form;
+  if (capitalAsked || IsCompound(dictionary, form, CompoundCase::kExactCase)) return form;
   return {};
 }
 
@@ -93,7 +95,7 @@ void AddCompoundCorrections(const Dictionary& dictionary, std::string_view word,
 
 bool AddIfCompound(const Dictionary& dictionary, std::string_view word, int distance,
                    ResultSink& sink) {
-  if (word.empty() || !IsCompound(dictionary, word, false)) return true;
+  if (word.empty() || !IsCompound(dictionary, word, CompoundCase::kEitherCase)) return true;
   const std::string form = FormOfCompound(dictionary, word);
   return form.empty() || sink.AddSuggestion(form, distance);
 }

@@ -1,5 +1,6 @@
 // Reading and writing the "CMPD" field of the code-page block.
 #include <cstring>
+#include <string>
 
 #include "engine/code_page_block.h"
 #include "engine/compound_rules.h"
@@ -29,8 +30,32 @@ DictionaryImage* TrieOfRole(std::uint32_t role, CompoundRules* rules) {
       return &rules->middle;
     case CompoundRole::kEnd:
       return &rules->end;
+    case CompoundRole::kForceCapital:
+      return &rules->forceCapital;
   }
   return nullptr;
+}
+
+// Reads count pairs of length-prefixed strings from bytes at *at into *pairs. False when they
+// run past the end.
+bool ReadPairs(std::string_view bytes, std::uint32_t count, std::size_t* at, StringPairs* pairs) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::string_view two[2];
+    for (std::string_view& one : two) {
+      if (*at >= bytes.size()) return false;
+      const std::size_t length = static_cast<unsigned char>(bytes[*at]);
+      if (length > bytes.size() - *at - 1) return false;
+      one = bytes.substr(*at + 1, length);
+      *at += 1 + length;
+    }
+    pairs->emplace_back(two[0], two[1]);
+  }
+  return true;
+}
+
+void AppendString(const std::string& text, std::string* bytes) {
+  bytes->push_back(static_cast<char>(text.size()));
+  bytes->append(text);
 }
 
 }  // namespace
@@ -65,12 +90,23 @@ bool ReadCompoundField(std::string_view payload, CompoundRules* rules, Error* er
     }
     at += cellCount;
   }
+  if (words >= at + 2) {
+    const std::uint32_t joints = WordAt(payload, at), replacements = WordAt(payload, at + 1);
+    const std::string_view strings = payload.substr((at + 2) * 4);
+    std::size_t from = 0;
+    // Each pair takes two bytes at least, so a count past that is damage, not a big table.
+    if (joints > strings.size() / 2 || replacements > strings.size() / 2 ||
+        !ReadPairs(strings, joints, &from, &read.forbiddenJoints) ||
+        !ReadPairs(strings, replacements, &from, &read.replacements)) {
+      return Bad("cut short in its joints", error);
+    }
+  }
   *rules = read;
   return true;
 }
 
 void AppendCompoundField(std::uint32_t minLetters, std::uint32_t maxParts, std::uint32_t options,
-                         const std::vector<CompoundTrie>& tries,
+                         const std::vector<CompoundTrie>& tries, const CompoundJoints& joints,
                          std::vector<std::uint32_t>* words) {
   const std::size_t first = words->size();
   words->insert(words->end(), {kCompoundFieldTag, 0, minLetters, maxParts, options,
@@ -81,6 +117,23 @@ void AppendCompoundField(std::uint32_t minLetters, std::uint32_t maxParts, std::
   }
   for (const CompoundTrie& trie : tries) {
     words->insert(words->end(), trie.cells.begin(), trie.cells.end());
+  }
+  if (joints.any()) {
+    words->insert(words->end(), {static_cast<std::uint32_t>(joints.forbidden.size()),
+                                 static_cast<std::uint32_t>(joints.replacements.size())});
+    std::string bytes;
+    for (const auto& table : {&joints.forbidden, &joints.replacements}) {
+      for (const auto& [first, second] : *table) {
+        AppendString(first, &bytes);
+        AppendString(second, &bytes);
+      }
+    }
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+      std::uint32_t word;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      words->push_back(word);
+    }
   }
   (*words)[first + 1] = static_cast<std::uint32_t>((words->size() - first) * 4);
 }

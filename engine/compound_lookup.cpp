@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/cell.h"
 #include "engine/check_rules.h"
 #include "engine/compound_rules.h"
+#include "engine/dictionary_image.h"
 
 namespace velk {
 namespace {
@@ -27,19 +29,23 @@ struct PartEnd {
 class CompoundLookup {
  public:
   // fewest: whether to go on past the first split, for the one of fewest parts.
-  CompoundLookup(const Dictionary& dictionary, std::string_view word, bool exactCase, bool fewest)
+  CompoundLookup(const Dictionary& dictionary, std::string_view word, CompoundCase mode,
+                 bool fewest)
       : rules_(CompoundRulesOf(dictionary)),
+        stored_(ImageOf(dictionary)),
         forbidden_(CheckRulesOf(dictionary).forbidden),
         page_(dictionary.codePage()),
         word_(word),
-        exactCase_(exactCase),
+        exactCase_(mode != CompoundCase::kEitherCase),
+        wantsCapital_(mode == CompoundCase::kExactCase && rules_.forceCapital.rootBase != kNoNode &&
+                      !dictionary.codePage().IsUpper(static_cast<unsigned char>(word[0]))),
         fewest_(fewest),
         stepsLeft_(kStepsPerByte * static_cast<long>(word.size())) {}
 
   // The parts of the split found (the fewest when asked for), 0 when the word is no compound.
   std::uint32_t Run() {
     if (!rules_.any() || word_.size() < 2 * std::size_t{rules_.minLetters}) return 0;
-    if (ImageHoldsWord(forbidden_, word_)) return 0;
+    if (ImageHoldsWord(forbidden_, word_) || ReplacementIsStored(word_)) return 0;
     for (const PartEnd& first : PartEnds(rules_.begin, 0)) {
       if (Rest(first.end, 1, 0, first.extraLetter)) break;
     }
@@ -47,6 +53,40 @@ class CompoundLookup {
   }
 
  private:
+  // With CHECKCOMPOUNDREP: whether one replacement at one place makes text (the word, or two
+  // of its parts side by side) a stored word, which the writer more likely meant.
+  bool ReplacementIsStored(std::string_view text) const {
+    if ((rules_.options & kCompoundCheckReplacement) == 0) return false;
+    for (const auto& [from, to] : rules_.replacements) {
+      if (from.empty()) continue;
+      for (std::size_t at = text.find(from); at != std::string_view::npos;
+           at = text.find(from, at + 1)) {
+        std::string replaced(text.substr(0, at));
+        replaced.append(to).append(text.substr(at + from.size()));
+        if (ImageHoldsWord(stored_, replaced)) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether the joint at p is one of the forbidden ones (CHECKCOMPOUNDPATTERN).
+  bool ForbiddenJoint(std::size_t p) const {
+    const auto same = [&](std::size_t from, std::string_view text) {
+      if (from + text.size() > word_.size()) return false;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (page_.ToLower(static_cast<unsigned char>(word_[from + i])) !=
+            page_.ToLower(static_cast<unsigned char>(text[i]))) {
+          return false;
+        }
+      }
+      return true;
+    };
+    for (const auto& [end, start] : rules_.forbiddenJoints) {
+      if (end.size() <= p && same(p - end.size(), end) && same(p, start)) return true;
+    }
+    return false;
+  }
+
   // Steps the nodes of a trie on byte p of the word into *next. Returns whether one of the
   // transitions taken ends a word.
   bool Step(const DictionaryImage& trie, const std::vector<std::uint32_t>& nodes, std::size_t p,
@@ -116,6 +156,9 @@ class CompoundLookup {
         ((p >= 2 && at(p - 2) == at(p)) || (p + 1 < word_.size() && at(p + 1) == at(p)))) {
       return false;
     }
+    if (ForbiddenJoint(p) || ReplacementIsStored(word_.substr(prevStart, nextEnd - prevStart))) {
+      return false;
+    }
     if ((rules_.options & kCompoundCheckCase) != 0) {
       const auto before = static_cast<unsigned char>(word_[p - 1]);
       const auto after = static_cast<unsigned char>(word_[p]);
@@ -141,7 +184,7 @@ class CompoundLookup {
     std::uint32_t max = rules_.maxParts;
     if (found_ != 0 && (max == 0 || found_ - 1 < max)) max = found_ - 1;
     if ((max == 0 || parts + 1 <= max) && JointAllowed(prevStart, p, word_.size(), extraLetter) &&
-        WholeMatch(rules_.end, p)) {
+        WholeMatch(rules_.end, p) && !(wantsCapital_ && WholeMatch(rules_.forceCapital, p))) {
       found_ = parts + 1;
       return !fewest_ || found_ == 2;
     }
@@ -156,10 +199,14 @@ class CompoundLookup {
   }
 
   const CompoundRules& rules_;
+  const DictionaryImage& stored_;     // the dictionary's words
   const DictionaryImage& forbidden_;  // words that are no compound
   const CodePage& page_;              // the dictionary's, for letter cases
   std::string_view word_;
   bool exactCase_;
+  // Whether a last part of FORCEUCASE ends no compound: the word as written has a lower-case
+  // first letter.
+  bool wantsCapital_;
   bool fewest_;              // whether to look for the split of fewest parts
   long stepsLeft_;           // the search's budget
   std::uint32_t found_ = 0;  // the parts of the best split so far, 0 before one
@@ -167,13 +214,13 @@ class CompoundLookup {
 
 }  // namespace
 
-bool IsCompound(const Dictionary& dictionary, std::string_view word, bool exactCase) {
-  return CompoundLookup(dictionary, word, exactCase, false).Run() != 0;
+bool IsCompound(const Dictionary& dictionary, std::string_view word, CompoundCase mode) {
+  return !word.empty() && CompoundLookup(dictionary, word, mode, false).Run() != 0;
 }
 
 std::uint32_t FewestCompoundParts(const Dictionary& dictionary, std::string_view word,
-                                  bool exactCase) {
-  return CompoundLookup(dictionary, word, exactCase, true).Run();
+                                  CompoundCase mode) {
+  return word.empty() ? 0 : CompoundLookup(dictionary, word, mode, true).Run();
 }
 
 }  // namespace velk

@@ -80,7 +80,7 @@ std::optional<std::string> InForm(const CodePage& page, std::string_view entry, 
 int PartsCost(const Dictionary& dictionary, std::string_view candidate) {
   if (!CompoundRulesOf(dictionary).any() || ImageHoldsWord(ImageOf(dictionary), candidate))
     return 0;
-  const std::uint32_t parts = FewestCompoundParts(dictionary, candidate, true);
+  const std::uint32_t parts = FewestCompoundParts(dictionary, candidate, CompoundCase::kEitherCase);
   return parts < 2 ? 0 : kCompoundPart * static_cast<int>(parts - 1);
 }
 

@@ -136,6 +136,7 @@ std::optional<std::optional<Flag>*> CompoundFlagNamed(std::string_view key,
       {"COMPOUNDEND", &CompoundOptions::end},
       {"COMPOUNDPERMITFLAG", &CompoundOptions::permit},
       {"COMPOUNDFORBIDFLAG", &CompoundOptions::forbid},
+      {"FORCEUCASE", &CompoundOptions::forceCapital},
   };
   for (const auto& [name, member] : kFlags) {
     if (key == name) return &(options->*member);
@@ -150,6 +151,7 @@ std::optional<bool*> CompoundOptionNamed(std::string_view key, CompoundOptions* 
       {"CHECKCOMPOUNDCASE", &CompoundOptions::checkCase},
       {"CHECKCOMPOUNDTRIPLE", &CompoundOptions::checkTriple},
       {"SIMPLIFIEDTRIPLE", &CompoundOptions::simplifiedTriple},
+      {"CHECKCOMPOUNDREP", &CompoundOptions::checkReplacement},
   };
   for (const auto& [name, member] : kOptions) {
     if (key == name) return &(options->*member);
@@ -411,6 +413,23 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
           std::max<std::uint32_t>(value, key == "COMPOUNDMIN" ? 1 : 0);
     } else if (key == "COMPOUNDRULE") {
       rules->compounding.patterns = true;
+    } else if ((key == "REP" || key == "CHECKCOMPOUNDPATTERN") && f.size() >= 3) {
+      // hunspell writes a space in a replacement as _, and anchors one with ^ and $: those
+      // never make one compound another word, and a pattern with flags needs the parts' flags.
+      const bool rep = key == "REP";
+      const std::string_view marks = rep ? "_^$" : "/";
+      if (f[1].find_first_of(marks) != std::string_view::npos ||
+          f[2].find_first_of(marks) != std::string_view::npos) {
+        continue;
+      }
+      std::pair<std::u32string, std::u32string> pair;
+      if (!rules->DecodeText(f[1], &pair.first) || !rules->DecodeText(f[2], &pair.second)) {
+        skip(std::string(key) + " is not text of the encoding " + rules->encoding);
+      } else if (rep) {
+        rules->replacements.push_back(std::move(pair));
+      } else {
+        rules->compounding.forbiddenJoints.push_back(std::move(pair));
+      }
     } else if (key == "PFX" || key == "SFX") {
       Flag flag = 0;
       if (f.size() < 4) {

@@ -74,7 +74,11 @@ struct CompoundOptions {
   std::uint32_t minLetters = 3;  // COMPOUNDMIN, hunspell's default when missing
   std::uint32_t maxParts = 0;    // COMPOUNDWORDMAX; 0 for no bound
   bool checkDuplicate = false, checkCase = false, checkTriple = false, simplifiedTriple = false;
-  bool patterns = false;  // COMPOUNDRULE lines, which are not read
+  bool patterns = false;             // COMPOUNDRULE lines, which are not read
+  std::optional<Flag> forceCapital;  // FORCEUCASE: a last part that asks for a capital first
+  bool checkReplacement = false;     // CHECKCOMPOUNDREP
+  // CHECKCOMPOUNDPATTERN without flags: a part's end and the next part's start, never joined
+  std::vector<std::pair<std::u32string, std::u32string>> forbiddenJoints;
 
   bool any() const { return flag || begin || end; }
 };
@@ -90,6 +94,7 @@ struct AffixRules {
   std::u32string ignored;  // IGNORE: letters left out of every word
   std::vector<std::pair<std::u32string, std::u32string>> inputConversions;   // ICONV, from, to
   std::vector<std::pair<std::u32string, std::u32string>> outputConversions;  // OCONV, the same
+  std::vector<std::pair<std::u32string, std::u32string>> replacements;       // REP, unanchored ones
   std::vector<FlagSet> flagAliases;  // AF: alias n is flagAliases[n - 1]
   std::vector<AffixClass> prefixes, suffixes;
   std::unordered_map<Flag, std::uint32_t> prefixByFlag, suffixByFlag;

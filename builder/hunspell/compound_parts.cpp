@@ -70,6 +70,7 @@ class PartCollector {
     const bool begin = inner && (anywhere || has(options_.begin)) && permits(affixes.suffix);
     const bool middle = inner && ((anywhere && permits(affixes.suffix)) || has(options_.middle));
     const bool end = last && (anywhere || has(options_.end)) && permits(affixes.prefix);
+    const bool forceCapital = end && has(options_.forceCapital);
     if (!begin && !middle && !end) return;
     std::string bytes;
     const int count = TypedSpellings(rules_, form, &spellings_);
@@ -78,6 +79,7 @@ class PartCollector {
       if (begin) parts_[0].Add(bytes);
       if (middle) parts_[1].Add(bytes);
       if (end) parts_[2].Add(bytes);
+      if (forceCapital) parts_[3].Add(bytes);
     }
   }
 
@@ -89,7 +91,7 @@ class PartCollector {
   const CompoundOptions& options_;
   const CodePage& codePage_;
   std::array<std::u32string, 2> spellings_;  // scratch, kept to spare allocations
-  std::array<WordArena, 3> parts_;           // begin, middle, end
+  std::array<WordArena, 4> parts_;           // begin, middle, end, forcing a capital
 };
 
 // Hands every form of a stem that compounding may use to collector: the stem, one prefix,
@@ -145,6 +147,26 @@ class PartExpander {
   std::u32string suffixed_, prefixed_;  // scratch, kept to spare allocations
 };
 
+// The joints' strings of the .aff as bytes of codePage: a pair that it cannot hold, or whose
+// string is longer than the field holds, is left out.
+CompoundJoints JointsOf(const AffixRules& rules, const CodePage& codePage) {
+  CompoundJoints joints;
+  const auto encoded = [&](const std::vector<std::pair<std::u32string, std::u32string>>& from,
+                           std::vector<std::pair<std::string, std::string>>* to) {
+    for (const auto& [first, second] : from) {
+      std::pair<std::string, std::string> bytes;
+      if ((first.empty() || EncodeForm(codePage, first, &bytes.first)) &&
+          (second.empty() || EncodeForm(codePage, second, &bytes.second)) &&
+          bytes.first.size() <= 255 && bytes.second.size() <= 255) {
+        to->push_back(std::move(bytes));
+      }
+    }
+  };
+  encoded(rules.compounding.forbiddenJoints, &joints.forbidden);
+  if (rules.compounding.checkReplacement) encoded(rules.replacements, &joints.replacements);
+  return joints;
+}
+
 bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
               std::vector<CompoundTrie>* tries, std::size_t* count, std::string* error) {
   SortDistinct(&distinct);
@@ -169,9 +191,11 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
   for (const Stem& stem : dictionary.stems()) expander.Expand(stem);
 
   std::vector<CompoundTrie> tries;
+  std::size_t forceCapital = 0;
   if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
       !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||
-      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error)) {
+      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error) ||
+      !PackTrie(collector.Parts(3), CompoundRole::kForceCapital, &tries, &forceCapital, error)) {
     return false;
   }
   if (counts->begin == 0 || counts->end == 0) return true;  // nothing can be compounded
@@ -179,8 +203,9 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
   const std::uint32_t options = (o.checkDuplicate ? kCompoundCheckDuplicate : 0) |
                                 (o.checkCase ? kCompoundCheckCase : 0) |
                                 (o.checkTriple ? kCompoundCheckTriple : 0) |
-                                (o.simplifiedTriple ? kCompoundSimplifiedTriple : 0);
-  AppendCompoundField(o.minLetters, o.maxParts, options, tries, field);
+                                (o.simplifiedTriple ? kCompoundSimplifiedTriple : 0) |
+                                (o.checkReplacement ? kCompoundCheckReplacement : 0);
+  AppendCompoundField(o.minLetters, o.maxParts, options, tries, JointsOf(rules, codePage), field);
   return true;
 }
 
