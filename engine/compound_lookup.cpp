@@ -49,6 +49,11 @@ class CompoundLookup {
     for (const PartEnd& first : PartEnds(rules_.begin, 0)) {
       if (Rest(first.end, 1, 0, first.extraLetter)) break;
     }
+    if (found_ == 0 && !rules_.patterns.empty()) {
+      for (std::size_t r = 0; r < rules_.patterns.size() && found_ == 0; ++r) {
+        if (PatternRest(r, 0, 0, 0)) found_ = 2;
+      }
+    }
     return found_;
   }
 
@@ -194,6 +199,42 @@ class CompoundLookup {
           Rest(next.end, parts + 1, p, next.extraLetter)) {
         return true;
       }
+    }
+    return false;
+  }
+
+  // The places where a part of trie that starts at from ends (the word's end too), long
+  // enough.
+  std::vector<std::size_t> ClassEnds(const DictionaryImage& trie, std::size_t from) const {
+    std::vector<std::size_t> ends;
+    std::vector<std::uint32_t> nodes{trie.rootBase}, next;
+    for (std::size_t p = from; p < word_.size() && !nodes.empty(); ++p) {
+      if (Step(trie, nodes, p, &next) && p + 1 - from >= rules_.minLetters) ends.push_back(p + 1);
+      nodes.swap(next);
+    }
+    return ends;
+  }
+
+  // Whether word[p, end of word) completes a compound by the r-th rule (COMPOUNDRULE) from
+  // its e-th element on, parts (0, 1, or 2 for two or more) parts being behind.
+  bool PatternRest(std::size_t r, std::size_t e, std::size_t p, int parts) {
+    if (--stepsLeft_ < 0) return false;
+    const std::string_view pattern = rules_.patterns[r];
+    if (p == word_.size()) {
+      for (std::size_t i = e; i < pattern.size(); i += 2) {
+        if (pattern[i + 1] == 0) return false;
+      }
+      return parts == 2;
+    }
+    if (e == pattern.size()) return false;
+    const auto k = static_cast<unsigned char>(pattern[e]);
+    const char quantifier = pattern[e + 1];
+    if (quantifier != 0 && PatternRest(r, e + 2, p, parts)) return true;  // none of them
+    if (k >= rules_.ruleClasses.size()) return false;
+    for (const std::size_t end : ClassEnds(rules_.ruleClasses[k], p)) {
+      const int after = parts < 2 ? parts + 1 : 2;
+      if (PatternRest(r, e + 2, end, after)) return true;
+      if (quantifier == '*' && PatternRest(r, e, end, after)) return true;
     }
     return false;
   }

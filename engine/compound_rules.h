@@ -9,11 +9,13 @@
 //   +12  the number of tries k (1 to kCompoundRoleCount)
 //   +16  k entries of three words: the trie's role, its cell count, its root base
 //   then the cells of each trie in the order of the entries;
-//   then, when the field goes on, the joints' strings: a word P, a word R, then 2P + 2R byte
-//   strings, each a length byte and its bytes (in the dictionary's code page): P joints that
-//   no compound may have (the end of a part, the start of the next: CHECKCOMPOUNDPATTERN),
-//   then R replacements (from, to) that turn a misspelt word into a compound (REP, for
-//   CHECKCOMPOUNDREP); NUL bytes up to the field's end.
+//   then, when the field goes on, the joints' strings: words P, R and C, then 2P + 2R + C
+//   byte strings, each a length byte and its bytes (in the dictionary's code page): P joints
+//   that no compound may have (the end of a part, the start of the next:
+//   CHECKCOMPOUNDPATTERN), R replacements (from, to) that turn a misspelt word into a
+//   compound (REP, for CHECKCOMPOUNDREP), and C rules (COMPOUNDRULE), each a pair of bytes
+//   per part: the class k of its trie (role kRuleClass + k) and 0, '*' (any number of such
+//   parts) or '?' (one or none); NUL bytes up to the field's end.
 // A trie of a role the reader does not know is skipped, so a later role reads in an older
 // program as compounds it cannot make, never as wrong ones. A reader that stops after the
 // tries accepts what the joints' strings would refuse, as files without them always did.
@@ -35,8 +37,9 @@ enum class CompoundRole : std::uint32_t {
   kMiddle = 2,        // forms that may stand between its first and last part
   kEnd = 3,           // forms that may end it
   kForceCapital = 4,  // forms that, ending it, make its first letter a capital (FORCEUCASE)
+  kRuleClass = 16,    // 16 + k: the stems of the k-th flag that the rules name (up to 64)
 };
-inline constexpr std::uint32_t kCompoundRoleCount = 4;
+inline constexpr std::uint32_t kMaxRuleClasses = 64;
 
 inline constexpr std::uint32_t kCompoundCheckDuplicate = 1;    // no part twice in a row
 inline constexpr std::uint32_t kCompoundCheckCase = 2;         // no capital at a joint
@@ -54,15 +57,19 @@ struct CompoundRules {
   std::uint32_t minLetters = 3;
   std::uint32_t maxParts = 0;  // 0: no bound
   std::uint32_t options = 0;
-  StringPairs forbiddenJoints;  // a part's end and the next part's start
-  StringPairs replacements;     // from, to
+  StringPairs forbiddenJoints;               // a part's end and the next part's start
+  StringPairs replacements;                  // from, to
+  std::vector<DictionaryImage> ruleClasses;  // by class, empty tries for those the file lacks
+  std::vector<std::string_view> patterns;    // the rules, as the field holds them
 
-  bool any() const { return begin.rootBase != kNoNode && end.rootBase != kNoNode; }
+  bool any() const {
+    return (begin.rootBase != kNoNode && end.rootBase != kNoNode) || !patterns.empty();
+  }
 };
 
 // A trie of the field, as the builder packs it.
 struct CompoundTrie {
-  CompoundRole role;
+  CompoundRole role;  // kRuleClass + k for the k-th class
   std::vector<std::uint32_t> cells;
   std::uint32_t rootBase;
 };
@@ -75,7 +82,8 @@ bool ReadCompoundField(std::string_view payload, CompoundRules* rules, Error* er
 struct CompoundJoints {
   std::vector<std::pair<std::string, std::string>> forbidden;     // a part's end, the next's start
   std::vector<std::pair<std::string, std::string>> replacements;  // from, to
-  bool any() const { return !forbidden.empty() || !replacements.empty(); }
+  std::vector<std::string> patterns;  // the rules, as the field has them
+  bool any() const { return !forbidden.empty() || !replacements.empty() || !patterns.empty(); }
 };
 
 // Appends the whole field (tag, size, payload) to words; the joints' strings only when there

@@ -167,6 +167,54 @@ CompoundJoints JointsOf(const AffixRules& rules, const CodePage& codePage) {
   return joints;
 }
 
+// The stems of each flag that the COMPOUNDRULE lines name, by class (the flags in the order
+// the rules first name them), and the rules as the field holds them. hunspell takes the stems
+// alone as the parts of such compounds.
+class RuleClasses {
+ public:
+  RuleClasses(const AffixRules& rules, const CodePage& codePage)
+      : rules_(rules), codePage_(codePage) {
+    for (const auto& rule : rules.compounding.rules) {
+      std::string pattern;
+      for (const CompoundOptions::RuleElement& element : rule) {
+        std::size_t k = 0;
+        while (k < flags_.size() && flags_[k] != element.flag) ++k;
+        if (k == flags_.size()) {
+          if (k == kMaxRuleClasses) break;
+          flags_.push_back(element.flag);
+        }
+        pattern.push_back(static_cast<char>(k));
+        pattern.push_back(element.quantifier);
+      }
+      if (pattern.size() == 2 * rule.size()) patterns_.push_back(std::move(pattern));
+    }
+    stems_.resize(flags_.size());
+  }
+
+  void Add(const Stem& stem) {
+    std::string bytes;
+    for (std::size_t k = 0; k < flags_.size(); ++k) {
+      if (!HasFlag(stem.flags, flags_[k])) continue;
+      const int count = TypedSpellings(rules_, stem.word, &spellings_);
+      for (int i = 0; i < count; ++i) {
+        if (EncodeForm(codePage_, spellings_[i], &bytes)) stems_[k].Add(bytes);
+      }
+    }
+  }
+
+  std::size_t count() const { return flags_.size(); }
+  std::vector<std::string_view> Stems(std::size_t k) const { return stems_[k].Views(); }
+  std::vector<std::string>& patterns() { return patterns_; }
+
+ private:
+  const AffixRules& rules_;
+  const CodePage& codePage_;
+  std::vector<Flag> flags_;
+  std::vector<std::string> patterns_;
+  std::vector<WordArena> stems_;
+  std::array<std::u32string, 2> spellings_;
+};
+
 bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
               std::vector<CompoundTrie>* tries, std::size_t* count, std::string* error) {
   SortDistinct(&distinct);
@@ -188,7 +236,11 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
   if (!rules.compounding.any()) return true;
   PartCollector collector(rules, codePage);
   PartExpander expander(rules, collector);
-  for (const Stem& stem : dictionary.stems()) expander.Expand(stem);
+  RuleClasses classes(rules, codePage);
+  for (const Stem& stem : dictionary.stems()) {
+    expander.Expand(stem);
+    classes.Add(stem);
+  }
 
   std::vector<CompoundTrie> tries;
   std::size_t forceCapital = 0;
@@ -198,14 +250,23 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
       !PackTrie(collector.Parts(3), CompoundRole::kForceCapital, &tries, &forceCapital, error)) {
     return false;
   }
-  if (counts->begin == 0 || counts->end == 0) return true;  // nothing can be compounded
+  for (std::size_t k = 0; k < classes.count(); ++k) {
+    std::size_t stems = 0;
+    const auto role =
+        static_cast<CompoundRole>(static_cast<std::uint32_t>(CompoundRole::kRuleClass) + k);
+    if (!PackTrie(classes.Stems(k), role, &tries, &stems, error)) return false;
+  }
+  CompoundJoints joints = JointsOf(rules, codePage);
+  joints.patterns = std::move(classes.patterns());
+  // Nothing can be compounded.
+  if ((counts->begin == 0 || counts->end == 0) && joints.patterns.empty()) return true;
   const CompoundOptions& o = rules.compounding;
   const std::uint32_t options = (o.checkDuplicate ? kCompoundCheckDuplicate : 0) |
                                 (o.checkCase ? kCompoundCheckCase : 0) |
                                 (o.checkTriple ? kCompoundCheckTriple : 0) |
                                 (o.simplifiedTriple ? kCompoundSimplifiedTriple : 0) |
                                 (o.checkReplacement ? kCompoundCheckReplacement : 0);
-  AppendCompoundField(o.minLetters, o.maxParts, options, tries, JointsOf(rules, codePage), field);
+  AppendCompoundField(o.minLetters, o.maxParts, options, tries, joints, field);
   return true;
 }
 

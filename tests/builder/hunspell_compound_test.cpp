@@ -123,6 +123,23 @@ const Fixture kFixtures[] = {
      "3\nszer/X\nvíz/X\nszerviz\n",
      {"vízszer", "szerviz", "szerszer"},
      {"szervíz"}},
+    {"COMPOUNDRULE: English ordinals, with ONLYINCOMPOUND endings",
+     "SET UTF-8\nCOMPOUNDMIN 1\nONLYINCOMPOUND c\nCOMPOUNDRULE 2\nCOMPOUNDRULE n*1t\n"
+     "COMPOUNDRULE n*mp\n",
+     "12\n0/nm\n1/n1\n1st/p\n1th/tc\n2/nm\n2nd/p\n2th/tc\n3/nm\n3rd/p\n3th/tc\n4/nm\n"
+     "4th/pt\n",
+     {"1st", "11th", "21st", "22nd", "101st", "12th", "44th", "111th", "1234th"},
+     {"11st", "21th", "1th", "12nd", "3nd"}},
+    {"COMPOUNDRULE: parts of a flag once, at most once (?) or any number of times (*)",
+     "SET UTF-8\nCOMPOUNDMIN 1\nCOMPOUNDRULE 1\nCOMPOUNDRULE a?bc*\n",
+     "3\nfoo/a\nbar/b\nbaz/c\n",
+     {"foobar", "barbaz", "foobarbazbaz"},
+     {"foobaz", "bazbar", "foofoobar"}},
+    {"COMPOUNDRULE with long flags in parentheses",
+     "SET UTF-8\nFLAG long\nCOMPOUNDMIN 1\nCOMPOUNDRULE 1\nCOMPOUNDRULE (Aa)(Bb)*\n",
+     "2\nfoo/Aa\nbar/Bb\n",
+     {"foobar", "foobarbar", "foo"},
+     {"barfoo", "foofoo"}},
     {"ICONV and IGNORE convert the word looked up",
      "SET UTF-8\nICONV 1\nICONV \u2019 '\nIGNORE -\n",
      "2\ncan't\nco-op\n",
@@ -194,6 +211,8 @@ TEST(HunspellCompounds, EachRuleAnswersAsHunspell) {
     }
     int disagreements = 0;
     for (const std::u32string& candidate : Candidates(hunspellDictionary)) {
+      // hunspell takes any number as a word, whatever its dictionary.
+      if (candidate.find_first_not_of(U"0123456789") == std::u32string::npos) continue;
       const bool expected = oracle.Accepts(candidate);
       if (VelkAccepts(*dictionary, candidate) != expected && ++disagreements <= 10) {
         ADD_FAILURE() << Utf8Of(candidate) << (expected ? " refused" : " accepted")

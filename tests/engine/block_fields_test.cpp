@@ -32,7 +32,8 @@ TEST(BlockFields, CompoundFieldReadsBack) {
                       {{CompoundRole::kBegin, {0, 0x261}, 0},
                        {CompoundRole::kEnd, {0, 0x262}, 0},
                        {CompoundRole::kForceCapital, {0, 0x263}, 0}},
-                      {{{"oon", "zor"}}, {{"ss", "\xDF"}, {"", "x"}}}, &field);
+                      {{{"oon", "zor"}}, {{"ss", "\xDF"}, {"", "x"}}, {std::string("\0*\2\0", 4)}},
+                      &field);
   EXPECT_EQ(field[0], kCompoundFieldTag);
   EXPECT_EQ(field[1], field.size() * 4);
   const std::string payload = Payload(field);
@@ -51,6 +52,10 @@ TEST(BlockFields, CompoundFieldReadsBack) {
   const StringPairs joints{{"oon", "zor"}}, replacements{{"ss", "\xDF"}, {"", "x"}};
   EXPECT_EQ(rules.forbiddenJoints, joints);
   EXPECT_EQ(rules.replacements, replacements);
+  ASSERT_EQ(rules.patterns.size(), 1u);
+  EXPECT_EQ(rules.patterns[0], std::string_view("\0*\2\0", 4));
+  ASSERT_EQ(rules.ruleClasses.size(), 3u);  // the classes the rule names, tries or none
+  EXPECT_EQ(rules.ruleClasses[2].rootBase, kNoNode);
 }
 
 TEST(BlockFields, DamagedCompoundFieldsAreRefused) {
@@ -64,8 +69,11 @@ TEST(BlockFields, DamagedCompoundFieldsAreRefused) {
       {"more tries than entries", Words({2, 0, 0, 3, 1, 0, 0})},
       {"cells past the payload", Words({2, 0, 0, 1, 1, 5, 0, 7})},
       // One trie of one cell, then one joint whose strings run past the field's end.
-      {"joints past the payload", Words({2, 0, 0, 1, 1, 1, 0, 0, 1, 0, 0x00616105})},
-      {"more joints than bytes", Words({2, 0, 0, 1, 1, 1, 0, 0, 0xFFFFFFFF, 0, 0})},
+      {"joints past the payload", Words({2, 0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0x00616105})},
+      {"more joints than bytes", Words({2, 0, 0, 1, 1, 1, 0, 0, 0xFFFFFFFF, 0, 0, 0})},
+      // A rule of one part whose quantifier is "+", and one of an odd length.
+      {"a rule of an unknown quantifier", Words({2, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0x2B0002})},
+      {"a rule cut in the middle of a part", Words({2, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0x0001})},
   };
   for (const auto& c : cases) {
     CompoundRules rules;
