@@ -51,7 +51,7 @@ class CompoundLookup {
     }
     if (found_ == 0 && !rules_.patterns.empty()) {
       for (std::size_t r = 0; r < rules_.patterns.size() && found_ == 0; ++r) {
-        if (PatternRest(r, 0, 0, 0)) found_ = 2;
+        if (PatternRest(r, 0, 0, 0, 0)) found_ = 2;
       }
     }
     return found_;
@@ -216,8 +216,9 @@ class CompoundLookup {
   }
 
   // Whether word[p, end of word) completes a compound by the r-th rule (COMPOUNDRULE) from
-  // its e-th element on, parts (0, 1, or 2 for two or more) parts being behind.
-  bool PatternRest(std::size_t r, std::size_t e, std::size_t p, int parts) {
+  // its e-th element on, parts (0, 1, or 2 for two or more) parts being behind, the last of
+  // them word[prevStart, p). Its joints are bound as the other compounds' are.
+  bool PatternRest(std::size_t r, std::size_t e, std::size_t p, int parts, std::size_t prevStart) {
     if (--stepsLeft_ < 0) return false;
     const std::string_view pattern = rules_.patterns[r];
     if (p == word_.size()) {
@@ -229,12 +230,13 @@ class CompoundLookup {
     if (e == pattern.size()) return false;
     const auto k = static_cast<unsigned char>(pattern[e]);
     const char quantifier = pattern[e + 1];
-    if (quantifier != 0 && PatternRest(r, e + 2, p, parts)) return true;  // none of them
+    if (quantifier != 0 && PatternRest(r, e + 2, p, parts, prevStart)) return true;  // none
     if (k >= rules_.ruleClasses.size()) return false;
     for (const std::size_t end : ClassEnds(rules_.ruleClasses[k], p)) {
+      if (parts > 0 && !JointAllowed(prevStart, p, end, false)) continue;
       const int after = parts < 2 ? parts + 1 : 2;
-      if (PatternRest(r, e + 2, end, after)) return true;
-      if (quantifier == '*' && PatternRest(r, e, end, after)) return true;
+      if (PatternRest(r, e + 2, end, after, p)) return true;
+      if (quantifier == '*' && PatternRest(r, e, end, after, p)) return true;
     }
     return false;
   }

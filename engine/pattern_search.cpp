@@ -10,6 +10,7 @@
 #include "engine/cell.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
+#include "engine/greek_capitals.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
 #include "engine/transition_source.h"
@@ -110,7 +111,10 @@ template <typename Sink>
 void Match(const Dictionary& dictionary, std::string_view pattern, CaseMode mode, Sink& sink,
            std::stop_token stop) {
   if (ImageOf(dictionary).rootBase == kNoNode) return;
-  const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, dictionary.codePage());
+  const CodePage& page = dictionary.codePage();
+  const bool greek =
+      SearchesGreekCapitals(page, dictionary.languageTag(), pattern, mode == CaseMode::kEitherCase);
+  const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, page, greek);
   switch (automaton->PositionWords()) {
     case 1:
       return Walk<1>(dictionary, *automaton, sink, std::move(stop));
