@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/cell.h"
+#include "engine/check_rules.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
 #include "engine/greek_capitals.h"
@@ -224,20 +226,32 @@ class CloseSpellingsSearch {
   Delivery delivery_;
 };
 
-}  // namespace
-
-void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
-                              const CloseSpellingsReach& reach, ResultSink& sink,
-                              std::stop_token stop) {
+// query: as a lookup takes it.
+void SearchPrepared(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                    const CloseSpellingsReach& reach, ResultSink& sink, std::stop_token stop) {
   if (ImageOf(dictionary).rootBase == kNoNode || query.size() > kMaxWordBytes) return;
   if (reach.maxDistance < 0 || reach.maxDistance > kMaxReachDistance) return;
   CloseSpellingsSearch(dictionary, query, mode, reach, sink, std::move(stop)).Run();
 }
 
+}  // namespace
+
+// The query is taken as a lookup takes it: ICONV and IGNORE of a dictionary made from
+// hunspell's apply.
+void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                              const CloseSpellingsReach& reach, ResultSink& sink,
+                              std::stop_token stop) {
+  std::string prepared;
+  query = CheckRulesOf(dictionary).PreparedQuery(query, &prepared);
+  SearchPrepared(dictionary, query, mode, reach, sink, std::move(stop));
+}
+
 void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                         ResultSink& sink, std::stop_token stop) {
+  std::string prepared;
+  query = CheckRulesOf(dictionary).PreparedQuery(query, &prepared);
   const CloseSpellingsReach reach{query.size() < 7 ? 1 : 2, false, false};
-  FindCloseSpellingsWithin(dictionary, query, mode, reach, sink, std::move(stop));
+  SearchPrepared(dictionary, query, mode, reach, sink, std::move(stop));
 }
 
 }  // namespace velk

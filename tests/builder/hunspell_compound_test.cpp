@@ -14,6 +14,7 @@
 #include "tests/support/test_support.h"
 #include "velk/corrections.h"
 #include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
@@ -335,6 +336,49 @@ TEST(HunspellCompounds, CorrectionsOfferTheCompoundsOneEditAway) {
         EXPECT_TRUE(offered.count(Folded(edit)) != 0) << "not offered: " << Utf8Of(edit);
       }
     }
+  }
+}
+
+// The searches take their query as a lookup does: ICONV converted, IGNORE letters left out.
+// They still list the stored words only.
+TEST(HunspellCompounds, SearchesConvertAndIgnoreAsLookupsDo) {
+  HunspellDictionary hunspellDictionary;
+  std::string error;
+  ASSERT_TRUE(HunspellDictionary::Load("SET UTF-8\nICONV 1\nICONV \u2019 '\nIGNORE -\n", "t.aff",
+                                       "3\ncan't\nco-op\ncoops\n", "t.dic", &hunspellDictionary,
+                                       &error))
+      << error;
+  std::vector<std::uint32_t> image;
+  const std::optional<Dictionary> dictionary = Compile(hunspellDictionary, &image);
+  ASSERT_TRUE(dictionary);
+  const CodePage& page = dictionary->codePage();
+  const struct {
+    const char* query;
+    bool pattern;
+    const char* found;  // "word:distance" each, in results order
+  } cases[] = {
+      {"can\u2019t", false, "can't:0"},
+      {"c-o-o-p", false, "coop:0"},
+      {"can\u2019?", true, "can't:0"},
+      {"c-o-o*", true, "coop:0 coops:0"},
+      {"-", true, ""},
+  };
+  for (const auto& c : cases) {
+    SuggestionList list;
+    const std::string query = page.FromUtf8(c.query);
+    if (c.pattern) {
+      MatchPattern(*dictionary, query, CaseMode::kEitherCase, list);
+    } else {
+      FindCloseSpellings(*dictionary, query, CaseMode::kEitherCase, list);
+    }
+    std::string got;
+    for (const Suggestion& found : list.OrderSuggestions().entries) {
+      if (!got.empty()) got += ' ';
+      got += page.ToUtf8(found.word);
+      got += ':';
+      got += std::to_string(found.distance);
+    }
+    EXPECT_EQ(got, c.found) << c.query;
   }
 }
 
