@@ -11,10 +11,10 @@
 #include "builder/hunspell/hunspell_dictionary.h"
 #include "engine/compound_rules.h"
 #include "tests/support/hunspell_oracle.h"
+#include "tests/support/search_listing.h"
 #include "tests/support/test_support.h"
 #include "velk/corrections.h"
 #include "velk/search.h"
-#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
@@ -364,20 +364,11 @@ TEST(HunspellCompounds, SearchesConvertAndIgnoreAsLookupsDo) {
       {"-", true, ""},
   };
   for (const auto& c : cases) {
-    SuggestionList list;
     const std::string query = page.FromUtf8(c.query);
-    if (c.pattern) {
-      MatchPattern(*dictionary, query, CaseMode::kEitherCase, list);
-    } else {
-      FindCloseSpellings(*dictionary, query, CaseMode::kEitherCase, list);
-    }
-    std::string got;
-    for (const Suggestion& found : list.OrderSuggestions().entries) {
-      if (!got.empty()) got += ' ';
-      got += page.ToUtf8(found.word);
-      got += ':';
-      got += std::to_string(found.distance);
-    }
+    const test::Listing listing = c.pattern
+                                      ? test::MatchesOf(*dictionary, query, CaseMode::kEitherCase)
+                                      : test::CloseSpellingsOf(*dictionary, query);
+    const std::string got = test::ShownListing(listing, page);
     EXPECT_EQ(got, c.found) << c.query;
   }
 }

@@ -3,28 +3,37 @@
 // either case; a dictionary of another language takes no such liberty.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "builder/dictionary_builder.h"
+#include "tests/support/search_listing.h"
 #include "velk/search.h"
-#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
 
+// A dictionary of words (UTF-8) in Windows-1253 that says its language is tag, in *image.
+std::optional<Dictionary> GreekPageDictionary(const char* tag, std::vector<std::string> words,
+                                              std::vector<std::uint32_t>* image) {
+  const CodePage& page = *CodePage::Named("WINDOWS-1253");
+  for (std::string& word : words) word = page.FromUtf8(word);
+  BuildStats stats;
+  Error error;
+  EXPECT_TRUE(BuildDictionaryImage(words, image, &stats, &error, page, {tag, "Some language"}))
+      << error.message;
+  auto dictionary = Dictionary::Attach(image->data(), image->size() * 4, &error);
+  EXPECT_TRUE(dictionary) << error.message;
+  return dictionary;
+}
+
 TEST(GreekCapitals, CapitalsStandForAccentedWords) {
   const CodePage& page = *CodePage::Named("WINDOWS-1253");
   for (const char* tag : {"el", "ru"}) {
-    std::vector<std::string> words;
-    for (const char* word : {"σοφός", "Αθήνα", "και"}) words.push_back(page.FromUtf8(word));
     std::vector<std::uint32_t> image;
-    BuildStats stats;
-    Error error;
-    ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, {tag, "Some language"}))
-        << error.message;
-    const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &error);
-    ASSERT_TRUE(dictionary) << error.message;
+    const auto dictionary = GreekPageDictionary(tag, {"σοφός", "Αθήνα", "και"}, &image);
+    ASSERT_TRUE(dictionary);
     const bool greek = std::string(tag) == "el";
     const struct {
       const char* word;
@@ -51,17 +60,9 @@ TEST(GreekCapitals, CapitalsStandForAccentedWords) {
 TEST(GreekCapitals, SearchesInEitherCaseReadCapitals) {
   const CodePage& page = *CodePage::Named("WINDOWS-1253");
   for (const char* tag : {"el", "ru"}) {
-    std::vector<std::string> words;
-    for (const char* word : {"σοφός", "σοφία", "Αθήνα", "θήκη"}) {
-      words.push_back(page.FromUtf8(word));
-    }
     std::vector<std::uint32_t> image;
-    BuildStats stats;
-    Error error;
-    ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, {tag, "Some language"}))
-        << error.message;
-    const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &error);
-    ASSERT_TRUE(dictionary) << error.message;
+    const auto dictionary = GreekPageDictionary(tag, {"σοφός", "σοφία", "Αθήνα", "θήκη"}, &image);
+    ASSERT_TRUE(dictionary);
     const bool greek = std::string(tag) == "el";
     const struct {
       const char* query;
@@ -81,19 +82,11 @@ TEST(GreekCapitals, SearchesInEitherCaseReadCapitals) {
         {"*ηνα", true, CaseMode::kEitherCase, "", ""},
     };
     for (const auto& c : cases) {
-      SuggestionList list;
-      if (c.pattern) {
-        MatchPattern(*dictionary, page.FromUtf8(c.query), c.mode, list);
-      } else {
-        FindCloseSpellings(*dictionary, page.FromUtf8(c.query), c.mode, list);
-      }
-      std::string got;
-      for (const Suggestion& s : list.OrderSuggestions().entries) {
-        if (!got.empty()) got += ' ';
-        got += page.ToUtf8(s.word);
-        got += ':';
-        got += std::to_string(s.distance);
-      }
+      const std::string query = page.FromUtf8(c.query);
+      const std::string got =
+          test::ShownListing(c.pattern ? test::MatchesOf(*dictionary, query, c.mode)
+                                       : test::CloseSpellingsOf(*dictionary, query, c.mode),
+                             page);
       EXPECT_EQ(got, greek ? c.inGreek : c.elsewhere) << tag << " " << c.query;
     }
   }
