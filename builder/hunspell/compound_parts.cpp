@@ -1,12 +1,14 @@
 #include "builder/hunspell/compound_parts.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 #include "builder/cell_packing.h"
 #include "builder/hunspell/form_expander.h"
 #include "builder/hunspell/written_form.h"
+#include "builder/sorted_runs.h"
 #include "builder/word_graph.h"
-#include "builder/word_sort.h"
 #include "engine/compound_rules.h"
 
 namespace velk::hunspell {
@@ -18,35 +20,15 @@ struct Affixes {
   const AffixEntry* suffix = nullptr;
 };
 
-// Words kept end to end in one string: a language whose every form may end a compound has
-// millions of them.
-class WordArena {
- public:
-  void Add(std::string_view word) {
-    bytes_.append(word);
-    ends_.push_back(bytes_.size());
-  }
-  std::vector<std::string_view> Views() const {
-    std::vector<std::string_view> views;
-    views.reserve(ends_.size());
-    std::size_t start = 0;
-    for (const std::size_t end : ends_) {
-      views.emplace_back(bytes_.data() + start, end - start);
-      start = end;
-    }
-    return views;
-  }
-
- private:
-  std::string bytes_;
-  std::vector<std::size_t> ends_;
-};
-
 // Sorts each form into the roles that the flags of its stem and of its affixes give it.
 class PartCollector {
  public:
-  PartCollector(const AffixRules& rules, const CodePage& codePage)
-      : rules_(rules), options_(rules.compounding), codePage_(codePage) {}
+  PartCollector(const AffixRules& rules, const CodePage& codePage, std::size_t formsPerRun)
+      : rules_(rules),
+        options_(rules.compounding),
+        codePage_(codePage),
+        parts_{SortedRuns(formsPerRun), SortedRuns(formsPerRun), SortedRuns(formsPerRun),
+               SortedRuns(formsPerRun)} {}
 
   void Add(std::u32string_view form, const FlagSet& stemFlags, Affixes affixes) {
     const auto has = [&](const std::optional<Flag>& flag) {
@@ -84,14 +66,15 @@ class PartCollector {
   }
 
   // The forms of a role, in code-page bytes.
-  std::vector<std::string_view> Parts(int role) const { return parts_[role].Views(); }
+  SortedRuns& Parts(int role) { return parts_[role]; }
 
  private:
   const AffixRules& rules_;
   const CompoundOptions& options_;
   const CodePage& codePage_;
   std::array<std::u32string, 2> spellings_;  // scratch, kept to spare allocations
-  std::array<WordArena, 4> parts_;           // begin, middle, end, forcing a capital
+  // begin, middle, end (millions in some languages), and the ends forcing a capital
+  std::array<SortedRuns, 4> parts_;
 };
 
 // Hands every form of a stem that compounding may use to collector: the stem, one prefix,
@@ -172,7 +155,7 @@ CompoundJoints JointsOf(const AffixRules& rules, const CodePage& codePage) {
 // alone as the parts of such compounds.
 class RuleClasses {
  public:
-  RuleClasses(const AffixRules& rules, const CodePage& codePage)
+  RuleClasses(const AffixRules& rules, const CodePage& codePage, std::size_t formsPerRun)
       : rules_(rules), codePage_(codePage) {
     for (const auto& rule : rules.compounding.rules) {
       std::string pattern;
@@ -182,13 +165,13 @@ class RuleClasses {
         if (k == flags_.size()) {
           if (k == kMaxRuleClasses) break;
           flags_.push_back(element.flag);
+          stems_.push_back(std::make_unique<SortedRuns>(formsPerRun));
         }
         pattern.push_back(static_cast<char>(k));
         pattern.push_back(element.quantifier);
       }
       if (pattern.size() == 2 * rule.size()) patterns_.push_back(std::move(pattern));
     }
-    stems_.resize(flags_.size());
   }
 
   void Add(const Stem& stem) {
@@ -197,13 +180,13 @@ class RuleClasses {
       if (!HasFlag(stem.flags, flags_[k])) continue;
       const int count = TypedSpellings(rules_, stem.word, &spellings_);
       for (int i = 0; i < count; ++i) {
-        if (EncodeForm(codePage_, spellings_[i], &bytes)) stems_[k].Add(bytes);
+        if (EncodeForm(codePage_, spellings_[i], &bytes)) stems_[k]->Add(bytes);
       }
     }
   }
 
   std::size_t count() const { return flags_.size(); }
-  std::vector<std::string_view> Stems(std::size_t k) const { return stems_[k].Views(); }
+  SortedRuns& Stems(std::size_t k) { return *stems_[k]; }
   std::vector<std::string>& patterns() { return patterns_; }
 
  private:
@@ -211,17 +194,17 @@ class RuleClasses {
   const CodePage& codePage_;
   std::vector<Flag> flags_;
   std::vector<std::string> patterns_;
-  std::vector<WordArena> stems_;
+  std::vector<std::unique_ptr<SortedRuns>> stems_;  // by class
   std::array<std::u32string, 2> spellings_;
 };
 
-bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
+bool PackTrie(SortedRuns& parts, std::size_t formsPerRun, CompoundRole role,
               std::vector<CompoundTrie>* tries, std::size_t* count, std::string* error) {
-  SortDistinct(&distinct);
-  *count = distinct.size();
-  if (distinct.empty()) return true;
+  WordGraphBuilder graph(std::min(parts.added(), formsPerRun));
+  if (!parts.Merge(&graph, count, error)) return false;
+  if (*count == 0) return true;
   PackedCells packed;
-  if (!PackCells(BuildWordGraph(distinct), &packed, error)) return false;
+  if (!PackCells(graph.Finish(), &packed, error)) return false;
   tries->push_back({role, std::move(packed.cells), packed.rootBase});
   return true;
 }
@@ -229,14 +212,14 @@ bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
 }  // namespace
 
 bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& codePage,
-                         std::vector<std::uint32_t>* field, CompoundPartCounts* counts,
-                         std::string* error) {
+                         std::size_t formsPerRun, std::vector<std::uint32_t>* field,
+                         CompoundPartCounts* counts, std::string* error) {
   *counts = CompoundPartCounts();
   const AffixRules& rules = dictionary.rules();
   if (!rules.compounding.any()) return true;
-  PartCollector collector(rules, codePage);
+  PartCollector collector(rules, codePage, formsPerRun);
   PartExpander expander(rules, collector);
-  RuleClasses classes(rules, codePage);
+  RuleClasses classes(rules, codePage, formsPerRun);
   for (const Stem& stem : dictionary.stems()) {
     expander.Expand(stem);
     classes.Add(stem);
@@ -244,17 +227,20 @@ bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& c
 
   std::vector<CompoundTrie> tries;
   std::size_t forceCapital = 0;
-  if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
-      !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||
-      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error) ||
-      !PackTrie(collector.Parts(3), CompoundRole::kForceCapital, &tries, &forceCapital, error)) {
+  if (!PackTrie(collector.Parts(0), formsPerRun, CompoundRole::kBegin, &tries, &counts->begin,
+                error) ||
+      !PackTrie(collector.Parts(1), formsPerRun, CompoundRole::kMiddle, &tries, &counts->middle,
+                error) ||
+      !PackTrie(collector.Parts(2), formsPerRun, CompoundRole::kEnd, &tries, &counts->end, error) ||
+      !PackTrie(collector.Parts(3), formsPerRun, CompoundRole::kForceCapital, &tries, &forceCapital,
+                error)) {
     return false;
   }
   for (std::size_t k = 0; k < classes.count(); ++k) {
     std::size_t stems = 0;
     const auto role =
         static_cast<CompoundRole>(static_cast<std::uint32_t>(CompoundRole::kRuleClass) + k);
-    if (!PackTrie(classes.Stems(k), role, &tries, &stems, error)) return false;
+    if (!PackTrie(classes.Stems(k), formsPerRun, role, &tries, &stems, error)) return false;
   }
   CompoundJoints joints = JointsOf(rules, codePage);
   joints.patterns = std::move(classes.patterns());
