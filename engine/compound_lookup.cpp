@@ -45,7 +45,7 @@ class CompoundLookup {
   // The parts of the split found (the fewest when asked for), 0 when the word is no compound.
   std::uint32_t Run() {
     if (!rules_.any() || word_.size() < 2 * std::size_t{rules_.minLetters}) return 0;
-    if (ImageHoldsWord(forbidden_, word_) || ReplacementIsStored(word_)) return 0;
+    if (ImageHoldsWord(forbidden_, word_)) return 0;
     for (const PartEnd& first : PartEnds(rules_.begin, 0)) {
       if (Rest(first.end, 1, 0, first.extraLetter)) break;
     }
@@ -161,9 +161,7 @@ class CompoundLookup {
         ((p >= 2 && at(p - 2) == at(p)) || (p + 1 < word_.size() && at(p + 1) == at(p)))) {
       return false;
     }
-    if (ForbiddenJoint(p) || ReplacementIsStored(word_.substr(prevStart, nextEnd - prevStart))) {
-      return false;
-    }
+    if (ForbiddenJoint(p)) return false;
     if ((rules_.options & kCompoundCheckCase) != 0) {
       const auto before = static_cast<unsigned char>(word_[p - 1]);
       const auto after = static_cast<unsigned char>(word_[p]);
@@ -185,11 +183,19 @@ class CompoundLookup {
   // no split of fewer parts is asked for; or the budget ran out.
   bool Rest(std::size_t p, std::uint32_t parts, std::size_t prevStart, bool extraLetter) {
     if (--stepsLeft_ < 0) return true;
+    starts_.push_back(p);
+    const bool over = RestFrom(p, parts, prevStart, extraLetter);
+    starts_.pop_back();
+    return over;
+  }
+
+  bool RestFrom(std::size_t p, std::uint32_t parts, std::size_t prevStart, bool extraLetter) {
     // A split of as many parts as one found already is no better.
     std::uint32_t max = rules_.maxParts;
     if (found_ != 0 && (max == 0 || found_ - 1 < max)) max = found_ - 1;
     if ((max == 0 || parts + 1 <= max) && JointAllowed(prevStart, p, word_.size(), extraLetter) &&
-        WholeMatch(rules_.end, p) && !(wantsCapital_ && WholeMatch(rules_.forceCapital, p))) {
+        WholeMatch(rules_.end, p) && !(wantsCapital_ && WholeMatch(rules_.forceCapital, p)) &&
+        !PairIsReplacement()) {
       found_ = parts + 1;
       return !fewest_ || found_ == 2;
     }
@@ -201,6 +207,29 @@ class CompoundLookup {
       }
     }
     return false;
+  }
+
+  // With CHECKCOMPOUNDREP, of a whole split (the parts after the first starting at starts_):
+  // whether two of its parts side by side, or the whole word, are a replacement away from a
+  // stored word. Asked only of a split that is whole, as the check costs a walk per
+  // replacement.
+  bool PairIsReplacement() {
+    if ((rules_.options & kCompoundCheckReplacement) == 0) return false;
+    for (std::size_t i = 0; i + 1 < starts_.size() + 1; ++i) {
+      const std::size_t from = i == 0 ? 0 : starts_[i - 1];
+      const std::size_t to = i + 1 < starts_.size() ? starts_[i + 1] : word_.size();
+      if (from == 0 && to == word_.size()) continue;
+      if (ReplacementIsStored(word_.substr(from, to - from))) return true;
+    }
+    return WholeIsReplacement();
+  }
+
+  // With CHECKCOMPOUNDREP: whether the whole word is a replacement away from a stored word;
+  // asked once.
+  bool WholeIsReplacement() {
+    if ((rules_.options & kCompoundCheckReplacement) == 0) return false;
+    if (wholeIsReplacement_ < 0) wholeIsReplacement_ = ReplacementIsStored(word_) ? 1 : 0;
+    return wholeIsReplacement_ == 1;
   }
 
   // The places where a part of trie that starts at from ends (the word's end too), long
@@ -225,7 +254,7 @@ class CompoundLookup {
       for (std::size_t i = e; i < pattern.size(); i += 2) {
         if (pattern[i + 1] == 0) return false;
       }
-      return parts == 2;
+      return parts == 2 && !WholeIsReplacement();
     }
     if (e == pattern.size()) return false;
     const auto k = static_cast<unsigned char>(pattern[e]);
@@ -250,9 +279,11 @@ class CompoundLookup {
   // Whether a last part of FORCEUCASE ends no compound: the word as written has a lower-case
   // first letter.
   bool wantsCapital_;
-  bool fewest_;              // whether to look for the split of fewest parts
-  long stepsLeft_;           // the search's budget
-  std::uint32_t found_ = 0;  // the parts of the best split so far, 0 before one
+  bool fewest_;                      // whether to look for the split of fewest parts
+  long stepsLeft_;                   // the search's budget
+  std::vector<std::size_t> starts_;  // where each part after the first starts, on the path
+  int wholeIsReplacement_ = -1;      // WholeIsReplacement's answer, -1 before it is asked
+  std::uint32_t found_ = 0;          // the parts of the best split so far, 0 before one
 };
 
 }  // namespace
