@@ -479,6 +479,8 @@ class MainWindowTest : public ShellTest {
                                                    << "table" << false;
     QTest::newRow("first of several lines") << "ab" << 1 << 0 << "one\r\ntwo\nthree"
                                             << "aoneb" << false;
+    QTest::newRow("a line separator") << "ab" << 1 << 0 << QString::fromUtf8("one\u2028two")
+                                      << "aoneb" << false;
     QTest::newRow("the box's own key") << "stable" << 0 << 2 << "un\nx"
                                        << "unable" << true;
   }
