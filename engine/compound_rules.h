@@ -6,7 +6,7 @@
 //   +0   the fewest letters a part may have (1-255)
 //   +4   the most parts a compound may have; 0 for no bound
 //   +8   option bits (kCompoundCheck...)
-//   +12  the number of tries k (1 to kCompoundRoleCount)
+//   +12  the number of tries k (1 to 4 + kMaxRuleClasses)
 //   +16  k entries of three words: the trie's role, its cell count, its root base
 //   then the cells of each trie in the order of the entries;
 //   then, when the field goes on, the joints' strings: words P, R and C, then 2P + 2R + C
