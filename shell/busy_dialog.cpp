@@ -23,10 +23,12 @@ QString FoundText(int found) { return BusyDialog::tr("Words found: %L1").arg(fou
 
 }  // namespace
 
-// A title and nothing else in the title bar: no close box (Abort is the way out), and no
-// minimise or maximise button, since the dialog holds the whole program while it is up.
+// The hints of a fixed dialog: a title and a close box, which aborts as Abort does, and no
+// minimise or maximise button, since the dialog holds the whole program while it is up. (With
+// the title alone Qt names no decorations, and window managers draw all their buttons.)
 BusyDialog::BusyDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       frames_(qApp->devicePixelRatio(), palette()),
       animation_(new QLabel(this)),
       count_(new QLabel(this)),

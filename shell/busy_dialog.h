@@ -30,7 +30,7 @@ class BusyDialog : public QDialog {
   const BusyFrames& frames() const { return frames_; }
 
  signals:
-  // Abort, Return or Escape: the dialog is already gone when this is emitted.
+  // Abort, Return, Escape or the close box: the dialog is already gone when this is emitted.
   void abortRequested();
 
  protected:

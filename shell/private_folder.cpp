@@ -1,5 +1,6 @@
 #include "shell/private_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,16 +33,18 @@ bool IsPrivateFolder(const QString& path, QString* problem) {
     return false;
   }
   if (!S_ISDIR(status.st_mode)) {
-    *problem = QStringLiteral("%1: not a folder").arg(path);
+    *problem = QCoreApplication::translate("velk::PrivateFolder", "%1: not a folder").arg(path);
   } else if (status.st_uid != ::getuid()) {
-    *problem = QStringLiteral("%1: owned by user %2, not by this user (%3)")
+    *problem = QCoreApplication::translate("velk::PrivateFolder",
+                                           "%1: owned by user %2, not by this user (%3)")
                    .arg(path)
                    .arg(status.st_uid)
                    .arg(::getuid());
   } else if ((status.st_mode & 077) != 0) {
-    *problem = QStringLiteral("%1: other users have access (mode %2)")
-                   .arg(path)
-                   .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    *problem =
+        QCoreApplication::translate("velk::PrivateFolder", "%1: other users have access (mode %2)")
+            .arg(path)
+            .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
   } else {
     return true;
   }
@@ -54,14 +57,17 @@ QString PrivateRuntimeFolder(QString* problems) {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty()) {
     if (IsPrivateFolder(runtime, &problem)) return runtime;
-    AddProblem(problems, QStringLiteral("XDG_RUNTIME_DIR refused: ") + problem);
+    AddProblem(problems,
+               QCoreApplication::translate("velk::PrivateFolder", "XDG_RUNTIME_DIR refused: %1")
+                   .arg(problem));
   }
   // Qt gives an empty path when TMPDIR names a folder that is not there, and a folder made
   // from that would land in the root folder.
   const QString temporary = QDir::tempPath();
   if (temporary.isEmpty() || !QFileInfo(temporary).isDir()) {
     AddProblem(problems,
-               QStringLiteral("TMPDIR (%1) names no folder").arg(qEnvironmentVariable("TMPDIR")));
+               QCoreApplication::translate("velk::PrivateFolder", "TMPDIR (%1) names no folder")
+                   .arg(qEnvironmentVariable("TMPDIR")));
     return {};
   }
   const QString ours = temporary + QStringLiteral("/velk-") + QString::number(::getuid());

@@ -41,18 +41,18 @@ QString WhyNotLocked(const QLockFile& lock) {
       qint64 pid = 0;
       QString host, program;
       if (!lock.getLockInfo(&pid, &host, &program)) {
-        return QStringLiteral("still held by another start after %1 s")
+        return SingleInstance::tr("still held by another start after %1 s")
             .arg(SingleInstance::kLockWaitMilliseconds / 1000);
       }
-      return QStringLiteral("still held after %1 s by process %2 (%3) on %4")
+      return SingleInstance::tr("still held after %1 s by process %2 (%3) on %4")
           .arg(SingleInstance::kLockWaitMilliseconds / 1000)
           .arg(pid)
-          .arg(program.isEmpty() ? QStringLiteral("unknown program") : program, host);
+          .arg(program.isEmpty() ? SingleInstance::tr("unknown program") : program, host);
     }
     case QLockFile::PermissionError:
-      return QStringLiteral("cannot be created: permission denied in its folder");
+      return SingleInstance::tr("cannot be created: permission denied in its folder");
     default:
-      return QStringLiteral("cannot be created or read");
+      return SingleInstance::tr("cannot be created or read");
   }
 }
 
@@ -89,13 +89,13 @@ bool SingleInstance::claim(const QString& file) {
   const QString name = serverName(&problems);
   if (!problems.isEmpty()) Warn(problems);
   if (name.isEmpty()) {
-    Warn(QStringLiteral("no private folder for the single-instance check: running without it"));
+    Warn(tr("no private folder for the single-instance check: running without it"));
     return true;
   }
   // Two programs starting at once take turns here, so only one of them becomes the instance.
   QLockFile claim(name + QStringLiteral(".lock"));
   if (!claim.tryLock(kLockWaitMilliseconds)) {
-    Warn(QStringLiteral("%1.lock: %2; going on without it").arg(name, WhyNotLocked(claim)));
+    Warn(tr("%1.lock: %2; going on without it").arg(name, WhyNotLocked(claim)));
   }
   if (HandOver(name, file)) return false;
   server_ = new QLocalServer(this);
@@ -104,7 +104,7 @@ bool SingleInstance::claim(const QString& file) {
     // A crashed instance left its socket behind.
     QLocalServer::removeServer(name);
     if (!server_->listen(name)) {
-      Warn(QStringLiteral("%1: %2; running without the single-instance check")
+      Warn(tr("%1: %2; running without the single-instance check")
                .arg(name, server_->errorString()));
     }
   }

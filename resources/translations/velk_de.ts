@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+        <translation>&amp;Groß-/Kleinschreibung umschalten</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>
@@ -264,6 +264,45 @@
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
         <translation>%L1 Dateien abgelegt: nur die erste, %2, wurde geladen.</translation>
     </message>
+    <message>
+        <source>; the default dictionary is open instead</source>
+        <translation>; stattdessen ist das Standardwörterbuch geöffnet</translation>
+    </message>
+    <message>
+        <source>it is still being written</source>
+        <translation>sie wird noch geschrieben</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and was loaded again: %1</source>
+        <translation>Die Wörterbuchdatei hat sich auf der Platte geändert und wurde neu geladen: %1</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and no longer opens (%1)</source>
+        <translation>Die Wörterbuchdatei hat sich auf der Platte geändert und lässt sich nicht mehr öffnen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velk::PrivateFolder</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: owned by user %2, not by this user (%3)</source>
+        <translation>%1: gehört Benutzer %2, nicht diesem Benutzer (%3)</translation>
+    </message>
+    <message>
+        <source>%1: other users have access (mode %2)</source>
+        <translation>%1: andere Benutzer haben Zugriff (Modus %2)</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR refused: %1</source>
+        <translation>XDG_RUNTIME_DIR abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>TMPDIR (%1) names no folder</source>
+        <translation>TMPDIR (%1) nennt keinen Ordner</translation>
+    </message>
 </context>
 <context>
     <name>velk::ResultsModel</name>
@@ -370,6 +409,52 @@
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
         <translation>%1: es ist ein Wörterbuch; die Einstellungen wurden nicht gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>velk::SingleInstance</name>
+    <message>
+        <source>still held by another start after %1 s</source>
+        <translation>nach %1 s noch von einem anderen Start belegt</translation>
+    </message>
+    <message>
+        <source>still held after %1 s by process %2 (%3) on %4</source>
+        <translation>nach %1 s noch belegt von Prozess %2 (%3) auf %4</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>unbekanntes Programm</translation>
+    </message>
+    <message>
+        <source>cannot be created: permission denied in its folder</source>
+        <translation>lässt sich nicht anlegen: keine Berechtigung in ihrem Ordner</translation>
+    </message>
+    <message>
+        <source>cannot be created or read</source>
+        <translation>lässt sich weder anlegen noch lesen</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance check: running without it</source>
+        <translation>kein privater Ordner für die Einzelinstanz-Prüfung: es geht ohne sie weiter</translation>
+    </message>
+    <message>
+        <source>%1.lock: %2; going on without it</source>
+        <translation>%1.lock: %2; es geht ohne sie weiter</translation>
+    </message>
+    <message>
+        <source>%1: %2; running without the single-instance check</source>
+        <translation>%1: %2; es geht ohne die Einzelinstanz-Prüfung weiter</translation>
+    </message>
+</context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>„velk --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>höchstens ein Wörterbuch</translation>
     </message>
 </context>
 </TS>

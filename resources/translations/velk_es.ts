@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Distinguir mayúsculas</translation>
+        <translation>Alternar &amp;distinción de mayúsculas</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>
@@ -264,6 +264,45 @@
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
         <translation>Se soltaron %L1 archivos: solo se cargó el primero, %2.</translation>
     </message>
+    <message>
+        <source>; the default dictionary is open instead</source>
+        <translation>; en su lugar está abierto el diccionario predeterminado</translation>
+    </message>
+    <message>
+        <source>it is still being written</source>
+        <translation>todavía se está escribiendo</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and was loaded again: %1</source>
+        <translation>El archivo del diccionario cambió en el disco y se cargó de nuevo: %1</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and no longer opens (%1)</source>
+        <translation>El archivo del diccionario cambió en el disco y ya no se abre (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velk::PrivateFolder</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: owned by user %2, not by this user (%3)</source>
+        <translation>%1: pertenece al usuario %2, no a este usuario (%3)</translation>
+    </message>
+    <message>
+        <source>%1: other users have access (mode %2)</source>
+        <translation>%1: otros usuarios tienen acceso (modo %2)</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR refused: %1</source>
+        <translation>XDG_RUNTIME_DIR rechazado: %1</translation>
+    </message>
+    <message>
+        <source>TMPDIR (%1) names no folder</source>
+        <translation>TMPDIR (%1) no indica ninguna carpeta</translation>
+    </message>
 </context>
 <context>
     <name>velk::ResultsModel</name>
@@ -370,6 +409,52 @@
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
         <translation>%1: es un diccionario; los ajustes no se guardaron</translation>
+    </message>
+</context>
+<context>
+    <name>velk::SingleInstance</name>
+    <message>
+        <source>still held by another start after %1 s</source>
+        <translation>sigue en manos de otro inicio tras %1 s</translation>
+    </message>
+    <message>
+        <source>still held after %1 s by process %2 (%3) on %4</source>
+        <translation>sigue en manos del proceso %2 (%3) en %4 tras %1 s</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programa desconocido</translation>
+    </message>
+    <message>
+        <source>cannot be created: permission denied in its folder</source>
+        <translation>no se puede crear: permiso denegado en su carpeta</translation>
+    </message>
+    <message>
+        <source>cannot be created or read</source>
+        <translation>no se puede crear ni leer</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance check: running without it</source>
+        <translation>no hay carpeta privada para la comprobación de instancia única: se sigue sin ella</translation>
+    </message>
+    <message>
+        <source>%1.lock: %2; going on without it</source>
+        <translation>%1.lock: %2; se sigue sin él</translation>
+    </message>
+    <message>
+        <source>%1: %2; running without the single-instance check</source>
+        <translation>%1: %2; se sigue sin la comprobación de instancia única</translation>
+    </message>
+</context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Pruebe «velk --help» para más información.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>como máximo un diccionario</translation>
     </message>
 </context>
 </TS>

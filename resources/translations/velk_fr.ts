@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Respecter la casse</translation>
+        <translation>Basculer le &amp;respect de la casse</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>
@@ -264,6 +264,45 @@
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
         <translation>%L1 fichiers déposés : seul le premier, %2, a été chargé.</translation>
     </message>
+    <message>
+        <source>; the default dictionary is open instead</source>
+        <translation> ; le dictionnaire par défaut est ouvert à la place</translation>
+    </message>
+    <message>
+        <source>it is still being written</source>
+        <translation>il est encore en cours d’écriture</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and was loaded again: %1</source>
+        <translation>Le fichier du dictionnaire a changé sur le disque et a été rechargé : %1</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and no longer opens (%1)</source>
+        <translation>Le fichier du dictionnaire a changé sur le disque et ne s’ouvre plus (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velk::PrivateFolder</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1 : ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1: owned by user %2, not by this user (%3)</source>
+        <translation>%1 : appartient à l’utilisateur %2, pas à cet utilisateur (%3)</translation>
+    </message>
+    <message>
+        <source>%1: other users have access (mode %2)</source>
+        <translation>%1 : d’autres utilisateurs y ont accès (mode %2)</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR refused: %1</source>
+        <translation>XDG_RUNTIME_DIR refusé : %1</translation>
+    </message>
+    <message>
+        <source>TMPDIR (%1) names no folder</source>
+        <translation>TMPDIR (%1) ne désigne aucun dossier</translation>
+    </message>
 </context>
 <context>
     <name>velk::ResultsModel</name>
@@ -370,6 +409,52 @@
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
         <translation>%1 : c’est un dictionnaire ; les réglages n’ont pas été enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>velk::SingleInstance</name>
+    <message>
+        <source>still held by another start after %1 s</source>
+        <translation>encore tenu par un autre lancement après %1 s</translation>
+    </message>
+    <message>
+        <source>still held after %1 s by process %2 (%3) on %4</source>
+        <translation>encore tenu après %1 s par le processus %2 (%3) sur %4</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programme inconnu</translation>
+    </message>
+    <message>
+        <source>cannot be created: permission denied in its folder</source>
+        <translation>ne peut être créé : permission refusée dans son dossier</translation>
+    </message>
+    <message>
+        <source>cannot be created or read</source>
+        <translation>ne peut être ni créé ni lu</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance check: running without it</source>
+        <translation>aucun dossier privé pour la vérification d’instance unique : lancement sans elle</translation>
+    </message>
+    <message>
+        <source>%1.lock: %2; going on without it</source>
+        <translation>%1.lock : %2 ; on continue sans lui</translation>
+    </message>
+    <message>
+        <source>%1: %2; running without the single-instance check</source>
+        <translation>%1 : %2 ; lancement sans la vérification d’instance unique</translation>
+    </message>
+</context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Faites « velk --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>un dictionnaire au plus</translation>
     </message>
 </context>
 </TS>

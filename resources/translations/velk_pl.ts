@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Rozróżniaj wielkość liter</translation>
+        <translation>Przełącz &amp;rozróżnianie wielkości liter</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>
@@ -264,6 +264,45 @@
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
         <translation>Upuszczone pliki: %L1; wczytano tylko pierwszy, %2.</translation>
     </message>
+    <message>
+        <source>; the default dictionary is open instead</source>
+        <translation>; zamiast niego otwarto słownik domyślny</translation>
+    </message>
+    <message>
+        <source>it is still being written</source>
+        <translation>plik jest jeszcze zapisywany</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and was loaded again: %1</source>
+        <translation>Plik słownika zmienił się na dysku i został wczytany ponownie: %1</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and no longer opens (%1)</source>
+        <translation>Plik słownika zmienił się na dysku i już się nie otwiera (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velk::PrivateFolder</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: to nie folder</translation>
+    </message>
+    <message>
+        <source>%1: owned by user %2, not by this user (%3)</source>
+        <translation>%1: należy do użytkownika %2, nie do tego użytkownika (%3)</translation>
+    </message>
+    <message>
+        <source>%1: other users have access (mode %2)</source>
+        <translation>%1: mają do niego dostęp inni użytkownicy (tryb %2)</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR refused: %1</source>
+        <translation>odrzucono XDG_RUNTIME_DIR: %1</translation>
+    </message>
+    <message>
+        <source>TMPDIR (%1) names no folder</source>
+        <translation>TMPDIR (%1) nie wskazuje folderu</translation>
+    </message>
 </context>
 <context>
     <name>velk::ResultsModel</name>
@@ -370,6 +409,52 @@
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
         <translation>%1: to słownik; nie zapisano ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>velk::SingleInstance</name>
+    <message>
+        <source>still held by another start after %1 s</source>
+        <translation>wciąż zajęta przez inne uruchomienie po %1 s</translation>
+    </message>
+    <message>
+        <source>still held after %1 s by process %2 (%3) on %4</source>
+        <translation>wciąż zajęta po %1 s przez proces %2 (%3) na %4</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>nieznany program</translation>
+    </message>
+    <message>
+        <source>cannot be created: permission denied in its folder</source>
+        <translation>nie da się jej utworzyć: brak uprawnień w jej folderze</translation>
+    </message>
+    <message>
+        <source>cannot be created or read</source>
+        <translation>nie da się jej utworzyć ani odczytać</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance check: running without it</source>
+        <translation>brak prywatnego folderu do sprawdzania jednej kopii: Velk działa bez niego</translation>
+    </message>
+    <message>
+        <source>%1.lock: %2; going on without it</source>
+        <translation>%1.lock: %2; Velk działa bez niej</translation>
+    </message>
+    <message>
+        <source>%1: %2; running without the single-instance check</source>
+        <translation>%1: %2; Velk działa bez sprawdzania jednej kopii</translation>
+    </message>
+</context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Więcej informacji: „velk --help”.</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>najwyżej jeden słownik</translation>
     </message>
 </context>
 </TS>

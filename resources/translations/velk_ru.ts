@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>&amp;Switch case sensitivity</source>
-        <translation>&amp;Учитывать регистр</translation>
+        <translation>Переключить &amp;учёт регистра</translation>
     </message>
     <message>
         <source>&amp;Alphabetical order</source>
@@ -264,6 +264,45 @@
         <source>%L1 files were dropped: only the first, %2, was loaded.</source>
         <translation>Перетащено файлов: %L1; загружен только первый, %2.</translation>
     </message>
+    <message>
+        <source>; the default dictionary is open instead</source>
+        <translation>; вместо него открыт словарь по умолчанию</translation>
+    </message>
+    <message>
+        <source>it is still being written</source>
+        <translation>он ещё записывается</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and was loaded again: %1</source>
+        <translation>Файл словаря изменился на диске и загружен заново: %1</translation>
+    </message>
+    <message>
+        <source>The dictionary file changed on disk and no longer opens (%1)</source>
+        <translation>Файл словаря изменился на диске и больше не открывается (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velk::PrivateFolder</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation>%1: это не папка</translation>
+    </message>
+    <message>
+        <source>%1: owned by user %2, not by this user (%3)</source>
+        <translation>%1: принадлежит пользователю %2, а не этому пользователю (%3)</translation>
+    </message>
+    <message>
+        <source>%1: other users have access (mode %2)</source>
+        <translation>%1: к ней есть доступ у других пользователей (режим %2)</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR refused: %1</source>
+        <translation>XDG_RUNTIME_DIR отклонён: %1</translation>
+    </message>
+    <message>
+        <source>TMPDIR (%1) names no folder</source>
+        <translation>TMPDIR (%1) не указывает на папку</translation>
+    </message>
 </context>
 <context>
     <name>velk::ResultsModel</name>
@@ -370,6 +409,52 @@
     <message>
         <source>%1: it is a dictionary; the settings were not saved</source>
         <translation>%1: это словарь; настройки не сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>velk::SingleInstance</name>
+    <message>
+        <source>still held by another start after %1 s</source>
+        <translation>всё ещё занята другим запуском через %1 с</translation>
+    </message>
+    <message>
+        <source>still held after %1 s by process %2 (%3) on %4</source>
+        <translation>через %1 с всё ещё занята процессом %2 (%3) на %4</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>неизвестная программа</translation>
+    </message>
+    <message>
+        <source>cannot be created: permission denied in its folder</source>
+        <translation>не удаётся создать: нет доступа к её папке</translation>
+    </message>
+    <message>
+        <source>cannot be created or read</source>
+        <translation>не удаётся создать или прочитать</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance check: running without it</source>
+        <translation>нет личной папки для проверки единственного экземпляра: работа без неё</translation>
+    </message>
+    <message>
+        <source>%1.lock: %2; going on without it</source>
+        <translation>%1.lock: %2; работа без неё</translation>
+    </message>
+    <message>
+        <source>%1: %2; running without the single-instance check</source>
+        <translation>%1: %2; работа без проверки единственного экземпляра</translation>
+    </message>
+</context>
+<context>
+    <name>velk::VelkApp</name>
+    <message>
+        <source>Try &apos;velk --help&apos; for more information.</source>
+        <translation>Подробнее: «velk --help».</translation>
+    </message>
+    <message>
+        <source>one dictionary at most</source>
+        <translation>не больше одного словаря</translation>
     </message>
 </context>
 </TS>

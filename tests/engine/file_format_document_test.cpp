@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/file_format.h"
 
@@ -19,20 +19,31 @@ std::string Contents(const std::string& path) {
   return text.str();
 }
 
+// The names that follow "inline constexpr TYPE " in text.
+std::vector<std::string> ConstantNames(const std::string& text) {
+  const std::string lead = "inline constexpr ";
+  std::vector<std::string> names;
+  for (std::size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+    const std::size_t name = text.find(' ', at + lead.size());
+    if (name == std::string::npos || text[name + 1] != 'k') continue;
+    const std::size_t end = text.find_first_not_of(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", name + 1);
+    names.push_back(text.substr(name + 1, end - name - 1));
+  }
+  return names;
+}
+
 TEST(FileFormatDocument, NamesEveryConstantOfTheLayout) {
   const std::string header = Contents(VELK_SOURCE_DIR "/engine/file_format.h");
   const std::string document = Contents(VELK_SOURCE_DIR "/docs/file-format.md");
   ASSERT_FALSE(header.empty());
   ASSERT_FALSE(document.empty());
-  const std::regex constant(R"(inline constexpr [A-Za-z_:0-9]+ (k[A-Za-z0-9]+))");
-  int names = 0;
-  for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
-       it != std::sregex_iterator(); ++it, ++names) {
-    const std::string name = (*it)[1];
+  const std::vector<std::string> names = ConstantNames(header);
+  for (const std::string& name : names) {
     EXPECT_NE(document.find("`" + name + "`"), std::string::npos)
         << "docs/file-format.md does not name " << name;
   }
-  EXPECT_GT(names, 30);
+  EXPECT_GT(names.size(), 30u);
 }
 
 // A row of a table that begins with an offset and names a constant: "| 4 | `kCellCountOffset` |".
@@ -58,10 +69,20 @@ TEST(FileFormatDocument, TheTablesOffsetsAreTheHeaders) {
       {"kCompoundFixedWords", kCompoundFixedWords},
   };
   for (const auto& offset : kOffsets) {
-    const std::regex row("\\| ([0-9]+) [^|]*\\| `" + std::string(offset.name) + "`");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(document, found, row)) << offset.name << " has no row";
-    EXPECT_EQ(std::stoul(found[1]), offset.value) << offset.name;
+    // The first line that is such a row: "| " and digits, then the name in the next cell.
+    const std::string cell = "| `" + std::string(offset.name) + "`";
+    bool found = false;
+    std::istringstream lines(document);
+    for (std::string line; !found && std::getline(lines, line);) {
+      const std::size_t named = line.find(cell);
+      if (named == std::string::npos || !line.starts_with("| ") || line.size() < 3 ||
+          line[2] < '0' || line[2] > '9' || line.find('|', 1) != named) {
+        continue;
+      }
+      found = true;
+      EXPECT_EQ(std::stoul(line.substr(2)), offset.value) << offset.name;
+    }
+    EXPECT_TRUE(found) << offset.name << " has no row";
   }
 }
 

@@ -37,6 +37,12 @@ fi
 expected_files=(
   "velk ./usr/bin/velk"
   "velk ./usr/share/velk/Velk.htm"
+  "velk ./usr/share/velk/Velk.css"
+  "velk ./usr/share/velk/Velk_de.htm"
+  "velk ./usr/share/velk/Velk_es.htm"
+  "velk ./usr/share/velk/Velk_fr.htm"
+  "velk ./usr/share/velk/Velk_pl.htm"
+  "velk ./usr/share/velk/Velk_ru.htm"
   "velk ./usr/share/applications/velk.desktop"
   "velk ./usr/share/icons/hicolor/scalable/apps/velk.svg"
   "velk ./usr/share/mime/packages/velk.xml"
@@ -147,7 +153,7 @@ done
 
 english=$root/usr/share/velk/english.bin
 [ "$("$velk_cli" close -d "$english" tabel | head -n 5 | tr '\n' ' ')" = \
-  "Abel Babel Mabel babel label " ] || fail "velk-cli close gives other spellings of tabel"
+  "Abel Babel Mabel Tavel babel " ] || fail "velk-cli close gives other spellings of tabel"
 printf 'The qick brown fox\n' >"$work/text.txt"
 [ "$("$velk_cli" spell -d "$english" "$work/text.txt")" = qick ] ||
   fail "velk-cli spell does not find the one unknown word"

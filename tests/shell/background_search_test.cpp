@@ -240,6 +240,7 @@ class BackgroundSearchTest : public ShellTest {
     QTest::newRow("Abort button, animation running") << "button" << 3;
     QTest::newRow("Return: Abort is the default") << "Return" << 1;
     QTest::newRow("Escape") << "Escape" << 1;
+    QTest::newRow("the close box") << "close box" << 1;
   }
 
   void abortListsWhatWasFound() {
@@ -274,6 +275,7 @@ class BackgroundSearchTest : public ShellTest {
             if (how == "button") QTest::mouseClick(abort, Qt::LeftButton);
             if (how == "Return") QTest::keyClick(dialog, Qt::Key_Return);
             if (how == "Escape") QTest::keyClick(dialog, Qt::Key_Escape);
+            if (how == "close box") dialog->windowHandle()->close();  // as the window manager
           }}});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(seen,

@@ -29,21 +29,30 @@ QString AllowedActions(const QWidget* window) {
   return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
 
-// Whether the window manager is told to draw no maximise button: the Motif hints name the
-// decorations (flag 2) and leave out MWM_DECOR_MAXIMIZE (0x40). Without decorations in the
-// hints, openbox draws all its buttons.
-bool NoMaximiseButton(const QWidget* window) {
+// The title-bar buttons that the Motif hints leave the window manager free to draw: "minimise"
+// and "maximise" unless the hints name the decorations (flag 2) and the functions (flag 1)
+// and leave each out (MWM_DECOR_MINIMIZE 0x20 and MWM_FUNC_MINIMIZE 0x08, MWM_DECOR_MAXIMIZE
+// 0x40 and MWM_FUNC_MAXIMIZE 0x10). "unreadable" when xprop gives no hints.
+QStringList MotifButtons(const QWidget* window) {
   QProcess xprop;
   xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
                                         QStringLiteral("_MOTIF_WM_HINTS")});
-  if (!xprop.waitForFinished(kWaitMs)) return false;
+  if (!xprop.waitForFinished(kWaitMs)) return {QStringLiteral("unreadable")};
   const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
   const QStringList fields = line.section(u'=', 1).split(u',', Qt::SkipEmptyParts);
-  if (fields.size() < 3) return false;
-  bool ok = false;
-  const uint flags = fields[0].trimmed().toUInt(&ok, 16);
-  const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
-  return ok && (flags & 2) && !(decorations & 0x40);
+  if (fields.size() < 3) return {QStringLiteral("unreadable")};
+  bool ok[3] = {};
+  const uint flags = fields[0].trimmed().toUInt(&ok[0], 16);
+  const uint functions = fields[1].trimmed().toUInt(&ok[1], 16);
+  const uint decorations = fields[2].trimmed().toUInt(&ok[2], 16);
+  if (!ok[0] || !ok[1] || !ok[2]) return {QStringLiteral("unreadable")};
+  const auto drawn = [&](uint decoration, uint function) {
+    return !(flags & 2) || (decorations & decoration) || !(flags & 1) || (functions & function);
+  };
+  QStringList buttons;
+  if (drawn(0x20, 0x08)) buttons << QStringLiteral("minimise");
+  if (drawn(0x40, 0x10)) buttons << QStringLiteral("maximise");
+  return buttons;
 }
 
 // Presses keys (xdotool's names) on the window that has the focus.
@@ -132,26 +141,34 @@ class WindowManagerDialogsTest : public ShellTest {
     QVERIFY(ActivateMainWindow(w()));
   }
 
-  // The About box and the busy dialog have one size: openbox offers no maximise for them, and
-  // the About box, which has a close box, asks for no maximise button either.
+  // The About box and the busy dialog have one size: openbox offers no maximise or resize for
+  // them, and their hints ask for no maximise button (the busy dialog for no minimise either,
+  // as it holds the whole program); the busy dialog's close box aborts.
   void fixedDialogsCannotBeMaximised() {
     QString about;
-    bool aboutUndecorated = false;
+    QStringList aboutButtons{QStringLiteral("unreadable")};  // until the box comes up
     OnNextModal([&](QWidget* box) {
       about = AllowedActions(box);
-      aboutUndecorated = NoMaximiseButton(box);
+      aboutButtons = MotifButtons(box);
     });
     w().showAbout();
     QVERIFY2(about.contains("_NET_WM_ACTION_CLOSE") && !about.contains("MAXIMIZE"),
              qPrintable(about));
-    QVERIFY(aboutUndecorated);
+    QVERIFY2(!aboutButtons.contains("maximise") && !aboutButtons.contains("unreadable"),
+             qPrintable(aboutButtons.join(", ")));
     QVERIFY(ActivateMainWindow(w()));
     QVERIFY(w().openDictionary(endlessFile));
     QVERIFY(StartEndlessSearch(w(), kWaitMs));
     QVERIFY(QTest::qWaitForWindowExposed(w().busyDialog(), kWaitMs));
+    QCOMPARE(MotifButtons(w().busyDialog()), QStringList());
     const QString busy = AllowedActions(w().busyDialog());
-    QVERIFY2(busy.contains("_NET_WM_ACTION_MOVE") && !busy.contains("MAXIMIZE"), qPrintable(busy));
-    QTest::mouseClick(w().busyDialog()->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
+    for (const char* allowed : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_CLOSE"})
+      QVERIFY2(busy.contains(allowed), qPrintable(busy));
+    for (const char* refused : {"MAXIMIZE", "_NET_WM_ACTION_RESIZE"})
+      QVERIFY2(!busy.contains(refused), qPrintable(busy));
+    // openbox's Alt+F4 closes the active window as its close box does.
+    QVERIFY(QTest::qWaitForWindowActive(w().busyDialog(), kWaitMs));
+    QVERIFY(Press(QStringLiteral("alt+F4")));
     QVERIFY(WaitForSearchEnd(w(), kWaitMs));
     QVERIFY(w().busyDialog()->isHidden());
   }

@@ -300,7 +300,7 @@ class LongListsTest : public ShellTest {
             const Qt::WindowFlags flags = dialog->windowFlags();
             QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-            QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+            QVERIFY(flags & Qt::WindowCloseButtonHint);  // which aborts, as Abort does
             QTest::mouseClick(dialog->findChild<QPushButton*>("abortButton"), Qt::LeftButton);
             goneAtOnce = !dialog->isVisible();
           }}});
