@@ -8,6 +8,7 @@
 // people type step with one word, not eight.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/bit_set.h"
@@ -28,8 +29,10 @@ class PatternAutomaton {
  public:
   // Expands pattern ("+" -> "?*") and prepares the steps, letters taking both their cases of
   // codePage in either-case mode. A pattern of more than 255 bytes is taken as the empty
-  // pattern (it matches nothing).
-  PatternAutomaton(std::string_view pattern, CaseMode mode, const CodePage& codePage);
+  // pattern (it matches nothing). With greekCapitals (a pattern in Greek capitals), a letter
+  // also takes the accent and the final sigma that capitals leave out.
+  PatternAutomaton(std::string_view pattern, CaseMode mode, const CodePage& codePage,
+                   bool greekCapitals = false);
 
   // The fewest words (1, 2, 4 or 8) whose sets hold every position of the pattern. The
   // functions below take sets of that many words.
@@ -72,7 +75,9 @@ class PatternAutomaton {
   static_assert(8 * 64 > kMaxExpandedPatternBytes);
 
   void Expand(std::string_view pattern);
-  void AddPosition(int position, unsigned char b, CaseMode mode, const CodePage& codePage);
+  // greekBases: GreekCapitalBases of the code page, or nullptr.
+  void AddPosition(int position, unsigned char b, CaseMode mode, const CodePage& codePage,
+                   const std::array<unsigned char, 256>* greekBases);
   template <int kWords>
   PositionSet<kWords> WithStarsSkipped(PositionSet<kWords> positions) const;
 
@@ -84,7 +89,8 @@ class PatternAutomaton {
   AllPositions anyBytePositions_;               // "?" and "*"
   AllPositions starTailPositions_;              // the stars with only stars behind them
   AllPositions advanceOn_[256];                 // by byte c: the "?" and literals that take c
-  unsigned char literalForms_[kMaxExpandedPatternBytes][2];  // the bytes a literal takes
+  // the bytes a literal takes, some of them more than once
+  unsigned char literalForms_[kMaxExpandedPatternBytes][4];
   int longestStarRun_ = 0;  // skipping a run of stars takes one pass per star
 };
 

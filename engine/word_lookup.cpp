@@ -119,10 +119,14 @@ class WordLookup {
   std::vector<std::uint32_t> next_;
 };
 
-// A stored word, or a compound of the dictionary's parts.
-bool Exists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
-  return WordLookup(dictionary, word, mode).Run() ||
-         IsCompound(dictionary, word, mode == CaseMode::kExactCase);
+// A stored word, or a compound of the dictionary's parts. capitalWritten: word stands for a
+// form written with a capital first letter.
+bool Exists(const Dictionary& dictionary, std::string_view word, CaseMode mode,
+            bool capitalWritten = false) {
+  const CompoundCase compoundMode = mode != CaseMode::kExactCase ? CompoundCase::kEitherCase
+                                    : capitalWritten ? CompoundCase::kExactCapitalWritten
+                                                     : CompoundCase::kExactCase;
+  return WordLookup(dictionary, word, mode).Run() || IsCompound(dictionary, word, compoundMode);
 }
 
 bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
@@ -132,7 +136,8 @@ bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
 // Whether a case form of the word other than the one written exists: as written it matched
 // already, so a keep-case word does not stand for it.
 bool OtherCaseExists(const Dictionary& dictionary, std::string_view form) {
-  return ExistsAsWritten(dictionary, form) && !CheckRulesOf(dictionary).KeepsCase(form);
+  return Exists(dictionary, form, CaseMode::kExactCase, true) &&
+         !CheckRulesOf(dictionary).KeepsCase(form);
 }
 
 // With CHECKSHARPS, a word in capitals may write ß as SS: lower, the word in lower case, with

@@ -81,6 +81,11 @@ class CodePage {
   // of them. Its own name is found without iconv.
   static const CodePage* Named(std::string_view name);
 
+  // This code page with the letter cases of a language (a BCP 47 tag): Windows-1254 pairs
+  // I with i, as Unicode does, for any language but Turkish, Azerbaijani and Crimean Tatar;
+  // every other page, and an empty tag, is itself.
+  const CodePage& ForLanguage(std::string_view languageTag) const;
+
   // The code page's name as iconv spells it ("WINDOWS-1252").
   constexpr std::string_view name() const { return name_; }
 
@@ -138,6 +143,9 @@ class CodePage {
   }
 
  private:
+  // The same page with I/i paired, for a page that pairs I/ı as Turkish does; else nullptr.
+  const CodePage* LatinCased() const;
+
   // Copies bytes to out and tells whether they are all ASCII, which is its own UTF-8 in every
   // code page we hold and the bulk of most words. Eight bytes at a time, the last eight (or
   // four) overlapping the ones before: words are short, and none goes a byte at a time.
