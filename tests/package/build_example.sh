@@ -23,7 +23,9 @@ prefix=$library sysroot=${library%/usr}
 if [ -f "$library/CMakeCache.txt" ]; then
   sysroot=$work/root
   prefix=$sysroot$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$library/CMakeCache.txt")
-  DESTDIR=$sysroot cmake --install "$library" --component Development >/dev/null
+  for component in Runtime Development; do
+    DESTDIR=$sysroot cmake --install "$library" --component $component >/dev/null
+  done
 fi
 # The interface shows what a user needs and nothing of the trie's insides.
 if grep -rniE 'cell|base|label' "$prefix/include/velk"; then
