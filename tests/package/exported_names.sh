@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shared library exports the public interface and nothing else: every symbol it defines
 # is of namespace velk, and each name in it (velk::Dictionary::Open: Dictionary, Open) is
-# declared in an installed header. Its SONAME carries the project's major version.
+# declared in an installed header; each function the headers declare is exported. Its SONAME
+# carries the project's major version.
 # Usage: exported_names.sh LIBRARY MAJOR HEADER...
 set -euo pipefail
 library=$1 major=$2
@@ -34,6 +35,26 @@ done <<<"$symbols"
 if [ ${#strays[@]} -gt 0 ]; then
   echo "$library exports names that no installed header declares:" >&2
   printf '  %s\n' "${strays[@]}" >&2
+  exit 1
+fi
+
+# And the other way: each function that a header declares at namespace scope (a line that
+# starts a declaration in the first column, not inline, constexpr nor a template's) is
+# exported, so a declaration without VELK_EXPORT is caught.
+missing=()
+# shellcheck disable=SC2013 # the names are words
+for name in $(awk '
+    /^template/ { template = 1; next }
+    template { template = 0; next }
+    /^(inline|constexpr|static|class|struct|enum|namespace|using|typedef|#|\/\/|}|[ \t])/ { next }
+    /\(/ && !/\{ *$/ {
+      line = $0; sub(/\(.*/, "", line); n = split(line, words, /[ *&]+/); print words[n]
+    }' "$@" | sort -u); do
+  grep -qE "^velk::$name(\[abi:[^]]*\])*\(" <<<"$symbols" || missing+=("$name")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "$library does not export these functions of the installed headers (VELK_EXPORT):" >&2
+  printf '  %s\n' "${missing[@]}" >&2
   exit 1
 fi
 echo "$library ($soname) exports $(wc -l <<<"$symbols") symbols, all of the public interface"
