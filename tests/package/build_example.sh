@@ -34,6 +34,13 @@ if grep -rniE 'cell|base|label' "$prefix/include/velk"; then
   exit 1
 fi
 
+# One installed target, Velk::velk, for the one library.
+targets=$(find "$prefix" -name VelkTargets.cmake -exec sed -n 's/^add_library(\([^ ]*\) .*/\1/p' {} +)
+if [ "$targets" != Velk::velk ]; then
+  echo "the CMake package gives the targets '$targets', not Velk::velk alone" >&2
+  exit 1
+fi
+
 cmake -S "$source_dir/examples" -B "$work/by-cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$work/by-cmake" >/dev/null
