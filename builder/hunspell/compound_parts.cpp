@@ -1,12 +1,13 @@
 #include "builder/hunspell/compound_parts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "builder/cell_packing.h"
 #include "builder/hunspell/form_expander.h"
 #include "builder/hunspell/written_form.h"
+#include "builder/sorted_runs.h"
 #include "builder/word_graph.h"
-#include "builder/word_sort.h"
 #include "engine/compound_rules.h"
 
 namespace velk::hunspell {
@@ -18,35 +19,14 @@ struct Affixes {
   const AffixEntry* suffix = nullptr;
 };
 
-// Words kept end to end in one string: a language whose every form may end a compound has
-// millions of them.
-class WordArena {
- public:
-  void Add(std::string_view word) {
-    bytes_.append(word);
-    ends_.push_back(bytes_.size());
-  }
-  std::vector<std::string_view> Views() const {
-    std::vector<std::string_view> views;
-    views.reserve(ends_.size());
-    std::size_t start = 0;
-    for (const std::size_t end : ends_) {
-      views.emplace_back(bytes_.data() + start, end - start);
-      start = end;
-    }
-    return views;
-  }
-
- private:
-  std::string bytes_;
-  std::vector<std::size_t> ends_;
-};
-
 // Sorts each form into the roles that the flags of its stem and of its affixes give it.
 class PartCollector {
  public:
-  PartCollector(const AffixRules& rules, const CodePage& codePage)
-      : rules_(rules), options_(rules.compounding), codePage_(codePage) {}
+  PartCollector(const AffixRules& rules, const CodePage& codePage, std::size_t formsPerRun)
+      : rules_(rules),
+        options_(rules.compounding),
+        codePage_(codePage),
+        parts_{SortedRuns(formsPerRun), SortedRuns(formsPerRun), SortedRuns(formsPerRun)} {}
 
   void Add(std::u32string_view form, const FlagSet& stemFlags, Affixes affixes) {
     const auto has = [&](const std::optional<Flag>& flag) {
@@ -82,14 +62,14 @@ class PartCollector {
   }
 
   // The forms of a role, in code-page bytes.
-  std::vector<std::string_view> Parts(int role) const { return parts_[role].Views(); }
+  SortedRuns& Parts(int role) { return parts_[role]; }
 
  private:
   const AffixRules& rules_;
   const CompoundOptions& options_;
   const CodePage& codePage_;
   std::array<std::u32string, 2> spellings_;  // scratch, kept to spare allocations
-  std::array<WordArena, 3> parts_;           // begin, middle, end
+  std::array<SortedRuns, 3> parts_;          // begin, middle, end: millions in some languages
 };
 
 // Hands every form of a stem that compounding may use to collector: the stem, one prefix,
@@ -145,13 +125,13 @@ class PartExpander {
   std::u32string suffixed_, prefixed_;  // scratch, kept to spare allocations
 };
 
-bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
+bool PackTrie(SortedRuns& parts, std::size_t formsPerRun, CompoundRole role,
               std::vector<CompoundTrie>* tries, std::size_t* count, std::string* error) {
-  SortDistinct(&distinct);
-  *count = distinct.size();
-  if (distinct.empty()) return true;
+  WordGraphBuilder graph(std::min(parts.added(), formsPerRun));
+  if (!parts.Merge(&graph, count, error)) return false;
+  if (*count == 0) return true;
   PackedCells packed;
-  if (!PackCells(BuildWordGraph(distinct), &packed, error)) return false;
+  if (!PackCells(graph.Finish(), &packed, error)) return false;
   tries->push_back({role, std::move(packed.cells), packed.rootBase});
   return true;
 }
@@ -159,19 +139,21 @@ bool PackTrie(std::vector<std::string_view> distinct, CompoundRole role,
 }  // namespace
 
 bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& codePage,
-                         std::vector<std::uint32_t>* field, CompoundPartCounts* counts,
-                         std::string* error) {
+                         std::size_t formsPerRun, std::vector<std::uint32_t>* field,
+                         CompoundPartCounts* counts, std::string* error) {
   *counts = CompoundPartCounts();
   const AffixRules& rules = dictionary.rules();
   if (!rules.compounding.any()) return true;
-  PartCollector collector(rules, codePage);
+  PartCollector collector(rules, codePage, formsPerRun);
   PartExpander expander(rules, collector);
   for (const Stem& stem : dictionary.stems()) expander.Expand(stem);
 
   std::vector<CompoundTrie> tries;
-  if (!PackTrie(collector.Parts(0), CompoundRole::kBegin, &tries, &counts->begin, error) ||
-      !PackTrie(collector.Parts(1), CompoundRole::kMiddle, &tries, &counts->middle, error) ||
-      !PackTrie(collector.Parts(2), CompoundRole::kEnd, &tries, &counts->end, error)) {
+  if (!PackTrie(collector.Parts(0), formsPerRun, CompoundRole::kBegin, &tries, &counts->begin,
+                error) ||
+      !PackTrie(collector.Parts(1), formsPerRun, CompoundRole::kMiddle, &tries, &counts->middle,
+                error) ||
+      !PackTrie(collector.Parts(2), formsPerRun, CompoundRole::kEnd, &tries, &counts->end, error)) {
     return false;
   }
   if (counts->begin == 0 || counts->end == 0) return true;  // nothing can be compounded

@@ -20,9 +20,10 @@ struct CompoundPartCounts {
 
 // Appends the compound field of dictionary, with its forms as bytes of codePage (those it
 // cannot hold are left out), to *field; appends nothing when the .aff has no compounding.
+// At most formsPerRun forms of each role are held in memory at once.
 // Returns false with the reason when a trie does not fit the format.
 bool AppendCompoundParts(const HunspellDictionary& dictionary, const CodePage& codePage,
-                         std::vector<std::uint32_t>* field, CompoundPartCounts* counts,
-                         std::string* error);
+                         std::size_t formsPerRun, std::vector<std::uint32_t>* field,
+                         CompoundPartCounts* counts, std::string* error);
 
 }  // namespace velk::hunspell

@@ -1,13 +1,8 @@
 #include "builder/hunspell/form_compiler.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <span>
 #include <string_view>
@@ -17,8 +12,8 @@
 #include "builder/hunspell/check_rules_field.h"
 #include "builder/hunspell/form_estimate.h"
 #include "builder/hunspell/shown_text.h"
+#include "builder/sorted_runs.h"
 #include "builder/word_graph.h"
-#include "builder/word_sort.h"
 
 namespace velk::hunspell {
 namespace {
@@ -183,152 +178,27 @@ class Survey : public FormSink {
   std::u32string tooLong_;
 };
 
-// The second expansion: the forms as bytes of the code page, sorted and without repeats a
-// run of formsPerRun at a time. A full run goes to a temporary file (which the system deletes
-// when it is closed, even by a crash); the last one stays in memory.
+// The second expansion: the forms as bytes of the code page, sorted a run at a time.
 class RunCollector : public FormSink {
  public:
   RunCollector(const CodePage& codePage, std::size_t formsPerRun)
-      : codePage_(codePage), formsPerRun_(formsPerRun) {}
-  ~RunCollector() override {
-    for (std::FILE* file : runs_) std::fclose(file);
-  }
+      : codePage_(codePage), runs_(formsPerRun) {}
 
   void Add(std::u32string_view form) override {
-    if (!error_.empty() || form.size() > kMaxWordBytes) return;
-    const std::size_t start = bytes_.size();
+    if (form.size() > kMaxWordBytes) return;
+    bytes_.clear();
     for (const char32_t c : form) {
       const unsigned char b =
           c < 0x80 && asciiIsAscii_ ? static_cast<unsigned char>(c) : codePage_.FromUnicode(c);
-      if (b == kSubstituteByte || b == 0) {  // a letter it lacks, or NUL
-        bytes_.resize(start);
-        return;
-      }
+      if (b == kSubstituteByte || b == 0) return;  // a letter it lacks, or NUL
       bytes_.push_back(static_cast<char>(b));
     }
-    ends_.push_back(bytes_.size());
-    if (ends_.size() >= formsPerRun_) WriteRun();
+    runs_.Add(bytes_);
   }
 
-  // Adds the forms of every run, merged in byte order and each once, to graph; returns their
-  // number, or false with the reason in *error.
-  bool Merge(WordGraphBuilder* graph, std::size_t* words, std::string* error) {
-    std::vector<std::string_view> last = SortedRun();
-    if (!error_.empty()) return *error = error_, false;
-    std::vector<RunReader> readers;
-    for (std::FILE* file : runs_) {
-      std::rewind(file);
-      readers.emplace_back(file);
-    }
-    std::size_t lastAt = 0;
-    std::string previous;
-    *words = 0;
-    for (;;) {
-      // The least of the runs' next forms; few runs, so a scan.
-      std::string_view leastForm;
-      int from = -2;
-      if (lastAt < last.size()) leastForm = last[lastAt], from = -1;
-      for (std::size_t r = 0; r < readers.size(); ++r) {
-        if (readers[r].done()) continue;
-        if (from == -2 || readers[r].form() < leastForm) {
-          leastForm = readers[r].form(), from = static_cast<int>(r);
-        }
-      }
-      if (from == -2) break;
-      if (*words == 0 || leastForm != previous) {
-        graph->Add(leastForm);
-        previous.assign(leastForm);
-        ++*words;
-      }
-      if (from == -1) {
-        ++lastAt;
-      } else if (!readers[from].Next()) {
-        *error = "cannot read back a temporary file of sorted forms";
-        return false;
-      }
-    }
-    return true;
-  }
-
-  std::size_t runs() const { return runs_.size() + 1; }
+  SortedRuns& runs() { return runs_; }
 
  private:
-  // Reads a run back. Each form is written as the number of its first bytes that it shares
-  // with the form before, the number of the others, then those: sorted forms share much.
-  class RunReader {
-   public:
-    explicit RunReader(std::FILE* file) : file_(file) { Next(); }
-    bool done() const { return done_; }
-    const std::string& form() const { return form_; }
-    // Moves to the next form; false on a read error or a damaged run.
-    bool Next() {
-      const int shared = std::getc(file_);
-      if (shared == EOF) {
-        done_ = true;
-        return !std::ferror(file_);
-      }
-      const int rest = std::getc(file_);
-      if (rest == EOF || static_cast<std::size_t>(shared) > form_.size()) return false;
-      form_.resize(static_cast<std::size_t>(shared + rest));
-      return std::fread(form_.data() + shared, 1, rest, file_) == static_cast<std::size_t>(rest);
-    }
-
-   private:
-    std::FILE* file_;
-    std::string form_;
-    bool done_ = false;
-  };
-
-  std::vector<std::string_view> SortedRun() {
-    std::vector<std::string_view> views;
-    views.reserve(ends_.size());
-    std::size_t start = 0;
-    for (const std::size_t end : ends_) {
-      views.emplace_back(bytes_.data() + start, end - start);
-      start = end;
-    }
-    SortDistinct(&views);
-    return views;
-  }
-
-  // A file in $TMPDIR (else /tmp) that no name leads to: it goes when it is closed.
-  static std::FILE* AnonymousFile() {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path =
-        std::string(folder != nullptr && *folder != 0 ? folder : "/tmp") + "/velk-forms-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return nullptr;
-    ::unlink(path.c_str());
-    std::FILE* file = ::fdopen(fd, "w+b");
-    if (file == nullptr) ::close(fd);
-    return file;
-  }
-
-  void WriteRun() {
-    const std::vector<std::string_view> sorted = SortedRun();
-    std::FILE* file = AnonymousFile();
-    if (file == nullptr) {
-      error_ =
-          "cannot make a temporary file for sorted forms: " + std::string(std::strerror(errno));
-      return;
-    }
-    runs_.push_back(file);
-    std::string_view previous;
-    for (const std::string_view form : sorted) {
-      std::size_t shared = 0;
-      while (shared < previous.size() && shared < form.size() && previous[shared] == form[shared]) {
-        ++shared;
-      }
-      std::putc(static_cast<int>(shared), file);
-      std::putc(static_cast<int>(form.size() - shared), file);
-      std::fwrite(form.data() + shared, 1, form.size() - shared, file);
-      previous = form;
-    }
-    if (std::fflush(file) != 0) error_ = "cannot write a temporary file of sorted forms";
-    bytes_.clear();
-    ends_.clear();
-  }
-
   const CodePage& codePage_;
   const bool asciiIsAscii_ = [this] {
     for (unsigned char c = 0; c < 0x80; ++c) {
@@ -336,11 +206,8 @@ class RunCollector : public FormSink {
     }
     return true;
   }();
-  std::size_t formsPerRun_;
-  std::string bytes_;
-  std::vector<std::size_t> ends_;
-  std::vector<std::FILE*> runs_;
-  std::string error_;
+  SortedRuns runs_;
+  std::string bytes_;  // scratch, kept to spare allocations
 };
 
 // A number of forms, rounded for a message: "1.3 billion", "500 million", "20100".
@@ -428,10 +295,11 @@ bool CompileDictionary(const HunspellDictionary& dictionary, const CompileOption
   dictionary.ExpandAll(collector, options.scope, report);
   WordGraphBuilder graph(std::min(result->forms, options.formsPerRun));
   std::size_t words = 0;
-  if (!collector.Merge(&graph, &words, error)) return false;
-  result->runs = static_cast<int>(collector.runs());
+  if (!collector.runs().Merge(&graph, &words, error)) return false;
+  result->runs = static_cast<int>(collector.runs().runs());
   std::vector<std::uint32_t> blockFields;  // compound parts, then check rules
-  if (!AppendCompoundParts(dictionary, codePage, &blockFields, &result->compoundParts, error) ||
+  if (!AppendCompoundParts(dictionary, codePage, options.formsPerRun, &blockFields,
+                           &result->compoundParts, error) ||
       !AppendCheckRules(dictionary, codePage, &blockFields, error)) {
     return false;
   }

@@ -177,6 +177,34 @@ TEST(HunspellCompounds, EachRuleAnswersAsHunspell) {
   }
 }
 
+// The parts of each role are sorted a run at a time, as the forms are: any run length gives
+// the same file to the byte.
+TEST(HunspellCompounds, PartsSortedInRunsGiveTheSameFile) {
+  for (const Fixture& fixture : kFixtures) {
+    SCOPED_TRACE(fixture.rule);
+    HunspellDictionary dictionary;
+    std::string error;
+    ASSERT_TRUE(
+        HunspellDictionary::Load(fixture.aff, "t.aff", fixture.dic, "t.dic", &dictionary, &error))
+        << error;
+    std::vector<std::uint32_t> whole;
+    for (const std::size_t formsPerRun : {std::size_t{1} << 22, std::size_t{1}, std::size_t{3}}) {
+      SCOPED_TRACE(formsPerRun);
+      hunspell::CompileOptions options;
+      options.formsPerRun = formsPerRun;
+      hunspell::CompileResult result;
+      std::vector<std::uint32_t> image;
+      ASSERT_TRUE(hunspell::CompileDictionary(dictionary, options, &image, &result, &error))
+          << error;
+      if (whole.empty()) {
+        whole = image;
+      } else {
+        EXPECT_EQ(image, whole);
+      }
+    }
+  }
+}
+
 // A file without the compound field answers as before, and one whose field is damaged is
 // refused, not read as compounds it does not hold.
 TEST(HunspellCompounds, FileWithoutRulesMakesNoCompounds) {
