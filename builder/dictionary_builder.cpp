@@ -8,6 +8,7 @@
 #include "engine/cell.h"
 #include "engine/code_page_block.h"
 #include "engine/error_report.h"
+#include "engine/file_format.h"
 
 namespace velk {
 namespace {
@@ -58,11 +59,11 @@ bool PackDictionaryImage(const WordGraph& graph, std::size_t words,
   std::string unpacked;
   if (!PackCells(graph, &packed, &unpacked)) return Fail(ErrorCode::kTooLarge, unpacked, error);
 
-  image->clear();
-  image->reserve(kHeaderBytes / 4 + packed.cells.size());
-  image->push_back(kDictionaryMagic);
-  image->push_back(static_cast<std::uint32_t>(packed.cells.size()));
-  image->push_back(packed.rootBase);
+  image->assign(kHeaderBytes / sizeof(Cell), 0);
+  image->reserve(image->size() + packed.cells.size());
+  (*image)[kMagicOffset / 4] = kDictionaryMagic;
+  (*image)[kCellCountOffset / 4] = static_cast<std::uint32_t>(packed.cells.size());
+  (*image)[kRootBaseOffset / 4] = packed.rootBase;
   image->insert(image->end(), packed.cells.begin(), packed.cells.end());
   if (&codePage != &CodePage::Windows1252() || !language.tag.empty() || !moreFields.empty()) {
     AppendCodePageBlock(codePage, language.tag, language.name, image, moreFields);

@@ -4,6 +4,7 @@
 
 #include "engine/cell.h"
 #include "engine/dictionary_image.h"
+#include "engine/file_format.h"
 
 namespace velk {
 namespace {
@@ -21,7 +22,10 @@ std::uint32_t HeaderAndCellsChecksum(std::span<const std::uint32_t> headerAndCel
 
 std::uint32_t HeaderAndCellsChecksum(const Dictionary& dictionary) {
   const DictionaryImage& image = ImageOf(dictionary);
-  const std::uint32_t header[] = {kDictionaryMagic, image.cellCount, image.rootBase};
+  std::uint32_t header[kHeaderBytes / sizeof(Cell)];
+  header[kMagicOffset / 4] = kDictionaryMagic;
+  header[kCellCountOffset / 4] = image.cellCount;
+  header[kRootBaseOffset / 4] = image.rootBase;
   const uLong crc = Crc(crc32_z(0, Z_NULL, 0), header);
   return static_cast<std::uint32_t>(Crc(crc, {image.cells, image.cellCount}));
 }

@@ -1,32 +1,13 @@
 #include "builder/sorted_runs.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "builder/word_graph.h"
 #include "builder/word_sort.h"
+#include "platform/scratch_file.h"
 
 namespace velk {
-namespace {
-
-// A file in $TMPDIR (else /tmp) that no name leads to: the system deletes it when it is
-// closed, even by a crash.
-std::FILE* AnonymousFile() {
-  const char* folder = std::getenv("TMPDIR");
-  std::string path =
-      std::string(folder != nullptr && *folder != 0 ? folder : "/tmp") + "/velk-forms-XXXXXX";
-  const int fd = ::mkstemp(path.data());
-  if (fd < 0) return nullptr;
-  ::unlink(path.c_str());
-  std::FILE* file = ::fdopen(fd, "w+b");
-  if (file == nullptr) ::close(fd);
-  return file;
-}
-
-}  // namespace
 
 // Reads a run back. Each word is written as the number of its first bytes that it shares
 // with the word before, the number of the others, then those: sorted words share much.
@@ -82,7 +63,7 @@ std::vector<std::string_view> SortedRuns::SortedRun() {
 
 void SortedRuns::WriteRun() {
   const std::vector<std::string_view> sorted = SortedRun();
-  std::FILE* file = AnonymousFile();
+  std::FILE* file = OpenScratchFile();
   if (file == nullptr) {
     error_ = "cannot make a temporary file for sorted forms: " + std::string(std::strerror(errno));
     return;

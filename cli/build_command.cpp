@@ -266,67 +266,85 @@ int BuildFromHunspell(const Invocation& invocation, const std::string& out,
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   PrintSummary(out == "-" ? kStandardOutputName : out, result.stats, *result.codePage, language,
                image.size() * sizeof image[0], result.skipped, elapsed.count());
-  return kExitFound;
+  return kExitSuccess;
 }
 
-int RunBuild(const Invocation& invocation) {
-  const auto start = std::chrono::steady_clock::now();
+// What build's options ask for, beside the inputs.
+struct BuildRequest {
+  std::string out;  // the -o operand
+  WordListOptions listOptions;
+  DictionaryLanguage language;  // none without --language
+};
+
+// Reads build's options into *request. The exit status, after saying why, when they are
+// wrong.
+std::optional<int> ReadBuildOptions(const Invocation& invocation, BuildRequest* request) {
   const ParsedOptions& options = invocation.options;
-  const std::string out = options.Value(kOutputOption);
-  if (out.empty())
-    return UsageError(invocation.command.name, "build needs -o OUT, the dictionary file to write");
-  if (const std::optional<int> fd = OutputDescriptor(out); fd && ::isatty(*fd)) {
+  const std::string_view command = invocation.command.name;
+  request->out = options.Value(kOutputOption);
+  if (request->out.empty()) {
+    return UsageError(command, "build needs -o OUT, the dictionary file to write");
+  }
+  if (const std::optional<int> fd = OutputDescriptor(request->out); fd && ::isatty(*fd)) {
     return Trouble("a dictionary is not written to a terminal; redirect standard output");
   }
-  WordListOptions listOptions;
+  WordListOptions& listOptions = request->listOptions;
   if (options.Has(kEncodingOption)) {
     listOptions.inputEncoding = options.Value(kEncodingOption);
   }
   if (!KnownInputEncoding(listOptions.inputEncoding)) {
-    return UsageError(invocation.command.name, "unknown input encoding '" +
-                                                   listOptions.inputEncoding +
-                                                   "' (iconv --list shows the names it knows)");
+    return UsageError(command, "unknown input encoding '" + listOptions.inputEncoding +
+                                   "' (iconv --list shows the names it knows)");
   }
   if (options.Has(kCodePageOption)) {
     const std::string name = options.Value(kCodePageOption);
     listOptions.codePage = CodePage::Named(name);
     if (listOptions.codePage == nullptr) {
-      return UsageError(
-          invocation.command.name,
-          "unknown code page '" + name + "' (a dictionary can be in " + SupportedCodePages() + ")");
+      return UsageError(command, "unknown code page '" + name + "' (a dictionary can be in " +
+                                     SupportedCodePages() + ")");
     }
   }
   listOptions.skipInvalid = options.Has(kSkipInvalidOption);
   if (listOptions.skipInvalid && !options.Value(kSkipInvalidOption).empty()) {
     const std::string percent = options.Value(kSkipInvalidOption);
     if (!ParsePercent(percent, &listOptions.skipLimit)) {
-      return UsageError(invocation.command.name,
+      return UsageError(command,
                         "--skip-invalid takes a percentage from 0 to 100, not '" + percent + "'");
     }
   }
-  DictionaryLanguage language;
   if (options.Has(kLanguageOption)) {
     std::string why;
     auto tagged = LanguageOfTag(options.Value(kLanguageOption), &why);
-    if (!tagged) return UsageError(invocation.command.name, "language " + why);
-    language = std::move(*tagged);
+    if (!tagged) return UsageError(command, "language " + why);
+    request->language = std::move(*tagged);
   }
+  return std::nullopt;
+}
 
-  if (options.Has(kHunspellOption)) {
-    return BuildFromHunspell(invocation, out, listOptions, language, start);
-  }
+// The words of build's word lists, in the code page chosen for them.
+struct ListWords {
+  std::vector<std::string> words;
+  const CodePage* codePage = nullptr;
+  std::size_t skipped = 0;  // words left out by --skip-invalid
+};
+
+// Reads the word lists of build's operands (standard input without one) into *read. The exit
+// status, after saying why, when they cannot be read or hold words the dictionary cannot.
+std::optional<int> ReadWordLists(const Invocation& invocation, const BuildRequest& request,
+                                 ListWords* read) {
+  const ParsedOptions& options = invocation.options;
   if (options.Has(kAffOption) || options.Has(kFormsOption) || options.Has(kMaxFormsOption)) {
     return UsageError(invocation.command.name, "--aff, --forms and --max-forms go with --hunspell");
   }
   std::vector<std::string> inputs = options.operands;
   if (inputs.empty()) inputs.push_back("-");
-  if (!OutputIsNoInput(out, inputs)) return kExitTrouble;
+  if (!OutputIsNoInput(request.out, inputs)) return kExitTrouble;
+  const WordListOptions& listOptions = request.listOptions;
   ListedWords listed;
-  std::size_t skipped = 0;
   Error error;
   const bool inPieces = SplitsAtLineFeeds(listOptions.inputEncoding);
   for (const std::string& input : inputs) {
-    if (!ReadInput(input, listOptions, inPieces, &listed, &skipped, &error)) {
+    if (!ReadInput(input, listOptions, inPieces, &listed, &read->skipped, &error)) {
       // A list in another encoding is the likely cause: say how to name it.
       if (!options.Has(kEncodingOption) && error.code == ErrorCode::kInvalidText) {
         error.message += "; give the list's encoding with --input-encoding";
@@ -334,29 +352,49 @@ int RunBuild(const Invocation& invocation) {
       return Trouble(error.message);
     }
   }
-  const CodePage* codePage = ChooseCodePage(listed, listOptions, &error);
-  if (codePage == nullptr) return Trouble(error.message);
-  const std::size_t read = listed.words.size() + skipped;
+  read->codePage = ChooseCodePage(listed, listOptions, &error);
+  if (read->codePage == nullptr) return Trouble(error.message);
+  const std::size_t listedCount = listed.words.size() + read->skipped;
   const std::u32string lacking =
-      listOptions.skipInvalid ? LettersNotHeld(listed, *codePage) : std::u32string();
-  std::vector<std::string> words = WordsInCodePage(std::move(listed), *codePage, &skipped);
+      listOptions.skipInvalid ? LettersNotHeld(listed, *read->codePage) : std::u32string();
+  read->words = WordsInCodePage(std::move(listed), *read->codePage, &read->skipped);
   if (listOptions.skipInvalid) {
     const std::string tooMany =
-        SkippedTooMany(skipped, read, listOptions.skipLimit, *codePage, lacking);
+        SkippedTooMany(read->skipped, listedCount, listOptions.skipLimit, *read->codePage, lacking);
     if (!tooMany.empty()) return Trouble(tooMany);
   }
+  return std::nullopt;
+}
 
+// Builds the dictionary of read's words, writes it to request.out and says what it wrote.
+int WriteDictionary(const Invocation& invocation, const BuildRequest& request, ListWords read,
+                    std::chrono::steady_clock::time_point start) {
   std::vector<std::uint32_t> image;
   BuildStats stats;
-  if (!BuildDictionaryImage(std::move(words), &image, &stats, &error, *codePage, language)) {
-    return Trouble(OutputName(out) + ": " + error.message);
+  Error error;
+  if (!BuildDictionaryImage(std::move(read.words), &image, &stats, &error, *read.codePage,
+                            request.language)) {
+    return Trouble(OutputName(request.out) + ": " + error.message);
   }
-  if (RefuseEmpty(out, stats)) return kExitTrouble;
-  if (!WriteImage(out, image, invocation.out)) return kExitTrouble;
+  if (RefuseEmpty(request.out, stats)) return kExitTrouble;
+  if (!WriteImage(request.out, image, invocation.out)) return kExitTrouble;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  PrintSummary(OutputName(out), stats, *codePage, language, image.size() * sizeof image[0], skipped,
-               elapsed.count());
-  return kExitFound;
+  PrintSummary(OutputName(request.out), stats, *read.codePage, request.language,
+               image.size() * sizeof image[0], read.skipped, elapsed.count());
+  return kExitSuccess;
+}
+
+// build: read the options, read the words, build and write.
+int RunBuild(const Invocation& invocation) {
+  const auto start = std::chrono::steady_clock::now();
+  BuildRequest request;
+  if (const std::optional<int> failed = ReadBuildOptions(invocation, &request)) return *failed;
+  if (invocation.options.Has(kHunspellOption)) {
+    return BuildFromHunspell(invocation, request.out, request.listOptions, request.language, start);
+  }
+  ListWords read;
+  if (const std::optional<int> failed = ReadWordLists(invocation, request, &read)) return *failed;
+  return WriteDictionary(invocation, request, std::move(read), start);
 }
 
 }  // namespace

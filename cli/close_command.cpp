@@ -5,9 +5,9 @@
 #include "cli/commands.h"
 #include "cli_support/cli_support.h"
 #include "cli_support/dictionary_choice.h"
-#include "cli_support/interrupt.h"
 #include "cli_support/line_reader.h"
 #include "cli_support/query.h"
+#include "platform/interrupt_stop.h"
 
 namespace velk::cli {
 namespace {

@@ -29,7 +29,7 @@ int RunDump(const Invocation& invocation) {
     PrintingSink sink(invocation.out, chosen->dictionary.codePage());
     ForEachWordInBlocks(chosen->dictionary, sink);
   }
-  return StillUnchanged(*chosen) ? kExitFound : kExitTrouble;
+  return StillUnchanged(*chosen) ? kExitSuccess : kExitTrouble;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ int RunInfo(const Invocation& invocation) {
   const std::optional<std::uint32_t> recorded = dictionary.recordedChecksum();
   if (!recorded) {
     out.Append(Line("checksum", "none (the file has no code-page block)"));
-    return kExitFound;
+    return kExitSuccess;
   }
   const std::uint32_t actual = HeaderAndCellsChecksum(dictionary);
   if (actual != *recorded) {
@@ -112,7 +112,7 @@ int RunInfo(const Invocation& invocation) {
                    "of the code-page block");
   }
   out.Append(Line("checksum", "CRC-32 " + Crc(actual) + ", matches header and cells"));
-  return kExitFound;
+  return kExitSuccess;
 }
 
 }  // namespace

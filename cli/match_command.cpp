@@ -6,8 +6,8 @@
 #include "cli/printing_sink.h"
 #include "cli_support/cli_support.h"
 #include "cli_support/dictionary_choice.h"
-#include "cli_support/interrupt.h"
 #include "cli_support/query.h"
+#include "platform/interrupt_stop.h"
 
 namespace velk::cli {
 namespace {

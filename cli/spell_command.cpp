@@ -9,8 +9,8 @@
 #include "cli/commands.h"
 #include "cli_support/cli_support.h"
 #include "cli_support/dictionary_choice.h"
-#include "cli_support/interrupt.h"
 #include "cli_support/line_reader.h"
+#include "platform/interrupt_stop.h"
 #include "velk/corrections.h"
 #include "velk/offered_corrections.h"
 #include "velk/personal_list.h"
@@ -127,7 +127,7 @@ int RunSpell(const Invocation& invocation) {
   PersonalWords personal(chosen->dictionary.codePage());
   if (options.Has(kPersonalOption)) {
     std::string error;
-    if (!ReadPersonalList(options.Value(kPersonalOption), false, &personal, &error)) {
+    if (!ReadPersonalList(options.Value(kPersonalOption), false, &personal, &error, Note)) {
       return Trouble(error);
     }
   }

@@ -9,8 +9,15 @@
 
 namespace velk::cli {
 
-// grep's convention, and the shell's for an interrupt.
-enum ExitStatus { kExitFound = 0, kExitNotFound = 1, kExitTrouble = 2, kExitInterrupted = 130 };
+// grep's convention, and the shell's for an interrupt. A command that finds nothing (build,
+// info, dump, --help) ends with kExitSuccess, the same status as kExitFound.
+enum ExitStatus {
+  kExitSuccess = 0,
+  kExitFound = 0,
+  kExitNotFound = 1,
+  kExitTrouble = 2,
+  kExitInterrupted = 130
+};
 
 // The name the program was started as ("velk-cli", "velk-ispell"), for its messages.
 const char* ProgramName();

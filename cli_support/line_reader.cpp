@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli_support/interrupt.h"
+#include "platform/interrupt_stop.h"
 
 namespace velk::cli {
 namespace {

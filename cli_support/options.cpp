@@ -93,17 +93,17 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
   if (!ParseOptions(words, global, true, &globalOptions)) return Done(TryHelp(""));
   if (globalOptions.Has(kHelpOption)) {
     out.Append(ProgramHelp());
-    return Done(kExitFound);
+    return Done(kExitSuccess);
   }
   if (globalOptions.Has(kVersionOption)) {
     out.Append(VersionText());
-    return Done(kExitFound);
+    return Done(kExitSuccess);
   }
   if (globalOptions.operands.empty()) return Done(UsageError("", "no command given"));
   const std::string name = globalOptions.operands[0];
   if (name == "help") {
     out.Append(ProgramHelp());
-    return Done(kExitFound);
+    return Done(kExitSuccess);
   }
   CommandLine line;
   for (const Command* command : commands) {
@@ -119,11 +119,11 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
   }
   if (line.options.Has(kHelpOption)) {
     out.Append(CommandHelp(*line.command));
-    return Done(kExitFound);
+    return Done(kExitSuccess);
   }
   if (line.options.Has(kVersionOption)) {
     out.Append(VersionText());
-    return Done(kExitFound);
+    return Done(kExitSuccess);
   }
   // The global options, unless the command's own come after them.
   for (const auto& [longName, value] : globalOptions.values) {

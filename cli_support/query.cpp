@@ -1,19 +1,12 @@
 #include "cli_support/query.h"
 
 #include "cli_support/cli_support.h"
-#include "platform/utf8_check.h"
 
 namespace velk::cli {
 
 std::string QueryTooLong(std::string_view what, std::size_t bytes) {
   return "the " + std::string(what) + " has " + std::to_string(bytes) +
          " bytes in the code page; at most " + std::to_string(kMaxWordBytes) + " are allowed";
-}
-
-std::string TextProblem(std::string_view what, std::string_view utf8) {
-  if (utf8.find('\0') != std::string_view::npos) return std::string(what) + " holds a NUL byte";
-  const std::string problem = Utf8Problem(utf8);
-  return problem.empty() ? problem : std::string(what) + " is " + problem;
 }
 
 bool QueryBytes(const ChosenDictionary& chosen, std::string_view command, std::string_view utf8,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli_support/dictionary_choice.h"
+#include "platform/utf8_check.h"
 
 namespace velk::cli {
 
@@ -13,10 +14,6 @@ namespace velk::cli {
 // is (the "query", the "pattern"), and returns false.
 bool QueryBytes(const ChosenDictionary& chosen, std::string_view command, std::string_view utf8,
                 std::string_view what, std::string* bytes);
-
-// Why utf8 cannot be a word or query of what (the "word", the "query"): "word: not valid
-// UTF-8 (byte 0xE9 at offset 3)", "word: holds a NUL byte"; empty when it can.
-std::string TextProblem(std::string_view what, std::string_view utf8);
 
 // The same message, for a query in a list: "NAME:LINE: the query has N bytes...".
 std::string QueryTooLong(std::string_view what, std::size_t bytes);

@@ -100,7 +100,7 @@ std::optional<int> ParseProgramOptions(const std::vector<std::string>& args,
   if (!ParseOptions(words, accepted, false, options)) return TryHelp("");
   if (!options->Has(kHelpOption)) return std::nullopt;
   out.Append(help);
-  return kExitFound;
+  return kExitSuccess;
 }
 
 }  // namespace velk::cli

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli_support/cli_support.h"
 #include "enchant/enchant_names.h"
 #include "textcheck/language_checker.h"
 
@@ -106,7 +107,8 @@ EnchantDict* RequestDict(EnchantProvider* me, const char* const tag) {
     const velk::InstalledDictionary* chosen = DictionaryForTag(tag, installed);
     if (chosen == nullptr) return nullptr;
     std::string error;
-    std::unique_ptr<LanguageChecker> checker = LanguageChecker::Open(chosen->path, &error);
+    std::unique_ptr<LanguageChecker> checker =
+        LanguageChecker::Open(chosen->path, &error, velk::cli::Note);
     if (!checker) {
       enchant_provider_set_error(me, error.c_str());
       return nullptr;

@@ -1,25 +1,18 @@
 // The 32-bit cell of a dictionary and the transition rule. Every walk goes through here;
-// no other file repeats a mask or a shift.
-//
-// Cell bits: 0-7 label (0 = free cell), 8 ignored, 9 kEndOfWord, 10-31 child base.
+// no other file repeats a mask or a shift. The bits are named in file_format.h.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/file_format.h"
+
 namespace velk {
 
-using Cell = std::uint32_t;
-
-inline constexpr std::uint32_t kDictionaryMagic = 0x54525157;  // "WQRT" read little-endian
-inline constexpr std::uint32_t kNoNode = 0x3FFFFF;  // child base of a node without transitions
-inline constexpr Cell kEndOfWord = 0x200;
-inline constexpr int kChildShift = 10;
-inline constexpr std::uint32_t kHeaderBytes = 12;
 // The cells a walk can reach: those of nodes at bases up to kNoNode - 1, the largest a cell
 // can name and the largest root base a file may have.
 inline constexpr std::uint64_t kReachableCells = std::uint64_t{kNoNode} + 255;
 
-inline constexpr unsigned CellLabel(Cell cell) { return cell & 0xFF; }
+inline constexpr unsigned CellLabel(Cell cell) { return cell & kLabelMask; }
 inline constexpr bool CellEndsWord(Cell cell) { return (cell & kEndOfWord) != 0; }
 inline constexpr std::uint32_t CellChild(Cell cell) { return cell >> kChildShift; }
 

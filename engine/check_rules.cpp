@@ -5,6 +5,7 @@
 #include "engine/cell.h"
 #include "engine/code_page_block.h"
 #include "engine/error_report.h"
+#include "engine/file_format.h"
 
 namespace velk {
 namespace {
@@ -64,18 +65,19 @@ bool ReadCheckRulesField(std::string_view payload, CheckRules* rules, Error* err
   *rules = CheckRules();
   const std::size_t words = payload.size() / 4;
   CheckRules read;
-  read.options = WordAt(payload, 0);
-  std::size_t at = 1;
+  read.options = WordAt(payload, kCheckRulesOptionsWord);
+  std::size_t at = kCheckRulesTriesWord;
   for (DictionaryImage* trie : {&read.keepCase, &read.forbidden}) {
-    if (words < at + 2) return Bad("cut short", error);
-    const std::uint32_t cellCount = WordAt(payload, at);
-    const std::uint32_t rootBase = WordAt(payload, at + 1);
-    if (cellCount > words - at - 2) return Bad("cut short in its cells", error);
+    if (words < at + kTrieHeadWords) return Bad("cut short", error);
+    const std::uint32_t cellCount = WordAt(payload, at + kTrieCellCountWord);
+    const std::uint32_t rootBase = WordAt(payload, at + kTrieRootBaseWord);
+    if (cellCount > words - at - kTrieHeadWords) return Bad("cut short in its cells", error);
     if (rootBase > kNoNode && rootBase < cellCount) return Bad("with a bad root base", error);
     if (cellCount > 0) {
-      *trie = {reinterpret_cast<const Cell*>(payload.data() + (at + 2) * 4), cellCount, rootBase};
+      *trie = {reinterpret_cast<const Cell*>(payload.data() + (at + kTrieHeadWords) * 4), cellCount,
+               rootBase};
     }
-    at += 2 + cellCount;
+    at += kTrieHeadWords + cellCount;
   }
   std::string_view strings = payload.substr(at * 4);
   if (!NextString(&strings, &read.ignored)) return Bad("without the ignored letters", error);
@@ -110,7 +112,7 @@ void AppendCheckRulesField(std::uint32_t options, const PackedTrie& keepCase,
   const std::size_t at = words->size();
   words->resize(at + strings.size() / 4 + 1, 0);  // at least one NUL ends the strings
   std::memcpy(words->data() + at, strings.data(), strings.size());
-  (*words)[first + 1] = static_cast<std::uint32_t>((words->size() - first) * 4);
+  (*words)[first + kFieldSizeOffset / 4] = static_cast<std::uint32_t>((words->size() - first) * 4);
 }
 
 }  // namespace velk

@@ -11,13 +11,13 @@
 namespace velk {
 namespace {
 
-constexpr std::size_t kFixedBytes = 16;        // tag, version, size, checksum
-constexpr std::size_t kFieldHeadBytes = 8;     // a field's tag and size
-constexpr std::size_t kCheckFieldBytes = 12;   // its head and the CRC-32
-constexpr std::size_t kHeaderFieldBytes = 16;  // its head, the cell count and the root base
-// The largest block written before the copy of the header: the fixed fields, a name of 63
-// bytes, a language of 35 and 127 bytes, the check.
-constexpr std::size_t kMaxOlderBlockBytes = kFixedBytes + 64 + 8 + 164 + kCheckFieldBytes;
+constexpr std::size_t kCheckFieldBytes = kBlockCheckFieldBytes;
+constexpr std::size_t kShortestNameBytes = 4;  // a name of 1 to 3 letters and its NUL
+// The largest block written before the copy of the header: the fixed fields, the longest
+// name with its NUL, a language field of the longest tag and name with their NULs, the check.
+constexpr std::size_t kMaxOlderBlockBytes =
+    kBlockFixedBytes + (kMaxCodePageNameBytes + 1) + kFieldHeadBytes +
+    (kMaxLanguageTagBytes + 1 + kMaxLanguageNameBytes + 1) + kCheckFieldBytes;
 
 std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
   std::uint32_t word;
@@ -68,10 +68,11 @@ bool ReadLanguageField(std::string_view payload, CodePageBlock* block, Error* er
 
 bool ReadHeaderField(std::string_view payload, FoundBlock* block, Error* error) {
   if (block->header) return Bad("two copies of the header", error);
-  if (payload.size() != 8) {
+  if (payload.size() != kHeaderFieldBytes - kFieldHeadBytes) {
     return Bad("a copy of the header of " + std::to_string(payload.size()) + " bytes", error);
   }
-  block->header = {WordAt(payload, 0), WordAt(payload, 4)};
+  block->header = {WordAt(payload, kHeaderFieldCellCountOffset - kFieldHeadBytes),
+                   WordAt(payload, kHeaderFieldRootBaseOffset - kFieldHeadBytes)};
   return true;
 }
 
@@ -79,8 +80,8 @@ bool ReadHeaderField(std::string_view payload, FoundBlock* block, Error* error) 
 bool ReadFields(std::string_view bytes, FoundBlock* block, Error* error) {
   while (!bytes.empty()) {
     if (bytes.size() < kFieldHeadBytes) return Bad("a field cut short", error);
-    const std::uint32_t tag = WordAt(bytes, 0);
-    const std::uint32_t size = WordAt(bytes, 4);
+    const std::uint32_t tag = WordAt(bytes, kFieldTagOffset);
+    const std::uint32_t size = WordAt(bytes, kFieldSizeOffset);
     if (size < kFieldHeadBytes || size % 4 != 0 || size > bytes.size()) {
       return Bad("a field of " + std::to_string(size) + " bytes", error);
     }
@@ -104,19 +105,23 @@ bool ReadFields(std::string_view bytes, FoundBlock* block, Error* error) {
 // of a name, which holds no byte below 0x21 before its NUL.
 bool EndsInACheck(std::string_view bytes) {
   const std::size_t size = bytes.size();
-  return size >= kFixedBytes + 4 + kCheckFieldBytes &&
-         WordAt(bytes, size - kCheckFieldBytes) == kBlockCheckFieldTag &&
-         WordAt(bytes, size - kCheckFieldBytes + 4) == kCheckFieldBytes;
+  return size >= kBlockFixedBytes + kShortestNameBytes + kCheckFieldBytes &&
+         WordAt(bytes, size - kCheckFieldBytes + kFieldTagOffset) == kBlockCheckFieldTag &&
+         WordAt(bytes, size - kCheckFieldBytes + kFieldSizeOffset) == kCheckFieldBytes;
 }
 
 // Whether a checked block begins at start in file and ends the file: its tag, its size, its
 // own check. Bytes that an old file may carry after its cells are never shaped so by chance.
 bool CheckedBlockAt(std::string_view file, std::uint64_t start) {
-  if (start < kHeaderBytes + 4 || start % 4 != 0 || start + kFixedBytes > file.size()) return false;
+  if (start < kHeaderBytes + sizeof(Cell) || start % 4 != 0 ||
+      start + kBlockFixedBytes > file.size()) {
+    return false;
+  }
   const std::string_view bytes = file.substr(start);
-  return WordAt(bytes, 0) == kCodePageBlockTag && WordAt(bytes, 8) == bytes.size() &&
-         EndsInACheck(bytes) &&
-         Crc32(bytes.substr(0, bytes.size() - kCheckFieldBytes)) == WordAt(bytes, bytes.size() - 4);
+  const std::size_t check = bytes.size() - kCheckFieldBytes;
+  return WordAt(bytes, kBlockTagOffset) == kCodePageBlockTag &&
+         WordAt(bytes, kBlockSizeOffset) == bytes.size() && EndsInACheck(bytes) &&
+         Crc32(bytes.substr(0, check)) == WordAt(bytes, check + kBlockCheckCrcOffset);
 }
 
 // Where the checked block that ends file begins, found from the end alone; nothing when the
@@ -127,12 +132,14 @@ std::optional<std::size_t> BlockFromTheEnd(std::string_view file) {
   const std::size_t size = file.size();
   if (size % 4 != 0 || !EndsInACheck(file)) return std::nullopt;
   const std::size_t head = size - kCheckFieldBytes - kHeaderFieldBytes;
-  if (size >= kHeaderFieldBytes + kCheckFieldBytes && WordAt(file, head) == kHeaderFieldTag &&
-      WordAt(file, head + 4) == kHeaderFieldBytes) {
-    const std::uint64_t start = kHeaderBytes + std::uint64_t{4} * WordAt(file, head + 8);
+  if (size >= kHeaderFieldBytes + kCheckFieldBytes &&
+      WordAt(file, head + kFieldTagOffset) == kHeaderFieldTag &&
+      WordAt(file, head + kFieldSizeOffset) == kHeaderFieldBytes) {
+    const std::uint64_t start = kHeaderBytes + std::uint64_t{sizeof(Cell)} *
+                                                   WordAt(file, head + kHeaderFieldCellCountOffset);
     if (CheckedBlockAt(file, start)) return start;
   }
-  for (std::size_t bytes = kFixedBytes + 4 + kCheckFieldBytes;
+  for (std::size_t bytes = kBlockFixedBytes + kShortestNameBytes + kCheckFieldBytes;
        bytes <= kMaxOlderBlockBytes && bytes < size; bytes += 4) {
     if (CheckedBlockAt(file, size - bytes)) return size - bytes;
   }
@@ -163,12 +170,12 @@ bool ReadBlockAt(std::string_view afterCells, std::optional<FoundBlock>* block, 
   if (!afterCells.starts_with(tagBytes.substr(0, std::min(held, tagBytes.size())))) {
     return true;
   }
-  if (held < kFixedBytes) {
+  if (held < kBlockFixedBytes) {
     return Bad("cut short: " + std::to_string(held) + " of its first " +
-                   std::to_string(kFixedBytes) + " bytes",
+                   std::to_string(kBlockFixedBytes) + " bytes",
                error);
   }
-  const std::uint32_t version = WordAt(afterCells, 4);
+  const std::uint32_t version = WordAt(afterCells, kBlockVersionOffset);
   if (version != kCodePageBlockVersion) {
     return Fail(ErrorCode::kUnknownBlockVersion,
                 "code-page block of version " + std::to_string(version) +
@@ -176,8 +183,8 @@ bool ReadBlockAt(std::string_view afterCells, std::optional<FoundBlock>* block, 
                     std::to_string(kCodePageBlockVersion) + ")",
                 error);
   }
-  const std::uint32_t size = WordAt(afterCells, 8);
-  if (size % 4 != 0 || size <= kFixedBytes) {
+  const std::uint32_t size = WordAt(afterCells, kBlockSizeOffset);
+  if (size % 4 != 0 || size <= kBlockFixedBytes) {
     return Bad("size of " + std::to_string(size) + " bytes", error);
   }
   if (size > held) {
@@ -187,18 +194,19 @@ bool ReadBlockAt(std::string_view afterCells, std::optional<FoundBlock>* block, 
   const std::string_view bytes = afterCells.substr(0, size);
 
   // A block that ends in its own check is checked before anything in it is believed.
-  FoundBlock found{{nullptr, WordAt(bytes, 12), {}, {}, false, {}, {}}, size, std::nullopt};
+  FoundBlock found{
+      {nullptr, WordAt(bytes, kBlockChecksumOffset), {}, {}, false, {}, {}}, size, std::nullopt};
   std::size_t end = size;
   if (EndsInACheck(bytes)) {
     end = size - kCheckFieldBytes;
-    if (Crc32(bytes.substr(0, end)) != WordAt(bytes, end + 8)) {
+    if (Crc32(bytes.substr(0, end)) != WordAt(bytes, end + kBlockCheckCrcOffset)) {
       return Bad("its bytes do not match its own check (the file is damaged)", error);
     }
     found.block.checked = true;
   }
 
   const std::optional<std::string_view> name = UpToNul(bytes.substr(
-      kFixedBytes, std::min<std::size_t>(end - kFixedBytes, kMaxCodePageNameBytes + 1)));
+      kBlockNameOffset, std::min<std::size_t>(end - kBlockNameOffset, kMaxCodePageNameBytes + 1)));
   if (!name) return Bad("the code page's name does not end", error);
   if (name->empty()) return Bad("no code page name", error);
   if (!std::ranges::all_of(*name, [](char c) { return c > 0x20 && c < 0x7F; })) {
@@ -211,7 +219,7 @@ bool ReadBlockAt(std::string_view afterCells, std::optional<FoundBlock>* block, 
                     ", a code page this program does not hold",
                 error);
   }
-  const std::size_t nameEnd = kFixedBytes + (name->size() / 4 + 1) * 4;
+  const std::size_t nameEnd = kBlockNameOffset + (name->size() / 4 + 1) * 4;
   const std::string_view fields = bytes.substr(nameEnd, end - nameEnd);
   if (found.block.checked) {
     if (!ReadFields(fields, &found, error)) return false;
@@ -230,8 +238,8 @@ bool Damaged(const std::string& why, Error* error) {
 // Checks a block read right after the cells against the header and the file's end.
 bool MatchesTheFile(const FoundBlock& found, std::string_view file, std::size_t cellsEnd,
                     bool marked, Error* error) {
-  const std::uint32_t cellCount = WordAt(file, 4);
-  const std::uint32_t rootBase = WordAt(file, 8);
+  const std::uint32_t cellCount = WordAt(file, kCellCountOffset);
+  const std::uint32_t rootBase = WordAt(file, kRootBaseOffset);
   if (found.header && found.header->first != cellCount) {
     return Damaged("it says " + std::to_string(cellCount) +
                        " cells, but the code-page block records " +
@@ -281,8 +289,8 @@ bool ValidLanguageName(std::string_view name) {
 
 bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* block, Error* error) {
   block->reset();
-  const std::uint32_t cellCount = WordAt(file, 4);
-  const std::size_t cellsEnd = kHeaderBytes + std::size_t{4} * cellCount;
+  const std::uint32_t cellCount = WordAt(file, kCellCountOffset);
+  const std::size_t cellsEnd = kHeaderBytes + sizeof(Cell) * cellCount;
   const bool marked = WordAt(file, kHeaderBytes) == kBlockMarker;
   std::optional<FoundBlock> found;
   if (!ReadBlockAt(file.substr(cellsEnd), &found, error)) return false;
@@ -296,7 +304,7 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
   if (const std::optional<std::size_t> start = BlockFromTheEnd(file)) {
     return Damaged("it says " + std::to_string(cellCount) +
                        " cells, but the code-page block follows " +
-                       std::to_string((*start - kHeaderBytes) / 4),
+                       std::to_string((*start - kHeaderBytes) / sizeof(Cell)),
                    error);
   }
   if (marked) {
@@ -310,9 +318,12 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
 void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
                          std::string_view languageName, std::vector<std::uint32_t>* image,
                          std::span<const std::uint32_t> moreFields) {
-  (*image)[kHeaderBytes / 4] = kBlockMarker;
+  (*image)[kHeaderBytes / sizeof(Cell)] = kBlockMarker;
   const std::string_view marked(reinterpret_cast<const char*>(image->data()), image->size() * 4);
-  std::vector<std::uint32_t> block = {kCodePageBlockTag, kCodePageBlockVersion, 0, Crc32(marked)};
+  std::vector<std::uint32_t> block(kBlockFixedBytes / 4);
+  block[kBlockTagOffset / 4] = kCodePageBlockTag;
+  block[kBlockVersionOffset / 4] = kCodePageBlockVersion;
+  block[kBlockChecksumOffset / 4] = Crc32(marked);
   std::string name(codePage.name());
   AppendPadded(name + '\0', &block);  // at least one NUL ends the name
   if (!languageTag.empty()) {
@@ -324,8 +335,11 @@ void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
     AppendPadded(payload, &block);
   }
   block.insert(block.end(), moreFields.begin(), moreFields.end());
-  block.insert(block.end(), {kHeaderFieldTag, kHeaderFieldBytes, (*image)[1], (*image)[2]});
-  block[2] = static_cast<std::uint32_t>(block.size() * 4 + kCheckFieldBytes);
+  // The copy of the header stays the last field before the check: readers find it there.
+  static_assert(kHeaderFieldCellCountOffset + 4 == kHeaderFieldRootBaseOffset);
+  block.insert(block.end(), {kHeaderFieldTag, kHeaderFieldBytes, (*image)[kCellCountOffset / 4],
+                             (*image)[kRootBaseOffset / 4]});
+  block[kBlockSizeOffset / 4] = static_cast<std::uint32_t>(block.size() * 4 + kCheckFieldBytes);
   const std::string_view checked(reinterpret_cast<const char*>(block.data()), block.size() * 4);
   block.insert(block.end(), {kBlockCheckFieldTag, kCheckFieldBytes, Crc32(checked)});
   image->insert(image->end(), block.begin(), block.end());

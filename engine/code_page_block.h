@@ -3,23 +3,12 @@
 // Windows-1252 and says no language; any other file carries this block right after its cells,
 // where a reader that reads the header and the cells it announces never looks.
 //
-// Little-endian 32-bit words, like the rest of the file:
-//   +0   tag       "WQCP"
-//   +4   version   1; raised only for a change that a reader of the old version would misread
-//   +8   size      bytes of the whole block, a multiple of 4
-//   +12  checksum  CRC-32 of the header and the cells
-//   +16  name      the code page's name as iconv spells it ("WINDOWS-1250"): ASCII, at most
-//                  kMaxCodePageNameBytes, then 1 to 4 NUL bytes up to a multiple of 4
-// Then fields, each a tag, its size in bytes (of the whole field, a multiple of 4), and what
-// it holds:
-//   "LANG"  the language: a BCP 47 tag ("ru", "pt-BR"), NUL, its English name in UTF-8
-//           ("Russian"), NUL, NUL bytes up to the field's size
-//   "CMPD"  the parts words are compounded from and the rules that bound it (compound_rules.h)
-//   "CHKR"  the rules a lookup applies to the word it is given (check_rules.h)
-//   "HEAD"  the header's cell count and root base. It comes just before the check, so that a
-//           reader finds the block from the file's end whatever the header's count says.
-//   "BCRC"  the block's own check: the CRC-32 of every byte of the block before this field.
-//           It is the last field, and every block with fields ends with it.
+// Its fixed words (tag "WQCP", version, size, checksum of the header and the cells), the code
+// page's name, then fields ("LANG", "CMPD", "CHKR", "HEAD", "BCRC"), each a tag, its size
+// and its payload: file_format.h names every offset, docs/file-format.md says what each
+// holds. "HEAD" comes just before the check, so that a reader finds the block from the
+// file's end whatever the header's count says; "BCRC" is the block's own check and the last
+// field of every block with fields.
 // A reader skips fields it does not know. A file with a block has kBlockMarker in cell 0,
 // which no transition ever uses (a transition on c from base b is cell b + c, and c >= 1),
 // so a reader that ignores the block reads the cells as before.
@@ -44,29 +33,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/file_format.h"
 #include "velk/code_page.h"
 #include "velk/error.h"
 
 namespace velk {
 
-inline constexpr std::uint32_t kCodePageBlockTag = 0x50435157;  // "WQCP" read little-endian
-inline constexpr std::uint32_t kCodePageBlockVersion = 1;
-inline constexpr std::uint32_t kLanguageFieldTag = 0x474E414C;    // "LANG"
-inline constexpr std::uint32_t kBlockCheckFieldTag = 0x43524342;  // "BCRC"
-inline constexpr std::uint32_t kHeaderFieldTag = 0x44414548;      // "HEAD"
-inline constexpr std::uint32_t kCompoundFieldTag = 0x44504D43;    // "CMPD"
-inline constexpr std::uint32_t kCheckRulesFieldTag = 0x524B4843;  // "CHKR"
-inline constexpr std::uint32_t kBlockMarker = 0x4B4C4200;  // cell 0 of a file with a block: "\0BLK"
-inline constexpr std::size_t kMaxCodePageNameBytes = 63;
-inline constexpr std::size_t kMaxLanguageTagBytes = 35;  // the longest tag BCP 47 requires
-inline constexpr std::size_t kMaxLanguageNameBytes = 127;
-
 struct CodePageBlock {
   const CodePage* codePage;
-  std::uint32_t checksum;         // as recorded, of the header and the cells
-  std::string_view languageTag;   // views the block; empty when it says no language
-  std::string_view languageName;  // the same
-  bool checked = false;           // it carried a check of its own bytes, which matched
+  std::uint32_t checksum;            // as recorded, of the header and the cells
+  std::string_view languageTag;      // views the block; empty when it says no language
+  std::string_view languageName;     // the same
+  bool checked = false;              // it carried a check of its own bytes, which matched
   std::string_view compoundField;    // the payload of its compound field; empty without one
   std::string_view checkRulesField;  // the payload of its check-rules field; the same
 };
@@ -91,8 +69,8 @@ bool ReadCodePageBlock(std::string_view file, std::optional<CodePageBlock>* bloc
 // Marks image (a dictionary's header and cells, as 32-bit words) as one with a block and
 // appends the block that names codePage, records the CRC-32 of the marked header and cells,
 // says the language when languageTag is not empty, then moreFields (whole fields, each with
-// its tag and size), copies the header and ends with its own check. REQUIRES: cell 0 free (the packer never uses it), languageTag empty or well formed,
-// and then languageName valid.
+// its tag and size), copies the header and ends with its own check. REQUIRES: cell 0 free (the
+// packer never uses it), languageTag empty or well formed, and then languageName valid.
 void AppendCodePageBlock(const CodePage& codePage, std::string_view languageTag,
                          std::string_view languageName, std::vector<std::uint32_t>* image,
                          std::span<const std::uint32_t> moreFields = {});

@@ -4,12 +4,10 @@
 #include "engine/code_page_block.h"
 #include "engine/compound_rules.h"
 #include "engine/error_report.h"
+#include "engine/file_format.h"
 
 namespace velk {
 namespace {
-
-constexpr std::size_t kFixedWords = 4;  // min letters, max parts, options, trie count
-constexpr std::size_t kEntryWords = 3;  // role, cell count, root base
 
 std::uint32_t WordAt(std::string_view bytes, std::size_t index) {
   std::uint32_t word;
@@ -38,27 +36,27 @@ DictionaryImage* TrieOfRole(std::uint32_t role, CompoundRules* rules) {
 bool ReadCompoundField(std::string_view payload, CompoundRules* rules, Error* error) {
   *rules = CompoundRules();
   const std::size_t words = payload.size() / 4;
-  if (words < kFixedWords) return Bad("cut short", error);
-  const std::uint32_t minLetters = WordAt(payload, 0);
-  const std::uint32_t count = WordAt(payload, 3);
+  if (words < kCompoundFixedWords) return Bad("cut short", error);
+  const std::uint32_t minLetters = WordAt(payload, kCompoundMinLettersWord);
+  const std::uint32_t count = WordAt(payload, kCompoundTrieCountWord);
   if (minLetters == 0 || minLetters > 255) {
     return Bad("with parts of at least " + std::to_string(minLetters) + " letters", error);
   }
-  if (count == 0 || count > 64 || words < kFixedWords + count * kEntryWords) {
+  if (count == 0 || count > 64 || words < kCompoundFixedWords + count * kCompoundEntryWords) {
     return Bad("with " + std::to_string(count) + " tries", error);
   }
   CompoundRules read;
   read.minLetters = minLetters;
-  read.maxParts = WordAt(payload, 1);
-  read.options = WordAt(payload, 2) & kCompoundKnownOptions;
-  std::size_t at = kFixedWords + count * kEntryWords;
+  read.maxParts = WordAt(payload, kCompoundMaxPartsWord);
+  read.options = WordAt(payload, kCompoundOptionsWord) & kCompoundKnownOptions;
+  std::size_t at = kCompoundFixedWords + count * kCompoundEntryWords;
   for (std::size_t t = 0; t < count; ++t) {
-    const std::size_t entry = kFixedWords + t * kEntryWords;
-    const std::uint32_t cellCount = WordAt(payload, entry + 1);
-    const std::uint32_t rootBase = WordAt(payload, entry + 2);
+    const std::size_t entry = kCompoundFixedWords + t * kCompoundEntryWords;
+    const std::uint32_t cellCount = WordAt(payload, entry + kCompoundEntryCellCountWord);
+    const std::uint32_t rootBase = WordAt(payload, entry + kCompoundEntryRootBaseWord);
     if (cellCount > words - at) return Bad("cut short in its cells", error);
     if (rootBase > kNoNode && rootBase < cellCount) return Bad("with a bad root base", error);
-    DictionaryImage* trie = TrieOfRole(WordAt(payload, entry), &read);
+    DictionaryImage* trie = TrieOfRole(WordAt(payload, entry + kCompoundEntryRoleWord), &read);
     if (trie != nullptr) {
       *trie = {reinterpret_cast<const Cell*>(payload.data() + at * 4), cellCount,
                cellCount == 0 ? kNoNode : rootBase};
@@ -82,7 +80,7 @@ void AppendCompoundField(std::uint32_t minLetters, std::uint32_t maxParts, std::
   for (const CompoundTrie& trie : tries) {
     words->insert(words->end(), trie.cells.begin(), trie.cells.end());
   }
-  (*words)[first + 1] = static_cast<std::uint32_t>((words->size() - first) * 4);
+  (*words)[first + kFieldSizeOffset / 4] = static_cast<std::uint32_t>((words->size() - first) * 4);
 }
 
 }  // namespace velk

@@ -14,8 +14,9 @@
 #include "engine/dictionary_image.h"
 #include "engine/dictionary_labels.h"
 #include "engine/error_report.h"
+#include "engine/file_format.h"
 #include "platform/file_map.h"
-#include "platform/lost_pages.h"
+#include "platform/bus_fault_guard.h"
 
 static_assert(std::endian::native == std::endian::little,
               "cells are read in place as little-endian words");
@@ -101,10 +102,11 @@ std::uint32_t WordAt(const unsigned char* bytes) {
 
 // Checks that an image holds a header and all the cells it announces; else says why.
 bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, Error* error) {
-  if (size < 8 || WordAt(bytes) != kDictionaryMagic || WordAt(bytes + 4) == 0) {
+  if (size < kIdentifyingBytes || WordAt(bytes + kMagicOffset) != kDictionaryMagic ||
+      WordAt(bytes + kCellCountOffset) == 0) {
     return Fail(ErrorCode::kNotADictionary, "not a dictionary", error);
   }
-  const std::uint64_t announced = WordAt(bytes + 4);
+  const std::uint64_t announced = WordAt(bytes + kCellCountOffset);
   const std::uint64_t held = size < kHeaderBytes ? 0 : (size - kHeaderBytes) / sizeof(Cell);
   if (held < announced) {
     return Fail(ErrorCode::kTruncated,
@@ -114,7 +116,7 @@ bool CheckDictionaryImage(const unsigned char* bytes, std::size_t size, Error* e
   }
   // Bases are 22 bits: no cell names a base past kNoNode - 1, and a root beyond it and
   // within the cells would have transitions that no side table of the walks covers.
-  const std::uint32_t rootBase = WordAt(bytes + 8);
+  const std::uint32_t rootBase = WordAt(bytes + kRootBaseOffset);
   if (rootBase > kNoNode && rootBase < announced) {
     return Fail(ErrorCode::kNotADictionary,
                 "bad root base: " + std::to_string(rootBase) +
@@ -160,8 +162,8 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
     state.languageTag = block->languageTag;
     state.languageName = block->languageName;
   }
-  state.image = {reinterpret_cast<const Cell*>(bytes + kHeaderBytes), WordAt(bytes + 4),
-                 WordAt(bytes + 8)};
+  state.image = {reinterpret_cast<const Cell*>(bytes + kHeaderBytes),
+                 WordAt(bytes + kCellCountOffset), WordAt(bytes + kRootBaseOffset)};
   return dictionary;
 }
 
@@ -234,12 +236,13 @@ bool HandleDictionaryFault(const siginfo_t* info) {
   return info != nullptr && info->si_code > 0 && HandleLostPage(info->si_addr);
 }
 
-bool ValidateDictionaryFile(const std::string& path) {
-  unsigned char header[8];
+bool StartsLikeDictionaryFile(const std::string& path) {
+  unsigned char header[kIdentifyingBytes];
   if (ReadFileStart(path.c_str(), header, sizeof header, nullptr) != long{sizeof header}) {
     return false;
   }
-  return WordAt(header) == kDictionaryMagic && WordAt(header + 4) != 0;
+  return WordAt(header + kMagicOffset) == kDictionaryMagic &&
+         WordAt(header + kCellCountOffset) != 0;
 }
 
 }  // namespace velk

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "builder/dictionary_builder.h"
+#include "cli_support/ispell_streams.h"
 #include "cli_support/line_reader.h"
 #include "cli_support/output.h"
-#include "cli_support/watched_dictionary.h"
 #include "fuzz/fuzz_require.h"
 #include "textcheck/ispell_session.h"
 #include "velk/spelling.h"
@@ -179,19 +179,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dictionary = Dictionary::Attach(image.data(), image.size(), &error);
   }
   fuzz::Require(dictionary.has_value(), "the dictionary opens");
-  WatchedDictionary watched(
-      {std::move(*dictionary), onFile ? file : "(memory)", "", CaseMode::kProseCase});
+  WatchedDictionary watched(std::move(*dictionary), onFile ? file : "(memory)");
   PersonalWords personal(watched.dictionary().codePage());
   const int outFd = ::memfd_create("velk-fuzz-out", MFD_CLOEXEC);
   fuzz::Require(outFd >= 0, "a file in memory for the answers");
   const std::vector<std::string_view> pieces = fuzz::Pieces(text, onFile);
   {
     Output out(outFd);
-    IspellSession session(watched, personal, {fuzz::Folder().list(), false}, {}, out);
+    StreamOutput answers(out);
+    IspellSession session(watched, personal, {fuzz::Folder().list(), false}, {}, answers);
     for (std::size_t i = 0; i < pieces.size() && !session.lost(); ++i) {
       // Sizes differ, so that a rewrite in place is seen whenever it lands.
       if (i > 0) fuzz::Replace(file, fuzz::Bytes(fuzz::Image(i % 2)), i % 4 < 2);
-      LineReader input(fuzz::MemoryFile(pieces[i]), "(fuzz)", true);
+      LineReader reader(fuzz::MemoryFile(pieces[i]), "(fuzz)", true);
+      ReaderInput input(reader);
       if (list) {
         session.List(input);
       } else {

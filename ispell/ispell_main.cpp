@@ -8,16 +8,17 @@
 
 #include "cli_support/cli_support.h"
 #include "cli_support/dictionary_choice.h"
-#include "cli_support/interrupt.h"
+#include "cli_support/ispell_streams.h"
 #include "cli_support/line_reader.h"
 #include "cli_support/usage.h"
-#include "cli_support/watched_dictionary.h"
+#include "platform/interrupt_stop.h"
 #include "textcheck/ispell_session.h"
 #include "velk/personal_list.h"
 
 namespace {
 
 using namespace velk::cli;
+using velk::InterruptStop;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kIgnored = "accepted, as ispell's clients pass it; no effect";
@@ -80,7 +81,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (options.Has(kVersionOption) || options.Has(kBannerOption)) {
     out.Append(IspellBanner());
     out.EndLine();
-    return kExitFound;
+    return kExitSuccess;
   }
   for (const OptionSpec* encoding : {&kEncodingOption, &kLongEncodingOption}) {
     const std::string name = options.Value(*encoding);
@@ -105,27 +106,31 @@ int Run(const std::vector<std::string>& args, Output& out) {
                                          : DefaultPersonalList(chosen->dictionary, chosen->path);
   PersonalWords personal(chosen->dictionary.codePage());
   std::string error;
-  if (!personalPath.empty() && !ReadPersonalList(personalPath, true, &personal, &error)) {
+  if (!personalPath.empty() && !ReadPersonalList(personalPath, true, &personal, &error, Note)) {
     return Trouble(error);
   }
   // The one list that served every language before there was a list per language: its words
   // stay known, and it is never written.
   const std::string shared =
       named || personalPath.empty() ? std::string() : SharedPersonalList(personalPath);
-  if (!shared.empty() && !ReadPersonalList(shared, true, &personal, &error)) return Trouble(error);
+  if (!shared.empty() && !ReadPersonalList(shared, true, &personal, &error, Note)) {
+    return Trouble(error);
+  }
   const InterruptStop interrupt;
-  WatchedDictionary dictionary(std::move(*chosen));
-  IspellSession session(dictionary, personal, {personalPath, !named}, interrupt.token(), out);
+  WatchedDictionary dictionary(std::move(chosen->dictionary), chosen->path);
+  StreamOutput answers(out);
+  IspellSession session(dictionary, personal, {personalPath, !named}, interrupt.token(), answers);
   LineReader input = LineReader::Open("-");
+  ReaderInput text(input);
   if (pipe) {
-    session.Pipe(input);
+    session.Pipe(text);
   } else {
-    session.List(input);
+    session.List(text);
   }
   if (session.lost()) return kExitTrouble;
   if (!input.error().empty()) return Trouble(input.error());
   if (InterruptStop::Interrupted()) return kExitInterrupted;
-  return session.saveFailed() ? kExitTrouble : kExitFound;
+  return session.saveFailed() ? kExitTrouble : kExitSuccess;
 }
 
 }  // namespace

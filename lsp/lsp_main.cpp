@@ -43,7 +43,7 @@ int Run(const std::vector<std::string>& args, Output& out) {
   if (options.Has(kVersionOption)) {
     out.Append(std::string("velk-lsp (Velk) ") + velk::kVersionString);
     out.EndLine();
-    return kExitFound;
+    return kExitSuccess;
   }
   if (!options.operands.empty()) return UsageError("", "no operand is taken");
   velk::lsp::Server server([&out](const std::string& body) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "cli_support/cli_support.h"
 #include "cli_support/dictionary_choice.h"
 #include "cli_support/remembered_dictionary.h"
 #include "velk/corrections.h"
@@ -219,18 +220,19 @@ void Server::ChooseDictionary() {
   Error found;
   if (!name.empty()) {
     const std::optional<std::string> path = FindDictionary(name, folders, &found);
-    if (path) checker = cli::LanguageChecker::Open(*path, &error);
+    if (path) checker = cli::LanguageChecker::Open(*path, &error, cli::Note);
     if (!path) error = found.message;
   } else if (const char* named = std::getenv("VELK_DICTIONARY");
              (named != nullptr && *named) || !cli::FindRememberedDictionary().path.empty()) {
     // As velk-cli chooses it; it says what went wrong on standard error.
     std::optional<cli::ChosenDictionary> chosen = cli::OpenChosenDictionary(cli::ParsedOptions{});
     if (chosen) {
-      checker = cli::LanguageChecker::Create(std::move(chosen->dictionary), chosen->path, &error);
+      checker = cli::LanguageChecker::Create(std::move(chosen->dictionary), chosen->path, &error,
+                                             cli::Note);
     }
     if (!chosen) error = "no dictionary could be opened (see the server's log)";
   } else if (const std::optional<DefaultChoice> fallback = DefaultDictionary(folders, &found)) {
-    checker = cli::LanguageChecker::Open(fallback->path, &error);
+    checker = cli::LanguageChecker::Open(fallback->path, &error, cli::Note);
   } else {
     error = found.message;
   }

@@ -9,7 +9,7 @@
 
 #include "platform/file_kind.h"
 #include "platform/file_map.h"
-#include "platform/lost_pages.h"
+#include "platform/bus_fault_guard.h"
 
 namespace velk {
 namespace {

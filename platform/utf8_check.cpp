@@ -19,4 +19,10 @@ std::string Utf8Problem(std::string_view text) {
   return {};
 }
 
+std::string TextProblem(std::string_view what, std::string_view utf8) {
+  if (utf8.find('\0') != std::string_view::npos) return std::string(what) + " holds a NUL byte";
+  const std::string problem = Utf8Problem(utf8);
+  return problem.empty() ? problem : std::string(what) + " is " + problem;
+}
+
 }  // namespace velk

@@ -137,7 +137,7 @@ QString Settings::save() const {
   }
   // Saving replaces the file a link points to: a settings file that links to a dictionary
   // would lose the dictionary.
-  if (ValidateDictionaryFile(QFile::encodeName(path).toStdString())) {
+  if (StartsLikeDictionaryFile(QFile::encodeName(path).toStdString())) {
     return QCoreApplication::translate("velk::Settings",
                                        "%1: it is a dictionary; the settings were not saved")
         .arg(path);

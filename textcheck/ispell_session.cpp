@@ -1,12 +1,5 @@
 #include "textcheck/ispell_session.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-
-#include "cli_support/cli_support.h"
-#include "cli_support/interrupt.h"
-#include "platform/file_kind.h"
 #include "velk/corrections.h"
 #include "velk/personal_list.h"
 #include "velk/version.h"
@@ -47,7 +40,7 @@ std::string IspellBanner() {
 }
 
 IspellSession::IspellSession(WatchedDictionary& dictionary, PersonalWords& personal,
-                             PersonalList list, std::stop_token stop, Output& out)
+                             PersonalList list, std::stop_token stop, IspellOutput& out)
     : dictionary_(dictionary),
       personal_(personal),
       list_(std::move(list)),
@@ -73,9 +66,7 @@ bool IspellSession::Current() {
       Attach();
       // A client that reads standard error with the answers (Emacs does) would take the
       // line for an answer: it is said only where it stands apart.
-      if (!SameOpenFile(STDOUT_FILENO, STDERR_FILENO)) {
-        std::fprintf(stderr, "# dictionary reloaded: %s\n", dictionary_.path().c_str());
-      }
+      out_.Remark("# dictionary reloaded: " + dictionary_.path());
       return true;
     case WatchedDictionary::State::kLost:
       break;
@@ -85,18 +76,16 @@ bool IspellSession::Current() {
 }
 
 void IspellSession::Lose(const std::string& why) {
-  Trouble(dictionary_.path() + ": changed, and no longer opens: " + why);
+  out_.Complain(dictionary_.path() + ": changed, and no longer opens: " + why);
   lost_ = true;
 }
 
-void IspellSession::Pipe(LineReader& input) {
-  out_.Append(IspellBanner());
-  out_.EndLine();
-  out_.Flush();
+void IspellSession::Pipe(IspellInput& input) {
+  out_.Write(IspellBanner() + '\n');
+  out_.Send();
   std::string_view piece;
   bool startsLine = false, checking = false;
-  while (!InterruptStop::Interrupted() && out_.error() == 0 && !lost_ &&
-         input.NextPiece(&piece, &startsLine)) {
+  while (!out_.Stopped() && !lost_ && input.NextPiece(&piece, &startsLine)) {
     if (startsLine) {
       words_.StartLine();
       if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
@@ -112,19 +101,18 @@ void IspellSession::Pipe(LineReader& input) {
     }
     Answer(piece, false);
     if (lost_) break;
-    if (input.lineGoesOn()) continue;
-    out_.EndLine();  // the blank line that ends the answer
+    if (input.LineGoesOn()) continue;
+    out_.Write("\n");  // the blank line that ends the answer
     // The client waits for the answer before it sends more, unless it has sent more already.
-    if (!input.lineReady()) out_.Flush();
+    if (!input.LineReady()) out_.Send();
   }
-  out_.Flush();
+  out_.Send();
 }
 
-void IspellSession::List(LineReader& input) {
+void IspellSession::List(IspellInput& input) {
   std::string_view piece;
   bool startsLine = false;
-  while (!InterruptStop::Interrupted() && out_.error() == 0 && !lost_ &&
-         input.NextPiece(&piece, &startsLine)) {
+  while (!out_.Stopped() && !lost_ && input.NextPiece(&piece, &startsLine)) {
     if (startsLine) words_.StartLine();
     Answer(piece, true);
   }
@@ -164,7 +152,7 @@ bool IspellSession::Command(std::string_view line) {
 void IspellSession::Add(std::string_view word, bool forList) {
   if (word.empty()) return;
   if (const std::string problem = PersonalWordProblem(word); !problem.empty()) {
-    Trouble("cannot add a word: " + problem);
+    out_.Complain("cannot add a word: " + problem);
     return;
   }
   personal_.Add(word, forList);
@@ -178,7 +166,7 @@ void IspellSession::Save() {
   } else if (SavePersonalList(list_.path, list_.createFolder, &personal_, &error)) {
     return;
   }
-  Trouble(error + "; the words stay for this session");
+  out_.Complain(error + "; the words stay for this session");
   saveFailed_ = true;
 }
 
@@ -192,7 +180,7 @@ void IspellSession::Answer(std::string_view piece, bool list) {
     if (dictionary_.Unchanged()) break;
     if (round == kMaxRounds) return Lose("the file keeps changing");
   }
-  out_.Append(answer_);
+  out_.Write(answer_);
 }
 
 void IspellSession::Compose(bool list) {

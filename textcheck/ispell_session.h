@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_support/line_reader.h"
-#include "cli_support/output.h"
-#include "cli_support/watched_dictionary.h"
 #include "platform/unicode_library.h"
+#include "textcheck/watched_dictionary.h"
 #include "velk/offered_corrections.h"
 #include "velk/spelling.h"
 #include "velk/text_words.h"
@@ -20,6 +18,36 @@ namespace velk::cli {
 
 // The first line of the pipe, which clients read to learn what they talk to.
 std::string IspellBanner();
+
+// The text a session answers: pieces of lines, as they come.
+class IspellInput {
+ public:
+  virtual ~IspellInput() = default;
+  // The next piece of a line, valid until the next call; *startsLine tells whether it begins
+  // one. False at the input's end, on a read error and once the user interrupted.
+  virtual bool NextPiece(std::string_view* piece, bool* startsLine) = 0;
+  // Whether the line of the last piece goes on in the next one.
+  virtual bool LineGoesOn() const = 0;
+  // Whether the next line is here already, so that the answer before it can wait.
+  virtual bool LineReady() const = 0;
+};
+
+// Where a session's answers and messages go.
+class IspellOutput {
+ public:
+  virtual ~IspellOutput() = default;
+  // Gathers text of the answers.
+  virtual void Write(std::string_view text) = 0;
+  // Sends what is gathered to the client.
+  virtual void Send() = 0;
+  // Whether the session is to end: the answers could not be sent, or the user interrupted.
+  virtual bool Stopped() const = 0;
+  // A problem the user should know of (a word that cannot be added, a save that failed).
+  virtual void Complain(const std::string& message) = 0;
+  // A line of news beside the answers ("# dictionary reloaded: PATH"), for where it cannot
+  // be taken for one.
+  virtual void Remark(const std::string& line) = 0;
+};
 
 class IspellSession {
  public:
@@ -31,12 +59,12 @@ class IspellSession {
   };
   // stop ends a search for corrections.
   IspellSession(WatchedDictionary& dictionary, PersonalWords& personal, PersonalList list,
-                std::stop_token stop, Output& out);
+                std::stop_token stop, IspellOutput& out);
 
-  // Answers each line of input (-a), flushing after each answer.
-  void Pipe(LineReader& input);
+  // Answers each line of input (-a), sending each answer.
+  void Pipe(IspellInput& input);
   // Lists the unknown words of input, one per line, each time they occur (-l).
-  void List(LineReader& input);
+  void List(IspellInput& input);
 
   // Whether the session stopped because its dictionary changed and no longer opens (said
   // on standard error).
@@ -71,7 +99,7 @@ class IspellSession {
   std::stop_token stop_;
   std::optional<Speller> speller_;
   std::optional<Corrections> corrections_;
-  Output& out_;
+  IspellOutput& out_;
   bool lost_ = false;
   bool saveFailed_ = false;
   std::string answer_;  // the answer being composed

@@ -5,25 +5,26 @@
 
 namespace velk::cli {
 
-std::unique_ptr<LanguageChecker> LanguageChecker::Open(const std::string& path,
-                                                       std::string* error) {
+std::unique_ptr<LanguageChecker> LanguageChecker::Open(const std::string& path, std::string* error,
+                                                       const SkippedLine& skipped) {
   Error opened;
   std::optional<Dictionary> dictionary = Dictionary::Open(path, &opened);
   if (!dictionary) {
     *error = path + ": " + opened.message;
     return nullptr;
   }
-  return Create(std::move(*dictionary), path, error);
+  return Create(std::move(*dictionary), path, error, skipped);
 }
 
 std::unique_ptr<LanguageChecker> LanguageChecker::Create(Dictionary dictionary, std::string path,
-                                                         std::string* error) {
+                                                         std::string* error,
+                                                         const SkippedLine& skipped) {
   std::unique_ptr<LanguageChecker> checker(
       new LanguageChecker(std::move(dictionary), std::move(path)));
   const std::string& list = checker->personalPath_;
   if (!list.empty() &&
-      (!ReadPersonalList(list, true, &checker->personal_, error) ||
-       !ReadPersonalList(SharedPersonalList(list), true, &checker->personal_, error))) {
+      (!ReadPersonalList(list, true, &checker->personal_, error, skipped) ||
+       !ReadPersonalList(SharedPersonalList(list), true, &checker->personal_, error, skipped))) {
     return nullptr;
   }
   return checker;

@@ -12,6 +12,7 @@
 
 #include "velk/dictionary.h"
 #include "velk/offered_corrections.h"
+#include "velk/personal_list.h"
 #include "velk/spelling.h"
 #include "velk/text_words.h"
 
@@ -20,11 +21,13 @@ namespace velk::cli {
 class LanguageChecker {
  public:
   // Opens the dictionary at path, with the personal list of its language (missing: empty).
-  // Nothing, with the reason in *error, when the dictionary or the list cannot be read.
-  static std::unique_ptr<LanguageChecker> Open(const std::string& path, std::string* error);
+  // Nothing, with the reason in *error, when the dictionary or the list cannot be read. Lines
+  // of the list that hold no word are told to skipped.
+  static std::unique_ptr<LanguageChecker> Open(const std::string& path, std::string* error,
+                                               const SkippedLine& skipped);
   // The same for a dictionary open already.
   static std::unique_ptr<LanguageChecker> Create(Dictionary dictionary, std::string path,
-                                                 std::string* error);
+                                                 std::string* error, const SkippedLine& skipped);
 
   LanguageChecker(const LanguageChecker&) = delete;
   LanguageChecker& operator=(const LanguageChecker&) = delete;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,10 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 #include <unordered_set>
 
-#include "cli_support/cli_support.h"
+#include "platform/file_lock.h"
 #include "platform/file_write.h"
 #include "velk/spelling.h"
 
@@ -105,50 +103,6 @@ void ForEachLine(std::string_view text, Visit visit) {
   }
 }
 
-// Waits up to kLockWait for the lock on fd.
-bool Lock(int fd) {
-  const auto until = std::chrono::steady_clock::now() + kLockWait;
-  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > until) {
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-// The list at path, open (created when missing) and locked; -1 with the reason in *error. A
-// save replaces the file, so a lock taken on the file that was there before is retaken on
-// the one that stands there now.
-int LockedList(const std::string& path, std::string* error) {
-  for (;;) {
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EACCES) fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-      *error = Reason(path, "cannot open");
-      return -1;
-    }
-    struct stat locked {
-    }, now{};
-    if (fstat(fd, &locked) == 0 && !S_ISREG(locked.st_mode)) {
-      close(fd);
-      *error = path + ": not a regular file";
-      return -1;
-    }
-    if (!Lock(fd)) {
-      *error = errno == EWOULDBLOCK ? path + ": another program keeps it locked"
-                                    : Reason(path, "cannot lock");
-      close(fd);
-      return -1;
-    }
-    if (stat(path.c_str(), &now) == 0 && now.st_dev == locked.st_dev &&
-        now.st_ino == locked.st_ino) {
-      return fd;
-    }
-    close(fd);
-  }
-}
-
 }  // namespace
 
 std::string DefaultPersonalList(const Dictionary& dictionary, const std::string& dictionaryPath) {
@@ -170,7 +124,7 @@ std::string SharedPersonalList(const std::string& languageList) {
 }
 
 bool ReadPersonalList(const std::string& path, bool missingIsEmpty, PersonalWords* words,
-                      std::string* error) {
+                      std::string* error, const SkippedLine& skipped) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT && missingIsEmpty) return true;
@@ -183,7 +137,7 @@ bool ReadPersonalList(const std::string& path, bool missingIsEmpty, PersonalWord
   if (!read) return false;
   ForEachLine(text, [&](std::string_view line, std::size_t number) {
     if (const std::string problem = PersonalWordProblem(line); !problem.empty()) {
-      Trouble(path + ":" + std::to_string(number) + ": " + problem + "; skipped");
+      skipped(path + ":" + std::to_string(number) + ": " + problem + "; skipped");
     } else if (!line.empty()) {
       words->AddListed(line);
     }
@@ -202,7 +156,7 @@ bool SavePersonalList(const std::string& path, bool createFolder, PersonalWords*
       return false;
     }
   }
-  const int fd = LockedList(path, error);
+  const int fd = OpenLockedFile(path, kLockWait, error);
   if (fd < 0) return false;
   std::string text;
   bool saved = ReadListFile(fd, path, &text, error);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "builder/dictionary_builder.h"
-#include "cli_support/query.h"
+#include "platform/utf8_check.h"
 #include "velk/spelling.h"
 #include "velk/text_words.h"
 

@@ -264,6 +264,97 @@ struct Cursor {
   }
 };
 
+// The words of one piece, from the tokens of ICU's word boundaries in order: tokens joined
+// by hyphens are one word, cut at full stops between letters, and put out unless a token of
+// it is a name or a number, or it lies in a URL or an address.
+class PieceWords {
+ public:
+  // cursor: where the piece starts in its line, moved to each word when places are wanted.
+  PieceWords(const UnicodeLibrary& unicode, std::string_view piece, Cursor& cursor, bool places,
+             std::vector<TextWord>* words)
+      : unicode_(unicode),
+        piece_(piece),
+        addresses_(AddressSpans(piece)),
+        cursor_(cursor),
+        places_(places),
+        words_(words) {}
+
+  // Takes the next token, piece[from, to), with the rule status ICU gave it.
+  void Token(std::size_t from, std::size_t to, int rule) {
+    const std::string_view token = piece_.substr(from, to - from);
+    if (rule >= UBRK_WORD_NUMBER) {
+      const bool name =
+          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_@") != std::string_view::npos;
+      if (open_ && afterHyphen_ && hyphenEnd_ == from) {
+        end_ = to;
+        holdsName_ = holdsName_ || name;
+      } else {
+        Flush();
+        open_ = true;
+        begin_ = from;
+        end_ = to;
+        holdsName_ = name;
+      }
+      afterHyphen_ = false;
+    } else if (IsHyphen(token) && open_ && !afterHyphen_ && end_ == from) {
+      afterHyphen_ = true;
+      hyphenEnd_ = to;
+    } else {
+      Flush();
+      afterHyphen_ = false;
+    }
+  }
+
+  // Puts out the word being gathered, if any.
+  void Flush() {
+    if (!open_ || holdsName_) {
+      open_ = false;
+      return;
+    }
+    open_ = false;
+    const std::string_view text = piece_.substr(begin_, end_ - begin_);
+    if (IsDottedName(text) || IsOptionLetter(piece_, begin_, end_)) return;
+    const std::string_view abbreviation =
+        end_ < piece_.size() && piece_[end_] == '.' ? piece_.substr(begin_, end_ + 1 - begin_) : "";
+    std::size_t start = 0, length = 0;
+    for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
+         start = stop + length) {
+      if (stop > start) Emit(begin_ + start, begin_ + stop, abbreviation);
+    }
+    if (start < text.size()) Emit(begin_ + start, end_, abbreviation);
+  }
+
+ private:
+  void Emit(std::size_t begin, std::size_t end, std::string_view abbreviation) {
+    TrimFormat(unicode_, piece_, &begin, &end);
+    if (begin == end) return;
+    while (nextAddress_ < addresses_.size() && addresses_[nextAddress_].end <= begin) {
+      ++nextAddress_;
+    }
+    for (std::size_t i = nextAddress_; i < addresses_.size() && addresses_[i].begin < end; ++i) {
+      if (addresses_[i].end > begin) return;  // part of a URL or an address
+    }
+    if (places_) cursor_.MoveTo(piece_, begin);
+    words_->push_back(
+        {piece_.substr(begin, end - begin), cursor_.offset, cursor_.column, abbreviation});
+  }
+
+  const UnicodeLibrary& unicode_;
+  std::string_view piece_;
+  std::vector<Span> addresses_;  // of URLs and e-mail addresses, in order
+  std::size_t nextAddress_ = 0;  // the first that may still hold a word
+  Cursor& cursor_;
+  bool places_;
+  std::vector<TextWord>* words_;
+  // The word being gathered: tokens joined by hyphens, from begin_ to end_.
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool open_ = false;         // a word is being gathered
+  bool holdsName_ = false;    // a token of it is a name or a number: it is skipped whole
+  bool afterHyphen_ = false;  // the last token was a hyphen right after the word
+  std::size_t hyphenEnd_ = 0;
+};
+
 }  // namespace
 
 std::size_t ColumnAfter(std::string_view text, std::size_t column) {
@@ -313,44 +404,9 @@ void TextWords::StartLine() {
 
 void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   words->clear();
-  const std::vector<Span> addresses = AddressSpans(piece);
-  std::size_t nextAddress = 0;
   const UnicodeLibrary& unicode = iterator_->unicode;
   Cursor cursor{&unicode, 0, offset_, column_};
-  auto emit = [&](std::size_t begin, std::size_t end, std::string_view abbreviation) {
-    TrimFormat(unicode, piece, &begin, &end);
-    if (begin == end) return;
-    while (nextAddress < addresses.size() && addresses[nextAddress].end <= begin) ++nextAddress;
-    for (std::size_t i = nextAddress; i < addresses.size() && addresses[i].begin < end; ++i) {
-      if (addresses[i].end > begin) return;  // part of a URL or an address
-    }
-    if (places_) cursor.MoveTo(piece, begin);
-    words->push_back(
-        {piece.substr(begin, end - begin), cursor.offset, cursor.column, abbreviation});
-  };
-  // A word of tokens joined by hyphens, from begin to end; skipped whole when a token of
-  // it is a name or a number.
-  std::size_t begin = 0, end = 0;
-  bool open = false, holdsName = false, afterHyphen = false;
-  std::size_t hyphenEnd = 0;
-  auto flush = [&]() {
-    if (!open || holdsName) {
-      open = false;
-      return;
-    }
-    open = false;
-    const std::string_view text = piece.substr(begin, end - begin);
-    if (IsDottedName(text) || IsOptionLetter(piece, begin, end)) return;
-    const std::string_view abbreviation =
-        end < piece.size() && piece[end] == '.' ? piece.substr(begin, end + 1 - begin) : "";
-    std::size_t start = 0, length = 0;
-    for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
-         start = stop + length) {
-      if (stop > start) emit(begin + start, begin + stop, abbreviation);
-    }
-    if (start < text.size()) emit(begin + start, end, abbreviation);
-  };
-
+  PieceWords found(unicode, piece, cursor, places_, words);
   UErrorCode status = U_ZERO_ERROR;
   const std::string_view blanked = Blanked(unicode, piece, &blanked_);
   iterator_->text = unicode.textOpenUtf8(iterator_->text, blanked.data(),
@@ -359,31 +415,10 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   unicode.breakSetText(iterator, iterator_->text, &status);
   for (std::int32_t from = unicode.breakFirst(iterator), to = unicode.breakNext(iterator);
        to != UBRK_DONE; from = to, to = unicode.breakNext(iterator)) {
-    const int rule = unicode.breakRuleStatus(iterator);
-    const std::string_view token = piece.substr(from, to - from);
-    if (rule >= UBRK_WORD_NUMBER) {
-      const bool name =
-          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_@") != std::string_view::npos;
-      if (open && afterHyphen && hyphenEnd == static_cast<std::size_t>(from)) {
-        end = to;
-        holdsName = holdsName || name;
-      } else {
-        flush();
-        open = true;
-        begin = from;
-        end = to;
-        holdsName = name;
-      }
-      afterHyphen = false;
-    } else if (IsHyphen(token) && open && !afterHyphen && end == static_cast<std::size_t>(from)) {
-      afterHyphen = true;
-      hyphenEnd = to;
-    } else {
-      flush();
-      afterHyphen = false;
-    }
+    found.Token(static_cast<std::size_t>(from), static_cast<std::size_t>(to),
+                unicode.breakRuleStatus(iterator));
   }
-  flush();
+  found.Flush();
   if (places_) cursor.MoveTo(piece, piece.size());
   offset_ = cursor.offset;
   column_ = cursor.column;

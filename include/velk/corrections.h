@@ -1,5 +1,5 @@
 // Corrections for a misspelt word of running text, the likely word first, as a spell checker
-// offers them. Beyond the close spellings of the results box, a swap of neighbouring letters
+// offers them. Beyond what FindCloseSpellings finds, a swap of neighbouring letters
 // counts as one edit and a short word also reaches two edits when one finds little; the
 // words are ranked by a weighted edit cost in which the slips writers make cost less.
 #pragma once

@@ -94,7 +94,7 @@ class VELK_EXPORT Dictionary {
 
 // True when the file at path starts with the dictionary magic and a nonzero size (two
 // ordinary 4-byte reads; nothing else is examined): a quick test before a real open.
-VELK_EXPORT bool ValidateDictionaryFile(const std::string& path);
+VELK_EXPORT bool StartsLikeDictionaryFile(const std::string& path);
 
 // For a SIGBUS handler of the program's own (see the top of this file); async-signal-safe.
 // When info (the handler's siginfo_t) describes a read of an open dictionary's mapping past the

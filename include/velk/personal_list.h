@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "velk/dictionary.h"
@@ -28,9 +29,11 @@ std::string SharedPersonalList(const std::string& languageList);
 // with the reason in *error when path is not a regular file, is larger than
 // kMaxPersonalListBytes, holds a NUL byte (a binary file, no word list) or cannot be read. A
 // missing file is an empty list when missingIsEmpty. A line that is no word (not valid UTF-8,
-// too long) is said on standard error and left out; a save keeps it as it stands.
+// too long) is left out and told to skipped ("PATH:LINE: PROBLEM; skipped"); a save keeps it
+// as it stands.
+using SkippedLine = std::function<void(const std::string& message)>;
 bool ReadPersonalList(const std::string& path, bool missingIsEmpty, PersonalWords* words,
-                      std::string* error);
+                      std::string* error, const SkippedLine& skipped);
 
 // Puts the unsaved words of *words into the list at path: takes a lock on the file (created
 // when missing, its folder too when createFolder), reads it again, appends the words it does

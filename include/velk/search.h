@@ -17,7 +17,7 @@
 
 namespace velk {
 
-// Whether letter case matters. kEitherCase (as at the program's start) lets each letter of a
+// Whether letter case matters. kEitherCase lets each letter of a
 // query match either case of that letter in the dictionary, independently of the others.
 // kProseCase is the rule of running text, as hunspell and aspell check it: an entry in lower
 // case also stands Capitalised and in capitals, a Capitalised entry also in capitals, and any

@@ -81,7 +81,7 @@ TEST_F(LoaderTest, AcceptsAndRejectsFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir_.Write("case.bin", c.bytes).string();
-    EXPECT_EQ(ValidateDictionaryFile(path), c.validates);
+    EXPECT_EQ(StartsLikeDictionaryFile(path), c.validates);
     Error reason;
     const std::optional<Dictionary> opened = Dictionary::Open(path, &reason);
     EXPECT_EQ(opened.has_value(), c.opens);
@@ -109,7 +109,7 @@ TEST_F(LoaderTest, PathsThatCannotBeOpened) {
   const std::string folder = dir_.path().string();
   for (const std::string& path : {missing, folder, std::string()}) {
     SCOPED_TRACE(path);
-    EXPECT_FALSE(ValidateDictionaryFile(path));
+    EXPECT_FALSE(StartsLikeDictionaryFile(path));
     Error reason;
     EXPECT_FALSE(Dictionary::Open(path, &reason));
     EXPECT_EQ(reason.code, ErrorCode::kCannotOpen);
@@ -128,8 +128,8 @@ TEST_F(LoaderTest, OpenDictionaryAnswersAndOneMovedFromIsEmpty) {
 
   // Validating other files, good or bad, leaves the open one as it was.
   const std::string bad = dir_.Write("bad.bin", "junk").string();
-  EXPECT_FALSE(ValidateDictionaryFile(bad));
-  EXPECT_TRUE(ValidateDictionaryFile(path));
+  EXPECT_FALSE(StartsLikeDictionaryFile(bad));
+  EXPECT_TRUE(StartsLikeDictionaryFile(path));
   EXPECT_TRUE(WordExists(*opened, "a", CaseMode::kExactCase));
 
   // The mapping goes with a move; what is left behind holds nothing, even once the

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_support/cli_support.h"
 #include "tests/support/test_support.h"
 
 namespace velk::lsp {
@@ -120,7 +121,7 @@ class DocumentTest : public ::testing::Test {
   void SetUp() override {
     setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
     std::string error;
-    checker_ = cli::LanguageChecker::Open(VELK_DICT_DIR "/english.bin", &error);
+    checker_ = cli::LanguageChecker::Open(VELK_DICT_DIR "/english.bin", &error, cli::Note);
     ASSERT_TRUE(checker_) << error;
   }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The libraries hold no state outside values: no symbol in a writable data section (.data,
-# .bss and their thread-local kin; .data.rel.ro is read-only once loaded), but for the SIGBUS
-# guard's table, which a signal handler must reach without being handed a pointer.
+# .bss and their thread-local kin; .data.rel.ro is read-only once loaded), but for the signal
+# handlers' state (platform/signal_state.h), which a handler must reach without being handed
+# a pointer.
 # Usage: writable_globals.sh LIBRARY...
 set -euo pipefail
 found=$(for library in "$@"; do
@@ -10,8 +11,8 @@ found=$(for library in "$@"; do
     NF >= 7 {
       section = $7; gsub(/ /, "", section); name = $1; sub(/ +$/, "", name)
       if (section !~ /^\.(data|bss|tdata|tbss)/ || section ~ /^\.data\.rel\.ro/) next
-      if (name ~ /^DW\.ref\.__gxx_personality_v0/) next  # the compiler'"'"'s own
-      if (member == "lost_pages_posix.cpp.o") next       # the SIGBUS guard
+      if (name ~ /^DW\.ref\./) next  # the compiler'"'"'s own, for catching exceptions
+      if (member == "signal_state_posix.cpp.o") next     # what the signal handlers reach
       print library ": " member ": " name " (" section ")"
     }'
 done)

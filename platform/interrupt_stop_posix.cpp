@@ -3,30 +3,26 @@
 // that reads the pipe requests the stop. The thread blocks every signal, so SIGINT lands on
 // the main thread, whose blocking read then returns EINTR; sigaction without SA_RESTART makes
 // it so. (A thread in sigwait() with SIGINT blocked everywhere would leave that read asleep.)
-#include "cli_support/interrupt.h"
-
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 
-namespace velk::cli {
-namespace {
+#include "platform/interrupt_stop.h"
+#include "platform/signal_state.h"
 
-// The only state outside a value: what the handler needs, which cannot be handed to it.
-// Lock-free atomics, which a handler may touch.
-std::atomic<int> handlerPipe{-1};        // where the handler writes; -1 when none
-std::atomic<bool> interruptSeen{false};  // SIGINT has come
+namespace velk {
+namespace {
 
 constexpr char kInterruptByte = 'i';
 
 extern "C" void OnInterrupt(int) {
   const int savedErrno = errno;
-  interruptSeen.store(true);
-  const int fd = handlerPipe.load();
+  SignalState& signals = Signals();
+  signals.interruptSeen.store(true);
+  const int fd = signals.interruptPipe.load();
   if (fd >= 0) (void)!::write(fd, &kInterruptByte, 1);
   errno = savedErrno;
 }
@@ -55,7 +51,7 @@ InterruptStop::InterruptStop() {
     }
   });
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  handlerPipe.store(pipe_[1]);
+  Signals().interruptPipe.store(pipe_[1]);
   struct sigaction action = {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
@@ -71,12 +67,12 @@ InterruptStop::~InterruptStop() {
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
-  handlerPipe.store(-1);
+  Signals().interruptPipe.store(-1);
   ::close(pipe_[1]);
   waiter_.join();
   ::close(pipe_[0]);
 }
 
-bool InterruptStop::Interrupted() { return interruptSeen.load(); }
+bool InterruptStop::Interrupted() { return Signals().interruptSeen.load(); }
 
-}  // namespace velk::cli
+}  // namespace velk

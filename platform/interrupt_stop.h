@@ -6,7 +6,7 @@
 #include <stop_token>
 #include <thread>
 
-namespace velk::cli {
+namespace velk {
 
 // At most one at a time. A SIGINT that the process inherited as ignored stays ignored
 // (as sleep and grep leave it): the token then never stops.
@@ -27,4 +27,4 @@ class InterruptStop {
   std::thread waiter_;
 };
 
-}  // namespace velk::cli
+}  // namespace velk

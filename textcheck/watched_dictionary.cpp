@@ -1,4 +1,4 @@
-#include "cli_support/watched_dictionary.h"
+#include "textcheck/watched_dictionary.h"
 
 #include <chrono>
 #include <thread>
@@ -18,10 +18,10 @@ WatchedDictionary::State WatchedDictionary::Check(Error* error) {
   if (Unchanged()) return State::kSame;
   const auto deadline = std::chrono::steady_clock::now() + kSettleTime;
   for (;;) {
-    std::optional<Dictionary> reopened = Dictionary::Open(chosen_.path, error);
+    std::optional<Dictionary> reopened = Dictionary::Open(path_, error);
     // A file that changes while it is opened is opened once more.
-    if (reopened && reopened->StillAt(chosen_.path)) {
-      chosen_.dictionary = std::move(*reopened);
+    if (reopened && reopened->StillAt(path_)) {
+      dictionary_ = std::move(*reopened);
       return State::kReloaded;
     }
     if (reopened) *error = {ErrorCode::kChangedOnDisk, "the file keeps changing"};

@@ -1,45 +1,22 @@
-// POSIX implementation of lost_pages.h: a SIGBUS handler and a fixed table of guarded
-// mappings that the handler reads with lock-free atomics only.
+// POSIX implementation of bus_fault_guard.h: a SIGBUS handler and a fixed table of guarded
+// mappings (in signal_state.h) that the handler reads with lock-free atomics only.
 #include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 
-#include "platform/lost_pages.h"
+#include "platform/bus_fault_guard.h"
+#include "platform/signal_state.h"
 
 namespace velk {
 namespace {
 
-// Dictionaries open at once in one process: a program has a few; past this many a mapping
-// still works, unguarded.
-constexpr int kMaxGuardedMappings = 64;
-
-static_assert(std::atomic<std::uintptr_t>::is_always_lock_free &&
-                  std::atomic<int>::is_always_lock_free,
-              "the SIGBUS handler may touch only lock-free atomics");
-
-enum SlotState { kFree, kChanging, kGuarded };
-
-struct GuardedMapping {
-  std::atomic<int> state{kFree};
-  std::atomic<std::uintptr_t> begin{0};
-  std::atomic<std::uintptr_t> end{0};  // past the last mapped page
-  std::atomic<bool> lostPages{false};
-};
-
-// The only state at namespace scope in the engine and its platform layer, because a signal
-// handler can reach nothing else: it gets no pointer of ours, only the faulting address.
-GuardedMapping guarded[kMaxGuardedMappings];
-std::uintptr_t pageSize;             // set before the handler is installed
-struct sigaction previousBusAction;  // what SIGBUS did before the handler
-
 // The guarded mapping that holds address, or null.
 GuardedMapping* MappingHolding(std::uintptr_t address) {
-  for (GuardedMapping& mapping : guarded) {
-    if (mapping.state.load() != kGuarded) continue;
+  for (GuardedMapping& mapping : Signals().guarded) {
+    if (mapping.state.load() != kSlotGuarded) continue;
     if (address >= mapping.begin.load() && address < mapping.end.load()) return &mapping;
   }
   return nullptr;
@@ -48,7 +25,7 @@ GuardedMapping* MappingHolding(std::uintptr_t address) {
 // Hands a SIGBUS that is not ours to the action that was there before the guard, which stays
 // installed. Only async-signal-safe calls: pthread_sigmask, sigaction, raise.
 void PassOn(int signal, siginfo_t* info, void* context) {
-  const struct sigaction& previous = previousBusAction;
+  const struct sigaction& previous = Signals().previousBusAction;
   const bool takesInfo = (previous.sa_flags & SA_SIGINFO) != 0;
   if (takesInfo || (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN)) {
     sigset_t blocked;
@@ -79,21 +56,21 @@ extern "C" void OnBusError(int signal, siginfo_t* info, void* context) {
 }
 
 void InstallHandlerOnce() {
-  static std::once_flag installed;
-  std::call_once(installed, [] {
-    pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  SignalState& signals = Signals();
+  std::call_once(signals.busHandlerInstalled, [&signals] {
+    signals.pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     struct sigaction action = {};
     action.sa_sigaction = OnBusError;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;  // on the thread's signal stack, if it has one
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGBUS, &action, &previousBusAction);
+    ::sigaction(SIGBUS, &action, &signals.previousBusAction);
   });
 }
 
 GuardedMapping* Find(const void* begin) {
   const auto address = reinterpret_cast<std::uintptr_t>(begin);
-  for (GuardedMapping& mapping : guarded) {
-    if (mapping.state.load() == kGuarded && mapping.begin.load() == address) return &mapping;
+  for (GuardedMapping& mapping : Signals().guarded) {
+    if (mapping.state.load() == kSlotGuarded && mapping.begin.load() == address) return &mapping;
   }
   return nullptr;
 }
@@ -107,6 +84,7 @@ GuardedMapping* Find(const void* begin) {
 bool HandleLostPage(const void* faultAddress) {
   const auto address = reinterpret_cast<std::uintptr_t>(faultAddress);
   GuardedMapping* mapping = MappingHolding(address);
+  const std::uintptr_t pageSize = Signals().pageSize;
   if (mapping == nullptr || pageSize == 0) return false;
   const std::uintptr_t page = address & ~(pageSize - 1);
   void* zeros = ::mmap(reinterpret_cast<void*>(page), mapping->end.load() - page, PROT_READ,
@@ -118,14 +96,15 @@ bool HandleLostPage(const void* faultAddress) {
 
 bool GuardMapping(const void* begin, std::size_t size) {
   InstallHandlerOnce();
-  for (GuardedMapping& mapping : guarded) {
-    int expected = kFree;
-    if (!mapping.state.compare_exchange_strong(expected, kChanging)) continue;
+  const std::uintptr_t pageSize = Signals().pageSize;
+  for (GuardedMapping& mapping : Signals().guarded) {
+    int expected = kSlotFree;
+    if (!mapping.state.compare_exchange_strong(expected, kSlotChanging)) continue;
     const auto address = reinterpret_cast<std::uintptr_t>(begin);
     mapping.begin.store(address);
     mapping.end.store(address + (size + pageSize - 1) / pageSize * pageSize);
     mapping.lostPages.store(false);
-    mapping.state.store(kGuarded);
+    mapping.state.store(kSlotGuarded);
     return true;
   }
   return false;
@@ -133,10 +112,10 @@ bool GuardMapping(const void* begin, std::size_t size) {
 
 void UnguardMapping(const void* begin) {
   if (GuardedMapping* mapping = Find(begin)) {
-    mapping->state.store(kChanging);
+    mapping->state.store(kSlotChanging);
     mapping->begin.store(0);
     mapping->end.store(0);
-    mapping->state.store(kFree);
+    mapping->state.store(kSlotFree);
   }
 }
 

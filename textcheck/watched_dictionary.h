@@ -4,8 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "cli_support/dictionary_choice.h"
 #include "velk/dictionary.h"
 #include "velk/error.h"
 
@@ -13,11 +13,13 @@ namespace velk::cli {
 
 class WatchedDictionary {
  public:
-  explicit WatchedDictionary(ChosenDictionary chosen) : chosen_(std::move(chosen)) {}
+  // dictionary, opened from path.
+  WatchedDictionary(Dictionary dictionary, std::string path)
+      : dictionary_(std::move(dictionary)), path_(std::move(path)) {}
 
   // The dictionary, at the same address across reloads.
-  const Dictionary& dictionary() const { return chosen_.dictionary; }
-  const std::string& path() const { return chosen_.path; }
+  const Dictionary& dictionary() const { return dictionary_; }
+  const std::string& path() const { return path_; }
 
   enum class State { kSame, kReloaded, kLost };
 
@@ -29,10 +31,11 @@ class WatchedDictionary {
 
   // Whether the file is still as opened, for after an answer: an answer given while it
   // changed is given again.
-  bool Unchanged() const { return chosen_.dictionary.StillAt(chosen_.path); }
+  bool Unchanged() const { return dictionary_.StillAt(path_); }
 
  private:
-  ChosenDictionary chosen_;
+  Dictionary dictionary_;
+  std::string path_;
 };
 
 }  // namespace velk::cli

@@ -1,0 +1,12 @@
+#include "platform/signal_state.h"
+
+namespace velk {
+namespace {
+
+SignalState signals;
+
+}  // namespace
+
+SignalState& Signals() { return signals; }
+
+}  // namespace velk
