@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "velk/export.h"
+
 namespace velk {
 
 // Byte that stands for a character the code page cannot represent (ASCII SUBSTITUTE). No
@@ -25,7 +27,7 @@ inline constexpr char32_t kMalformedUtf8 = 0xFFFFFFFF;
 // Decodes the UTF-8 sequence at utf8[i] and moves i past it; kMalformedUtf8, having moved one
 // byte, when the sequence is malformed (overlong, surrogate, past U+10FFFF, cut short).
 // REQUIRES: i < utf8.size().
-char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
+VELK_EXPORT char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
 
 // Unicode scalar value u (at most U+10FFFF) as UTF-8: its bytes, then how many there are.
 struct Utf8Form {
@@ -61,7 +63,7 @@ inline void AppendUtf8(char32_t u, std::string& out) {
 
 // One code page: a value with a table of 256 entries, immutable, safe to share between
 // threads. Every byte converts to a character and back to itself.
-class CodePage {
+class VELK_EXPORT CodePage {
  public:
   // Windows-1252: the code page of every dictionary that names no other. Its five undefined
   // bytes stand for the C1 controls of the same value.
