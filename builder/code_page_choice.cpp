@@ -78,16 +78,7 @@ const CodePage* Utf8Unless255Bytes(const ListedWords& words, const WordListOptio
 }  // namespace
 
 bool CodePageFitsLanguage(const CodePage& codePage, std::string_view languageTag) {
-  if (languageTag.empty() || codePage.ToLower('I') == 'i') return true;
-  const std::string_view language = languageTag.substr(0, languageTag.find('-'));
-  for (const std::string_view turkic : {"tr", "az", "crh"}) {
-    if (language.size() == turkic.size() &&
-        std::equal(language.begin(), language.end(), turkic.begin(),
-                   [](char a, char b) { return (a | 0x20) == b; })) {
-      return true;
-    }
-  }
-  return false;
+  return &codePage.ForLanguage(languageTag) == &codePage;
 }
 
 std::u32string LettersNotHeld(const ListedWords& words, const CodePage& codePage) {

@@ -92,7 +92,6 @@ bool CompileHunspellFiles(const std::string& dicPath, const std::string& affPath
   std::string without;
   if (!options.scope.prefixes) without += ", prefixes";
   if (!options.scope.secondSuffixes) without += ", suffixes on suffixes";
-  if (dictionary.rules().compounding.patterns) without += ", compounds of COMPOUNDRULE";
   if (!without.empty()) without = " (left out" + without.substr(1) + ")";
   std::fprintf(stderr, "velk-cli: %s: %zu stems gave %zu forms%s\n", dicPath.c_str(),
                dictionary.stems().size(), result->forms, without.c_str());

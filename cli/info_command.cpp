@@ -51,10 +51,19 @@ std::string CompoundLines(const CompoundRules& rules) {
       {kCompoundCheckCase, "no capital at a joint"},
       {kCompoundCheckTriple, "no three equal letters at a joint"},
       {kCompoundSimplifiedTriple, "three equal letters may be written as two"},
+      {kCompoundCheckReplacement, "none a replacement away from a stored word"},
   };
   for (const auto& [bit, words] : kChecks) {
     if ((rules.options & bit) != 0) limits += std::string(", ") + words;
   }
+  const auto count = [](std::size_t n, const char* what) {
+    return n == 0 ? std::string() : ", " + std::to_string(n) + " " + what;
+  };
+  limits += count(rules.forbiddenJoints.size(), "forbidden joints");
+  if (rules.forceCapital.rootBase != kNoNode) {
+    limits += ", " + PartCount(rules.forceCapital) + " last parts that ask for a capital";
+  }
+  limits += count(rules.patterns.size(), "patterns of parts");
   return text + Line("compound rules", limits);
 }
 

@@ -54,15 +54,39 @@ char** StringList(const std::vector<std::string>& strings, size_t* count) {
   return list;
 }
 
+// The provider lives as long as the program that loaded it: each answer comes from the
+// dictionary as its file is now. A file that no longer opens makes the call fail with the
+// reason, and each later call tries it again, for the program cannot be ended for it.
+template <typename Compose>
+bool Answered(EnchantDict* me, Compose compose) {
+  LanguageChecker& checker = Of(me);
+  std::string error;
+  // Said only to a log that the user asks for (G_MESSAGES_DEBUG=velk): enchant-2 -a under
+  // Emacs shares standard error with its answers.
+  const auto reloaded = [&] {
+    g_log(kIdentity, G_LOG_LEVEL_INFO, "dictionary reloaded: %s", checker.path().c_str());
+  };
+  if (checker.Answer(compose, reloaded, &error)) return true;
+  enchant_dict_set_error(me, error.c_str());
+  return false;
+}
+
 int Check(EnchantDict* me, const char* const word, size_t length) {
-  return Guarded(-1, [&] { return Of(me).Known(Word(word, length)) ? 0 : 1; });
+  return Guarded(-1, [&] {
+    bool known = false;
+    if (!Answered(me, [&] { known = Of(me).Known(Word(word, length)); })) return -1;
+    return known ? 0 : 1;
+  });
 }
 
 char** Suggest(EnchantDict* me, const char* const word, size_t length, size_t* count) {
   *count = 0;
-  return Guarded<char**>(nullptr, [&] {
-    const std::vector<std::string>& offered = Of(me).CorrectionsFor(Word(word, length));
-    return offered.empty() ? nullptr : StringList(offered, count);
+  return Guarded<char**>(nullptr, [&]() -> char** {
+    const std::vector<std::string>* offered = nullptr;
+    if (!Answered(me, [&] { offered = &Of(me).CorrectionsFor(Word(word, length)); })) {
+      return nullptr;
+    }
+    return offered->empty() ? nullptr : StringList(*offered, count);
   });
 }
 

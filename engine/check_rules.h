@@ -40,6 +40,12 @@ struct CheckRules {
   // word without the ignored bytes and with, from its start on, the longest pattern at each
   // place replaced.
   std::string Prepared(std::string_view word) const;
+  // query itself when there is nothing to prepare, else Prepared(query) kept in *storage.
+  std::string_view PreparedQuery(std::string_view query, std::string* storage) const {
+    if (ignored.empty() && conversions.empty()) return query;
+    *storage = Prepared(query);
+    return *storage;
+  }
   // Whether word (as written) is a keep-case form.
   bool KeepsCase(std::string_view word) const;
 };

@@ -3,13 +3,17 @@
 // when asked a swap of two neighbouring bytes (cost 1) and insertions after the query's end,
 // giving a path up once its cost passes
 // the limit.
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/cell.h"
 #include "engine/character_searches.h"
+#include "engine/check_rules.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
+#include "engine/greek_capitals.h"
 #include "engine/node_transitions.h"
 #include "engine/transition_source.h"
 #include "velk/search.h"
@@ -35,7 +39,7 @@ class CloseSpellingsSearch {
         swaps_(reach.swapIsOneEdit),
         appends_(reach.insertAfterEnd),
         delivery_(sink, std::move(stop)) {
-    PrepareMatchingRule(mode);
+    PrepareMatchingRule(query, mode);
   }
 
   void Run() { WalkCloseSpellings(image_.rootBase, EditMatch, 0, 0, false, 0); }
@@ -46,15 +50,23 @@ class CloseSpellingsSearch {
   }
 
   // The matching rule: bytes match when their folded bytes are equal (the byte itself, or its
-  // lower case in either-case mode). bytesByFold_ lists the dictionary's labels grouped by
-  // folded byte, ascending within a group (other bytes label no transition, so a match on
-  // them is never probed); the group of f starts at foldStart_[f], ends at f + 1's.
-  void PrepareMatchingRule(CaseMode mode) {
+  // lower case in either-case mode, without a Greek accent for a query in Greek capitals).
+  // bytesByFold_ lists the dictionary's labels grouped by folded byte, ascending within a group
+  // (other bytes label no transition, so a match on them is never probed); the group of f starts at
+  // foldStart_[f], ends at f + 1's.
+  void PrepareMatchingRule(std::string_view query, CaseMode mode) {
     const CodePage& codePage = dictionary_.codePage();
     std::memset(foldStart_, 0, sizeof foldStart_);
+    // A query in Greek capitals also matches the accents and the final sigma it leaves out.
+    std::array<unsigned char, 256> bases;
+    for (int b = 0; b < 256; ++b) bases[b] = static_cast<unsigned char>(b);
+    if (SearchesGreekCapitals(codePage, dictionary_.languageTag(), query,
+                              mode == CaseMode::kEitherCase)) {
+      bases = GreekCapitalBases(codePage);
+    }
     for (int b = 0; b < 256; ++b) {
       const auto byte = static_cast<unsigned char>(b);
-      foldedByte_[b] = mode == CaseMode::kExactCase ? byte : codePage.ToLower(byte);
+      foldedByte_[b] = mode == CaseMode::kExactCase ? byte : bases[codePage.ToLower(byte)];
       if (transitions_.labels().present.Has(b)) ++foldStart_[foldedByte_[b] + 1];
     }
     for (int f = 0; f < 256; ++f) foldStart_[f + 1] += foldStart_[f];
@@ -215,11 +227,9 @@ class CloseSpellingsSearch {
   Delivery delivery_;
 };
 
-}  // namespace
-
-void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
-                              const CloseSpellingsReach& reach, ResultSink& sink,
-                              std::stop_token stop) {
+// query: as a lookup takes it.
+void SearchPrepared(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                    const CloseSpellingsReach& reach, ResultSink& sink, std::stop_token stop) {
   if (ImageOf(dictionary).rootBase == kNoNode || query.size() > kMaxWordBytes) return;
   if (reach.maxDistance < 0 || reach.maxDistance > kMaxReachDistance) return;
   if (dictionary.codePage().isUtf8()) {
@@ -228,12 +238,26 @@ void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view que
   CloseSpellingsSearch(dictionary, query, mode, reach, sink, std::move(stop)).Run();
 }
 
+}  // namespace
+
+// The query is taken as a lookup takes it: ICONV and IGNORE of a dictionary made from
+// hunspell's apply.
+void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
+                              const CloseSpellingsReach& reach, ResultSink& sink,
+                              std::stop_token stop) {
+  std::string prepared;
+  query = CheckRulesOf(dictionary).PreparedQuery(query, &prepared);
+  SearchPrepared(dictionary, query, mode, reach, sink, std::move(stop));
+}
+
 void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
                         ResultSink& sink, std::stop_token stop) {
+  std::string prepared;
+  query = CheckRulesOf(dictionary).PreparedQuery(query, &prepared);
   // The length rule counts characters.
   const std::size_t length = dictionary.codePage().isUtf8() ? CharacterCount(query) : query.size();
   const CloseSpellingsReach reach{length < 7 ? 1 : 2, false, false};
-  FindCloseSpellingsWithin(dictionary, query, mode, reach, sink, std::move(stop));
+  SearchPrepared(dictionary, query, mode, reach, sink, std::move(stop));
 }
 
 }  // namespace velk

@@ -157,7 +157,8 @@ std::optional<Dictionary> Dictionary::Attach(const void* data, std::size_t size,
   state.compounds = compounds;
   state.checkRules = std::move(checkRules);
   if (block) {
-    state.codePage = block->codePage;
+    // The language's letter cases: a Swedish file in Windows-1254 still pairs I with i.
+    state.codePage = &block->codePage->ForLanguage(block->languageTag);
     state.recordedChecksum = block->checksum;
     state.languageTag = block->languageTag;
     state.languageName = block->languageName;

@@ -35,4 +35,28 @@ bool GreekCapitalForms(const CodePage& page, std::string lower,
   return false;
 }
 
+bool SearchesGreekCapitals(const CodePage& page, std::string_view languageTag,
+                           std::string_view query, bool eitherCase) {
+  if (!eitherCase || !WritesGreekCapitals(languageTag)) return false;
+  bool anyCapital = false;
+  for (const char c : query) {
+    const auto b = static_cast<unsigned char>(c);
+    if (page.ToUpper(b) != b) return false;  // a lower-case letter
+    anyCapital = anyCapital || page.IsUpper(b);
+  }
+  return anyCapital;
+}
+
+std::array<unsigned char, 256> GreekCapitalBases(const CodePage& page) {
+  std::array<unsigned char, 256> bases;
+  for (int b = 0; b < 256; ++b) bases[b] = static_cast<unsigned char>(b);
+  const auto map = [&](char32_t from, char32_t to) {
+    const unsigned char f = page.FromUnicode(from), t = page.FromUnicode(to);
+    if (f != kSubstituteByte && t != kSubstituteByte) bases[f] = t;
+  };
+  for (const auto& [vowel, accented] : kTonos) map(accented, vowel);
+  map(U'ς', U'σ');
+  return bases;
+}
+
 }  // namespace velk

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/greek_capitals.h"
 #include "velk/dictionary.h"
 
 namespace velk {
@@ -81,7 +82,8 @@ void PatternAutomaton::AddCharacterPosition(int position, char32_t u, CaseMode m
 // In either-case mode a letter takes its upper- and its lower-case form; digits and
 // punctuation have one form only.
 void PatternAutomaton::AddPosition(int position, unsigned char b, CaseMode mode,
-                                   const CodePage& codePage) {
+                                   const CodePage& codePage,
+                                   const std::array<unsigned char, 256>* greekBases) {
   livePositions_.Set(position);
   if (b == '*') {
     starPositions_.Set(position);
@@ -91,14 +93,23 @@ void PatternAutomaton::AddPosition(int position, unsigned char b, CaseMode mode,
     for (int c = 1; c < 256; ++c) advanceOn_[c].Set(position);
   } else {
     const bool exact = mode == CaseMode::kExactCase;
-    literalForms_[position][0] = exact ? b : codePage.ToUpper(b);
-    literalForms_[position][1] = exact ? b : codePage.ToLower(b);
-    for (const unsigned char form : literalForms_[position]) advanceOn_[form].Set(position);
+    unsigned char* forms = literalForms_[position];
+    forms[0] = forms[2] = exact ? b : codePage.ToUpper(b);
+    forms[1] = forms[3] = exact ? b : codePage.ToLower(b);
+    if (greekBases != nullptr) {
+      for (int c = 0; c < 256; ++c) {
+        if (c != forms[1] && (*greekBases)[c] == forms[1]) {
+          forms[3] = static_cast<unsigned char>(c);
+          forms[2] = codePage.ToUpper(forms[3]);
+        }
+      }
+    }
+    for (int i = 0; i < 4; ++i) advanceOn_[forms[i]].Set(position);
   }
 }
 
 PatternAutomaton::PatternAutomaton(std::string_view pattern, CaseMode mode,
-                                   const CodePage& codePage)
+                                   const CodePage& codePage, bool greekCapitals)
     : byCharacter_(codePage.isUtf8()) {
   if (byCharacter_) {
     ExpandCharacters(pattern);
@@ -118,10 +129,12 @@ PatternAutomaton::PatternAutomaton(std::string_view pattern, CaseMode mode,
     return;
   }
   Expand(pattern);
+  std::array<unsigned char, 256> bases;
+  if (greekCapitals) bases = GreekCapitalBases(codePage);
   int starRun = 0;
   for (int position = 0; position < patternLength_; ++position) {
     const auto b = static_cast<unsigned char>(pattern_[position]);
-    AddPosition(position, b, mode, codePage);
+    AddPosition(position, b, mode, codePage, greekCapitals ? &bases : nullptr);
     starRun = b == '*' ? starRun + 1 : 0;
     longestStarRun_ = std::max(longestStarRun_, starRun);
   }

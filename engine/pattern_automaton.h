@@ -9,6 +9,7 @@
 // people type step with one word, not eight.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,8 +33,10 @@ class PatternAutomaton {
  public:
   // Expands pattern ("+" -> "?*") and prepares the steps, letters taking both their cases of
   // codePage in either-case mode. A pattern of more than 255 bytes is taken as the empty
-  // pattern (it matches nothing).
-  PatternAutomaton(std::string_view pattern, CaseMode mode, const CodePage& codePage);
+  // pattern (it matches nothing). With greekCapitals (a pattern in Greek capitals), a letter
+  // also takes the accent and the final sigma that capitals leave out.
+  PatternAutomaton(std::string_view pattern, CaseMode mode, const CodePage& codePage,
+                   bool greekCapitals = false);
 
   // Whether positions are characters (a UTF-8 dictionary) rather than bytes: then the walk
   // steps by StepOnCharacter and LiteralCharacters.
@@ -91,7 +94,9 @@ class PatternAutomaton {
 
   void Expand(std::string_view pattern);
   void ExpandCharacters(std::string_view pattern);
-  void AddPosition(int position, unsigned char b, CaseMode mode, const CodePage& codePage);
+  // greekBases: GreekCapitalBases of the code page, or nullptr.
+  void AddPosition(int position, unsigned char b, CaseMode mode, const CodePage& codePage,
+                   const std::array<unsigned char, 256>* greekBases);
   void AddCharacterPosition(int position, char32_t u, CaseMode mode);
   template <int kWords>
   PositionSet<kWords> WithStarsSkipped(PositionSet<kWords> positions) const;
@@ -104,7 +109,8 @@ class PatternAutomaton {
   AllPositions anyBytePositions_;               // "?" and "*"
   AllPositions starTailPositions_;              // the stars with only stars behind them
   AllPositions advanceOn_[256];                 // by byte c: the "?" and literals that take c
-  unsigned char literalForms_[kMaxExpandedPatternBytes][2];  // the bytes a literal takes
+  // the bytes a literal takes, some of them more than once
+  unsigned char literalForms_[kMaxExpandedPatternBytes][4];
   int longestStarRun_ = 0;  // skipping a run of stars takes one pass per star
   bool byCharacter_ = false;
   // By character: the pattern's characters, and the characters each literal takes.

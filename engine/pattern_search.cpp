@@ -5,13 +5,16 @@
 // node's other visits with those positions are skipped.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/bare_visits.h"
 #include "engine/cell.h"
 #include "engine/character_transitions.h"
+#include "engine/check_rules.h"
 #include "engine/delivery.h"
 #include "engine/dictionary_labels.h"
+#include "engine/greek_capitals.h"
 #include "engine/node_transitions.h"
 #include "engine/pattern_automaton.h"
 #include "engine/transition_source.h"
@@ -149,7 +152,13 @@ template <typename Sink>
 void Match(const Dictionary& dictionary, std::string_view pattern, CaseMode mode, Sink& sink,
            std::stop_token stop) {
   if (ImageOf(dictionary).rootBase == kNoNode) return;
-  const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, dictionary.codePage());
+  // The pattern as a lookup takes a word: ICONV and IGNORE of a dictionary made from hunspell's.
+  std::string prepared;
+  pattern = CheckRulesOf(dictionary).PreparedQuery(pattern, &prepared);
+  const CodePage& page = dictionary.codePage();
+  const bool greek =
+      SearchesGreekCapitals(page, dictionary.languageTag(), pattern, mode == CaseMode::kEitherCase);
+  const auto automaton = std::make_unique<PatternAutomaton>(pattern, mode, page, greek);
   switch (automaton->PositionWords()) {
     case 1:
       return Walk<1>(dictionary, *automaton, sink, std::move(stop));

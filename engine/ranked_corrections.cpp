@@ -4,7 +4,11 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/compound_corrections.h"
+#include "engine/compound_lookup.h"
+#include "engine/compound_rules.h"
 #include "engine/correction_cost.h"
+#include "engine/dictionary_image.h"
 #include "velk/corrections.h"
 #include "velk/search.h"
 #include "velk/suggestion_list.h"
@@ -23,6 +27,10 @@ constexpr int kOtherCaseForm = 50;
 // english-huge), so that a hostile file can neither make a checker hold millions nor price
 // them one by one.
 constexpr std::size_t kMaxCandidates = 10'000;
+
+// Added for each part of a compound beyond the first: among corrections of equal cost, a
+// split into fewer parts is the likelier word (a stored word is one part).
+constexpr int kCompoundPart = 20;
 
 enum class CaseForm { kLower, kCapitalised, kUpper, kMixed };
 
@@ -68,6 +76,14 @@ std::optional<std::string> InForm(const CodePage& page, std::string_view entry, 
   return std::nullopt;
 }
 
+// What candidate, as stored or as the compound in the case it stands in, pays for its parts.
+int PartsCost(const Dictionary& dictionary, std::string_view candidate) {
+  if (!CompoundRulesOf(dictionary).any() || ImageHoldsWord(ImageOf(dictionary), candidate))
+    return 0;
+  const std::uint32_t parts = FewestCompoundParts(dictionary, candidate, CompoundCase::kEitherCase);
+  return parts < 2 ? 0 : kCompoundPart * static_cast<int>(parts - 1);
+}
+
 struct Ranked {
   int cost;
   int edits;  // unweighted, swaps as one
@@ -90,6 +106,7 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
     FindCloseSpellingsWithin(dictionary, word, CaseMode::kEitherCase, {2, true, true}, candidates,
                              stop);
   }
+  AddCompoundCorrections(dictionary, word, candidates, stop);
   const CodePage& page = dictionary.codePage();
   const CaseForm form = FormOf(page, word);
   const CorrectionCost cost(page, dictionary.languageTag());
@@ -102,6 +119,7 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
     if (variant.size() <= kMaxWordBytes) {
       FindCloseSpellingsWithin(dictionary, variant, CaseMode::kEitherCase, {0, false, false},
                                candidates, stop);
+      AddIfCompound(dictionary, variant, 0, candidates);
     }
   }
   std::vector<Ranked> ranked;
@@ -109,11 +127,13 @@ std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::stri
     if (stop.stop_requested()) break;
     const std::string_view candidate = entry.word;
     const bool name = FormOf(page, candidate) != CaseForm::kLower;
+    const int partsCost = PartsCost(dictionary, candidate);
     if (std::optional<std::string> shown = InForm(page, candidate, form)) {
-      ranked.push_back({cost.Between(word, candidate), entry.distance, name, std::move(*shown)});
+      ranked.push_back(
+          {cost.Between(word, candidate) + partsCost, entry.distance, name, std::move(*shown)});
     } else {
-      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm, entry.distance, name,
-                        std::string(candidate)});
+      ranked.push_back({cost.Between(word, candidate) + kOtherCaseForm + partsCost, entry.distance,
+                        name, std::string(candidate)});
     }
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {

@@ -33,11 +33,26 @@ class WordLookup {
         visitsLeft_(kVisitsPerByte * static_cast<long>(word.size())) {}
 
   bool Run() {
+    if (exactCase_) return WalkExact();
     const int found = WalkWord(image_.rootBase, 0);
     return found >= 0 ? found == 1 : WalkNodeSets();
   }
 
  private:
+  // The walk when letters must match in case: one byte, one cell, nothing to go back to (a
+  // character of a UTF-8 dictionary is the path of its bytes).
+  bool WalkExact() const {
+    std::uint32_t base = image_.rootBase;
+    for (std::size_t p = 0; p < word_.size(); ++p) {
+      const Cell cell = Transition(image_.cells, image_.cellCount, base,
+                                   static_cast<unsigned char>(word_[p]));
+      if (cell == 0) return false;
+      if (p + 1 == word_.size()) return CellEndsWord(cell);
+      base = CellChild(cell);
+    }
+    return false;
+  }
+
   // What may stand at position p: as typed, then (letters, either case) its other cases; a
   // byte each, or in a UTF-8 dictionary a character each. Returns how many, and in *next
   // where the next position begins.
@@ -132,10 +147,14 @@ class WordLookup {
   std::vector<std::uint32_t> next_;
 };
 
-// A stored word, or a compound of the dictionary's parts.
-bool Exists(const Dictionary& dictionary, std::string_view word, CaseMode mode) {
-  return WordLookup(dictionary, word, mode).Run() ||
-         IsCompound(dictionary, word, mode == CaseMode::kExactCase);
+// A stored word, or a compound of the dictionary's parts. capitalWritten: word stands for a
+// form written with a capital first letter.
+bool Exists(const Dictionary& dictionary, std::string_view word, CaseMode mode,
+            bool capitalWritten = false) {
+  const CompoundCase compoundMode = mode != CaseMode::kExactCase ? CompoundCase::kEitherCase
+                                    : capitalWritten ? CompoundCase::kExactCapitalWritten
+                                                     : CompoundCase::kExactCase;
+  return WordLookup(dictionary, word, mode).Run() || IsCompound(dictionary, word, compoundMode);
 }
 
 bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
@@ -145,7 +164,8 @@ bool ExistsAsWritten(const Dictionary& dictionary, std::string_view word) {
 // Whether a case form of the word other than the one written exists: as written it matched
 // already, so a keep-case word does not stand for it.
 bool OtherCaseExists(const Dictionary& dictionary, std::string_view form) {
-  return ExistsAsWritten(dictionary, form) && !CheckRulesOf(dictionary).KeepsCase(form);
+  return Exists(dictionary, form, CaseMode::kExactCase, true) &&
+         !CheckRulesOf(dictionary).KeepsCase(form);
 }
 
 // With CHECKSHARPS, a word in capitals may write ß as SS: lower, the word in lower case, with

@@ -129,13 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // Opening says the same, and the dictionary answers.
+  // Opening says the same, and the dictionary answers. Opening also reads the fields that
+  // the block reader leaves to others (check rules, compound parts), and may refuse them.
   std::vector<std::uint32_t> aligned((file.size() + 3) / 4);
   std::memcpy(aligned.data(), file.data(), file.size());
   Error opened;
   const std::optional<Dictionary> dictionary =
       Dictionary::Attach(aligned.data(), file.size(), &opened);
-  fuzz::Require(dictionary.has_value(), "a block that reads opens");
+  if (!dictionary) {
+    fuzz::Require(opened.code == ErrorCode::kBadCodePageBlock &&
+                      (opened.message.starts_with("bad code-page block: check rules ") ||
+                       opened.message.starts_with("bad code-page block: compound field ")),
+                  "a block that reads opens, but for a bad field of check rules or compounds");
+    return 0;
+  }
   fuzz::Require(&dictionary->codePage() == (block ? block->codePage : &CodePage::Windows1252()),
                 "the dictionary is in the block's code page");
   WordExists(*dictionary, "ab", CaseMode::kEitherCase);

@@ -8,7 +8,6 @@
 // each of the first 16 bytes 0x01 of the text replaces by the other dictionary, written over
 // in place or renamed over it in turn, before the text after it is sent), then the text on
 // standard input.
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -19,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "builder/dictionary_builder.h"
 #include "cli_support/ispell_streams.h"
 #include "cli_support/line_reader.h"
 #include "cli_support/output.h"
+#include "fuzz/fuzz_files.h"
 #include "fuzz/fuzz_require.h"
 #include "textcheck/ispell_session.h"
 #include "velk/spelling.h"
@@ -32,31 +31,17 @@ namespace {
 
 constexpr int kMaxReplacements = 16;
 
-std::vector<std::uint32_t> Built(const std::vector<std::string>& words, const CodePage& page,
-                                 const DictionaryLanguage& language) {
-  std::vector<std::uint32_t> built;
-  BuildStats stats;
-  Error error;
-  Require(BuildDictionaryImage(words, &built, &stats, &error, page, language),
-          "the dictionary builds");
-  return built;
-}
-
 // Two small dictionaries in two code pages, built once: their images outlive every session.
 const std::vector<std::uint32_t>& Image(int which) {
   static const std::vector<std::uint32_t> images[2] = {
-      Built({"cat", "dog", "the", "well", "known", "Paris", "na\xEFve", "caf\xE9"},
-            CodePage::Windows1252(), {}),
-      Built({"kot", "pies", "the", "las",
-             "\xB3\xF3"
-             "d\x9F"},
-            *CodePage::Named("WINDOWS-1250"), {"pl", "Polish"}),
+      BuiltImage({"cat", "dog", "the", "well", "known", "Paris", "na\xEFve", "caf\xE9"},
+                 CodePage::Windows1252(), {}),
+      BuiltImage({"kot", "pies", "the", "las",
+                  "\xB3\xF3"
+                  "d\x9F"},
+                 *CodePage::Named("WINDOWS-1250"), {"pl", "Polish"}),
   };
   return images[which];
-}
-
-std::string_view Bytes(const std::vector<std::uint32_t>& image) {
-  return {reinterpret_cast<const char*>(image.data()), image.size() * sizeof image[0]};
 }
 
 // A folder of its own for the personal list that '#' saves, removed when the process ends.
@@ -81,33 +66,6 @@ class PersonalFolder {
 const PersonalFolder& Folder() {
   static const PersonalFolder folder;
   return folder;
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    Require(n > 0, "writing a file");
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-// Puts bytes at path: written over the file in place, or renamed over it.
-void Replace(const std::string& path, std::string_view bytes, bool inPlace) {
-  const std::string written = inPlace ? path : path + ".new";
-  const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  Require(fd >= 0, "opening the dictionary's file");
-  WriteAll(fd, bytes);
-  ::close(fd);
-  if (!inPlace) Require(::rename(written.c_str(), path.c_str()) == 0, "renaming the dictionary");
-}
-
-// A file in memory holding bytes, read from its start.
-int MemoryFile(std::string_view bytes) {
-  const int fd = ::memfd_create("velk-fuzz", MFD_CLOEXEC);
-  Require(fd >= 0, "a file in memory");
-  WriteAll(fd, bytes);
-  ::lseek(fd, 0, SEEK_SET);
-  return fd;
 }
 
 // The pieces of text sent between replacements of the dictionary: split at the first
@@ -172,10 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Error error;
   std::optional<Dictionary> dictionary;
   if (onFile) {
-    fuzz::Replace(file, fuzz::Bytes(fuzz::Image(0)), false);
+    fuzz::ReplaceFile(file, fuzz::ImageBytes(fuzz::Image(0)), false);
     dictionary = Dictionary::Open(file, &error);
   } else {
-    const std::string_view image = fuzz::Bytes(fuzz::Image(0));
+    const std::string_view image = fuzz::ImageBytes(fuzz::Image(0));
     dictionary = Dictionary::Attach(image.data(), image.size(), &error);
   }
   fuzz::Require(dictionary.has_value(), "the dictionary opens");
@@ -190,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IspellSession session(watched, personal, {fuzz::Folder().list(), false}, {}, answers);
     for (std::size_t i = 0; i < pieces.size() && !session.lost(); ++i) {
       // Sizes differ, so that a rewrite in place is seen whenever it lands.
-      if (i > 0) fuzz::Replace(file, fuzz::Bytes(fuzz::Image(i % 2)), i % 4 < 2);
+      if (i > 0) fuzz::ReplaceFile(file, fuzz::ImageBytes(fuzz::Image(i % 2)), i % 4 < 2);
       LineReader reader(fuzz::MemoryFile(pieces[i]), "(fuzz)", true);
       ReaderInput input(reader);
       if (list) {

@@ -21,6 +21,7 @@ constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
 constexpr int kServerNotInitialized = -32002;
+constexpr int kRequestFailed = -32803;
 
 // LSP's message types and diagnostic severities.
 constexpr int kMessageError = 1;
@@ -82,6 +83,48 @@ const Document* Server::document(const std::string& uri) const {
 }
 
 void Server::Handle(std::string_view text) {
+  Dispatch(text);
+  std::vector<std::string> answers;
+  const auto compose = [&] { answers = Answers(); };
+  const auto reloaded = [this] { Reloaded(); };
+  std::string error;
+  if (!checker_) {
+    compose();
+  } else if (!checker_->Answer(compose, reloaded, &error)) {
+    answers.clear();
+    ShowMessage(kMessageError, "velk-lsp: " + error);
+    if (codeAction_) ReplyError(codeAction_->id, kRequestFailed, error);
+    cli::Trouble(error);
+    exitStatus_ = cli::kExitTrouble;
+  }
+  for (const std::string& message : outbox_) send_(message);
+  for (const std::string& message : answers) send_(message);
+  outbox_.clear();
+  publish_.clear();
+  codeAction_.reset();
+}
+
+std::vector<std::string> Server::Answers() const {
+  std::vector<std::string> answers;
+  for (const std::string& uri : publish_) answers.push_back(Diagnostics(uri));
+  if (codeAction_) {
+    answers.push_back(Dumped(
+        json{{"jsonrpc", "2.0"}, {"id", codeAction_->id}, {"result", CodeActions(*codeAction_)}}));
+  }
+  return answers;
+}
+
+void Server::Reloaded() {
+  for (auto& [uri, open] : documents_) open.document.Rescan(checker_.get());
+  PublishAll();
+  ShowMessage(kMessageInfo, "velk-lsp: dictionary reloaded: " + checker_->path());
+}
+
+void Server::PublishAll() {
+  for (const auto& [uri, open] : documents_) publish_.insert(uri);
+}
+
+void Server::Dispatch(std::string_view text) {
   json message;
   try {
     message = json::parse(text);
@@ -122,7 +165,8 @@ void Server::Request(const json& id, const std::string& method, const json& para
     shutDown_ = true;
     Reply(id, nullptr);
   } else if (method == "textDocument/codeAction") {
-    Reply(id, CodeActions(params));
+    codeAction_ = {id, params.at("textDocument").at("uri").get<std::string>(),
+                   RangeOf(params.at("range"))};
   } else if (method == "workspace/executeCommand") {
     Reply(id, ExecuteCommand(params));
   } else {
@@ -144,9 +188,9 @@ void Server::Notification(const std::string& method, const json& params) {
   } else if (method == "textDocument/didClose") {
     const std::string uri = params.at("textDocument").at("uri").get<std::string>();
     documents_.erase(uri);
-    send_(Dumped(json{{"jsonrpc", "2.0"},
-                      {"method", "textDocument/publishDiagnostics"},
-                      {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
+    outbox_.push_back(Dumped(json{{"jsonrpc", "2.0"},
+                                  {"method", "textDocument/publishDiagnostics"},
+                                  {"params", {{"uri", uri}, {"diagnostics", json::array()}}}}));
   } else if (method == "workspace/didChangeConfiguration") {
     // Settings pushed, or (null) a sign to ask for them.
     const json settings = params.value("settings", json());
@@ -157,10 +201,10 @@ void Server::Notification(const std::string& method, const json& params) {
 
 void Server::RequestConfiguration() {
   if (!pullsConfiguration_) return;
-  send_(Dumped(json{{"jsonrpc", "2.0"},
-                    {"id", nextRequestId_++},
-                    {"method", "workspace/configuration"},
-                    {"params", {{"items", json::array({{{"section", kSource}}})}}}}));
+  outbox_.push_back(Dumped(json{{"jsonrpc", "2.0"},
+                                {"id", nextRequestId_++},
+                                {"method", "workspace/configuration"},
+                                {"params", {{"items", json::array({{{"section", kSource}}})}}}}));
 }
 
 void Server::Response(const json& message) {
@@ -205,10 +249,8 @@ void Server::Configure(const json& settings) {
   if (wanted.language == settings_.language && wanted.dictionary == settings_.dictionary) return;
   settings_ = std::move(wanted);
   ChooseDictionary();
-  for (auto& [uri, open] : documents_) {
-    open.document.Rescan(checker_.get());
-    Publish(uri);
-  }
+  for (auto& [uri, open] : documents_) open.document.Rescan(checker_.get());
+  PublishAll();
 }
 
 void Server::ChooseDictionary() {
@@ -252,7 +294,7 @@ void Server::Open(const json& params) {
   documents_.emplace(uri, OpenDocument{Document(item.at("text").get<std::string>(), syntax,
                                                 encoding_, checker_.get()),
                                        item.value("version", json())});
-  Publish(uri);
+  publish_.insert(uri);
 }
 
 void Server::Change(const json& params) {
@@ -268,10 +310,10 @@ void Server::Change(const json& params) {
     }
   }
   found->second.version = item.value("version", json());
-  Publish(found->first);
+  publish_.insert(found->first);
 }
 
-void Server::Publish(const std::string& uri) {
+std::string Server::Diagnostics(const std::string& uri) const {
   const OpenDocument& open = documents_.at(uri);
   // Written by hand: a long document's diagnostics go out after every change.
   std::string message = R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics",)";
@@ -288,16 +330,16 @@ void Server::Publish(const std::string& uri) {
     }
   }
   message += "]}}";
-  send_(message);
+  return message;
 }
 
-json Server::CodeActions(const json& params) {
+json Server::CodeActions(const CodeActionRequest& request) const {
   json actions = json::array();
-  const auto found = documents_.find(params.at("textDocument").at("uri").get<std::string>());
+  const auto found = documents_.find(request.uri);
   if (found == documents_.end() || !checker_) return actions;
   const std::string& uri = found->first;
   const Document& document = found->second.document;
-  const Range range = RangeOf(params.at("range"));
+  const Range& range = request.range;
   for (std::size_t line = range.start.line; line <= range.end.line && line < document.lineCount();
        ++line) {
     for (const UnknownWord& word : document.unknownWords(line)) {
@@ -335,30 +377,28 @@ json Server::ExecuteCommand(const json& params) {
       return nullptr;
     }
   }
-  for (auto& [uri, open] : documents_) {
-    open.document.Rescan(checker_.get());
-    Publish(uri);
-  }
+  for (auto& [uri, open] : documents_) open.document.Rescan(checker_.get());
+  PublishAll();
   return nullptr;
 }
 
 void Server::ShowMessage(int type, const std::string& text) {
-  send_(Dumped(json{{"jsonrpc", "2.0"},
-                    {"method", "window/logMessage"},
-                    {"params", {{"type", type}, {"message", text}}}}));
+  outbox_.push_back(Dumped(json{{"jsonrpc", "2.0"},
+                                {"method", "window/logMessage"},
+                                {"params", {{"type", type}, {"message", text}}}}));
   if (type == kMessageError) {
-    send_(Dumped(json{{"jsonrpc", "2.0"},
-                      {"method", "window/showMessage"},
-                      {"params", {{"type", type}, {"message", text}}}}));
+    outbox_.push_back(Dumped(json{{"jsonrpc", "2.0"},
+                                  {"method", "window/showMessage"},
+                                  {"params", {{"type", type}, {"message", text}}}}));
   }
 }
 
 void Server::Reply(const json& id, json result) {
-  send_(Dumped(json{{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}}));
+  outbox_.push_back(Dumped(json{{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}}));
 }
 
 void Server::ReplyError(const json& id, int code, const std::string& message) {
-  send_(Dumped(
+  outbox_.push_back(Dumped(
       json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}}));
 }
 

@@ -142,4 +142,18 @@ std::string CodePage::ToUtf8(std::string_view bytes) const {
   return out;
 }
 
+const CodePage& CodePage::ForLanguage(std::string_view languageTag) const {
+  const CodePage* latin = LatinCased();
+  if (latin == nullptr || languageTag.empty()) return *this;
+  const std::string_view language = languageTag.substr(0, languageTag.find('-'));
+  for (const std::string_view turkic : {"tr", "az", "crh"}) {
+    if (language.size() == turkic.size() &&
+        std::equal(language.begin(), language.end(), turkic.begin(),
+                   [](char a, char b) { return (a | 0x20) == b; })) {
+      return *this;
+    }
+  }
+  return *latin;
+}
+
 }  // namespace velk

@@ -198,9 +198,9 @@ int main(int argc, char** argv) {
             "#include \"velk/code_page.h\"\n\n"
             "namespace velk {\nnamespace {\n\n"
             "constexpr CodePage kCodePages[] = {\n";
-  for (const PageRecipe& recipe : kPages) {
+  const auto write = [&source](const PageRecipe& recipe) {
     std::vector<Byte> bytes;
-    if (!MakePage(recipe, &bytes)) return 1;
+    if (!MakePage(recipe, &bytes)) return false;
     source << "    CodePage(\"" << recipe.name << "\", {{\n";
     for (int b = 0; b < 256; ++b) {
       source << (b % 4 == 0 ? "        " : " ") << "{" << Hex(bytes[b].unicode, 4) << ", "
@@ -208,12 +208,32 @@ int main(int argc, char** argv) {
              << (b % 4 == 3 ? "\n" : "");
     }
     source << "    }}),\n";
+    return true;
+  };
+  for (const PageRecipe& recipe : kPages) {
+    if (!write(recipe)) return 1;
+  }
+  // The same pages with I/i paired, for a file of another language in a Turkish-cased page.
+  source << "};\n\nconstexpr CodePage kLatinCased[] = {\n";
+  std::ostringstream variants;
+  int variant = 0, index = 0;
+  for (const PageRecipe& recipe : kPages) {
+    if (recipe.turkishCasing) {
+      if (!write({recipe.name, false})) return 1;
+      variants << "  if (this == &kCodePages[" << index << "]) return &kLatinCased[" << variant++
+               << "];\n";
+    }
+    ++index;
   }
   source << "};\n"
             "static_assert(kCodePages[0].name() == \"WINDOWS-1252\");\n\n"
             "}  // namespace\n\n"
             "const CodePage& CodePage::Windows1252() { return kCodePages[0]; }\n\n"
             "std::span<const CodePage> CodePage::Supported() { return kCodePages; }\n\n"
+            "const CodePage* CodePage::LatinCased() const {\n"
+         << variants.str()
+         << "  return nullptr;\n"
+            "}\n\n"
             "}  // namespace velk\n";
   bool ok = true;
   const std::string cases = CaseTableSource(&ok);

@@ -57,26 +57,13 @@ void IspellSession::Attach() {
   corrections_.emplace(dictionary, kDefaultCorrectionCount, stop_);
 }
 
-bool IspellSession::Current() {
-  Error error;
-  switch (dictionary_.Check(&error)) {
-    case WatchedDictionary::State::kSame:
-      return true;
-    case WatchedDictionary::State::kReloaded:
-      Attach();
-      // A client that reads standard error with the answers (Emacs does) would take the
-      // line for an answer: it is said only where it stands apart.
-      out_.Remark("# dictionary reloaded: " + dictionary_.path());
-      return true;
-    case WatchedDictionary::State::kLost:
-      break;
-  }
-  Lose(error.message);
-  return false;
+void IspellSession::Reloaded() {
+  Attach();
+  out_.Remark("# dictionary reloaded: " + dictionary_.path());
 }
 
-void IspellSession::Lose(const std::string& why) {
-  out_.Complain(dictionary_.path() + ": changed, and no longer opens: " + why);
+void IspellSession::Lose(const Error& error) {
+  out_.Complain(dictionary_.LostMessage(error));
   lost_ = true;
 }
 
@@ -172,14 +159,13 @@ void IspellSession::Save() {
 
 void IspellSession::Answer(std::string_view piece, bool list) {
   words_.Split(piece, &found_);
-  // Composed until it comes from a dictionary that did not change meanwhile.
-  for (int round = 1;; ++round) {
-    if (!Current()) return;
+  Error error;
+  const auto compose = [&] {
     answer_.clear();
     Compose(list);
-    if (dictionary_.Unchanged()) break;
-    if (round == kMaxRounds) return Lose("the file keeps changing");
-  }
+  };
+  const auto reloaded = [this] { Reloaded(); };
+  if (!dictionary_.Answer(compose, reloaded, &error)) return Lose(error);
   out_.Write(answer_);
 }
 

@@ -82,16 +82,12 @@ class IspellSession {
   void Answer(std::string_view piece, bool list);
   // The answers for found_, into answer_.
   void Compose(bool list);
-  // Before an answer: opens the dictionary anew when its file changed; false when it no
-  // longer opens.
-  bool Current();
   // The speller and corrections of the dictionary as it is now.
   void Attach();
-  // Ends the session: its dictionary changed and cannot be read (why), which it says.
-  void Lose(const std::string& why);
-
-  // How many times an answer is composed again while its dictionary keeps changing.
-  static constexpr int kMaxRounds = 20;
+  // After the dictionary was opened anew: Attach, and say so.
+  void Reloaded();
+  // Ends the session: its dictionary changed and cannot be read, which it says.
+  void Lose(const Error& error);
 
   WatchedDictionary& dictionary_;
   PersonalWords& personal_;

@@ -31,19 +31,25 @@ std::unique_ptr<LanguageChecker> LanguageChecker::Create(Dictionary dictionary, 
 }
 
 LanguageChecker::LanguageChecker(Dictionary dictionary, std::string path)
-    : dictionary_(std::move(dictionary)),
-      path_(std::move(path)),
-      personalPath_(DefaultPersonalList(dictionary_, path_)),
-      personal_(dictionary_.codePage()),
-      speller_(dictionary_, CaseMode::kProseCase, personal_),
-      corrections_(dictionary_, kDefaultCorrectionCount, std::stop_token()),
-      words_(false) {}
+    : dictionary_(std::move(dictionary), std::move(path)),
+      personalPath_(DefaultPersonalList(dictionary_.dictionary(), dictionary_.path())),
+      personal_(dictionary_.dictionary().codePage()),
+      words_(false) {
+  Attach();
+}
+
+void LanguageChecker::Attach() {
+  const Dictionary& dictionary = dictionary_.dictionary();
+  personal_.UseCodePage(dictionary.codePage());
+  speller_.emplace(dictionary, CaseMode::kProseCase, personal_);
+  corrections_.emplace(dictionary, kDefaultCorrectionCount, std::stop_token());
+}
 
 bool LanguageChecker::Known(std::string_view word) {
   words_.StartLine();
   words_.Split(word, &found_);
   for (const TextWord& each : found_) {
-    speller_.UnknownParts(each, &parts_);
+    speller_->UnknownParts(each, &parts_);
     if (!parts_.empty()) return false;
   }
   return true;
@@ -54,13 +60,13 @@ void LanguageChecker::UnknownWords(std::string_view line, std::vector<TextWord>*
   words_.StartLine();
   words_.Split(line, &found_);
   for (const TextWord& each : found_) {
-    speller_.UnknownParts(each, &parts_);
+    speller_->UnknownParts(each, &parts_);
     unknown->insert(unknown->end(), parts_.begin(), parts_.end());
   }
 }
 
 const std::vector<std::string>& LanguageChecker::CorrectionsFor(std::string_view word) {
-  return corrections_.For(word);
+  return corrections_->For(word);
 }
 
 void LanguageChecker::AddToSession(std::string_view word) {

@@ -1,15 +1,18 @@
 // One language's checking as a program that checks other programs' text needs it: the
 // dictionary found by name or language, its personal list, known words, corrections, and
 // words added for the session or to the list. The Enchant provider and the language server
-// each keep one per language they are asked for.
+// each keep one per language they are asked for. They run as long as the programs that load
+// or start them, so every answer goes through Answer, which notices a replaced file.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "textcheck/watched_dictionary.h"
 #include "velk/dictionary.h"
 #include "velk/offered_corrections.h"
 #include "velk/personal_list.h"
@@ -32,6 +35,23 @@ class LanguageChecker {
   LanguageChecker(const LanguageChecker&) = delete;
   LanguageChecker& operator=(const LanguageChecker&) = delete;
 
+  // Runs compose, which asks Known, UnknownWords or CorrectionsFor, on the dictionary as its
+  // file is now (WatchedDictionary::Answer): a file changed or replaced since it was opened is
+  // opened anew first, the personal words and the words of the session staying, and then
+  // reloaded() runs. False with the reason in *error ("PATH: changed, and no longer opens:
+  // REASON") when the file no longer opens.
+  template <typename Compose, typename Reloaded>
+  bool Answer(Compose&& compose, Reloaded&& reloaded, std::string* error) {
+    Error why;
+    const auto attach = [&] {
+      Attach();
+      reloaded();
+    };
+    if (dictionary_.Answer(compose, attach, &why)) return true;
+    *error = dictionary_.LostMessage(why);
+    return false;
+  }
+
   // Whether a word a client cut from its text (UTF-8) is known, as velk-cli spell judges the
   // same word in running text: a token that spell skips (a number, a name with a digit, a
   // URL) is known, and a hyphenated word is known when the whole or each part is.
@@ -47,17 +67,18 @@ class LanguageChecker {
   // saved there meanwhile; false with the reason in *error.
   bool AddToPersonal(std::string_view word, std::string* error);
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return dictionary_.path(); }
 
  private:
   LanguageChecker(Dictionary dictionary, std::string path);
+  // The speller and corrections of the dictionary as it is now.
+  void Attach();
 
-  Dictionary dictionary_;
-  std::string path_;
+  WatchedDictionary dictionary_;
   std::string personalPath_;
   PersonalWords personal_;
-  Speller speller_;
-  Corrections corrections_;
+  std::optional<Speller> speller_;
+  std::optional<Corrections> corrections_;
   TextWords words_;
   std::vector<TextWord> found_;
   std::vector<TextWord> parts_;

@@ -4,13 +4,10 @@
 #include <memory>
 
 #include "platform/unicode_library.h"
+#include "textcheck/ascii.h"
 
 namespace velk::cli {
 namespace {
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-}
 
 // The first hyphen (U+002D or U+2010) of text from start, and its length in *length; npos
 // when there is none.

@@ -1,11 +1,12 @@
 #include "velk/text_words.h"
 
-#include <string.h>
-
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "platform/unicode_library.h"
+#include "textcheck/ascii.h"
+#include "textcheck/word_boundaries.h"
 #include "velk/code_page.h"
 
 namespace velk::cli {
@@ -31,13 +32,17 @@ struct Span {
   std::size_t begin, end;
 };
 
-// Where needle first stands in text from from on; npos when nowhere. glibc's memmem, which
-// skips ahead, unlike a search that stops at each occurrence of the needle's first letter.
-std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
-  if (from > text.size()) return std::string_view::npos;
-  const void* at = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
-  return at == nullptr ? std::string_view::npos
-                       : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+// Where needle first stands in text from from on; npos when nowhere. Its byte at key, one
+// that is rare in prose, is looked for first (by memchr, which skips ahead many at a time).
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t key,
+                 std::size_t from) {
+  for (std::size_t at = from + key; at < text.size(); ++at) {
+    const void* found = std::memchr(text.data() + at, needle[key], text.size() - at);
+    if (found == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    if (text.substr(at - key, needle.size()) == needle) return at - key;
+  }
+  return std::string_view::npos;
 }
 
 // Where the printf conversion that starts at text[i] (a '%') ends: after its position
@@ -99,8 +104,8 @@ void AddConversionSpans(std::string_view text, std::vector<Span>* spans) {
 // possibly overlapping.
 std::vector<Span> AddressSpans(std::string_view text) {
   std::vector<Span> spans;
-  for (std::size_t at = Find(text, "://", 0); at != std::string_view::npos;
-       at = Find(text, "://", at + 3)) {
+  for (std::size_t at = Find(text, "://", 1, 0); at != std::string_view::npos;
+       at = Find(text, "://", 1, at + 3)) {
     std::size_t begin = at;
     while (begin > 0 && (IsAsciiAlnum(text[begin - 1]) || text[begin - 1] == '+' ||
                          text[begin - 1] == '-' || text[begin - 1] == '.')) {
@@ -108,8 +113,8 @@ std::vector<Span> AddressSpans(std::string_view text) {
     }
     if (begin < at) spans.push_back({begin, AddressEnd(text, at)});
   }
-  for (std::size_t at = Find(text, "www.", 0); at != std::string_view::npos;
-       at = Find(text, "www.", at + 4)) {
+  for (std::size_t at = Find(text, "www.", 3, 0); at != std::string_view::npos;
+       at = Find(text, "www.", 3, at + 4)) {
     if (at == 0 || !IsAsciiAlnum(text[at - 1])) spans.push_back({at, AddressEnd(text, at)});
   }
   for (std::size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at + 1)) {
@@ -167,6 +172,13 @@ std::size_t NextFullStop(std::string_view text, std::size_t i, std::size_t* leng
   return std::string_view::npos;
 }
 
+// Whether text may hold a full stop: a '.' or a byte that may lead one of the others
+// (U+2024 and U+FE52 start with 0xE2 and 0xEF, U+FF0E with 0xEF).
+bool MayHoldFullStop(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return c == '.' || static_cast<unsigned char>(c) >= 0xE2; });
+}
+
 // Whether c parts words although Unicode's word boundaries may keep it inside one: every space
 // separator (the narrow no-break space U+202F joins letters there, as Mongolian needs, but
 // French puts it before ! ? : ; and inside « »), and the direction marks that stand between
@@ -182,11 +194,8 @@ bool PartsWords(const UnicodeLibrary& unicode, char32_t c) {
 std::string_view Blanked(const UnicodeLibrary& unicode, std::string_view piece,
                          std::string* buffer) {
   bool copied = false;
-  for (std::size_t i = 0; i < piece.size();) {
-    if (static_cast<unsigned char>(piece[i]) < 0x80) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = FirstNonAscii(piece); i < piece.size();
+       i += FirstNonAscii(piece.substr(i))) {
     const std::size_t start = i;
     if (!PartsWords(unicode, DecodeUtf8(piece, i))) continue;
     if (!copied) buffer->assign(piece);
@@ -204,6 +213,11 @@ bool IsFormat(const UnicodeLibrary& unicode, char32_t c) {
 // joiners) at the edges of text[begin, end), which word boundaries keep with the word before.
 void TrimFormat(const UnicodeLibrary& unicode, std::string_view text, std::size_t* begin,
                 std::size_t* end) {
+  // No ASCII character is one: most words need no look at all.
+  if (*begin < *end && static_cast<unsigned char>(text[*begin]) < 0x80 &&
+      static_cast<unsigned char>(text[*end - 1]) < 0x80) {
+    return;
+  }
   for (std::size_t next = *begin; *begin < *end && IsFormat(unicode, DecodeUtf8(text, next));) {
     *begin = next;
   }
@@ -229,6 +243,18 @@ bool IsOptionLetter(std::string_view piece, std::size_t begin, std::size_t end) 
   std::size_t before = begin - 1;
   while (before > 0 && piece[before - 1] == '-') --before;
   return next == end && (before == 0 || !IsAsciiAlnum(piece[before - 1]));
+}
+
+// Whether token holds a digit, an underscore or an @, which make it a name or an address.
+// Every byte is looked at, without a branch each: words are short.
+bool HoldsNameMark(std::string_view token) {
+  unsigned marks = 0;
+  for (const char c : token) {
+    const auto b = static_cast<unsigned char>(c);
+    marks |= static_cast<unsigned>(static_cast<unsigned>(b - '0') < 10u) |
+             static_cast<unsigned>(b == '_') | static_cast<unsigned>(b == '@');
+  }
+  return marks != 0;
 }
 
 bool IsHyphen(std::string_view token) { return token == "-" || token == "\u2010"; }
@@ -283,8 +309,7 @@ class PieceWords {
   void Token(std::size_t from, std::size_t to, int rule) {
     const std::string_view token = piece_.substr(from, to - from);
     if (rule >= UBRK_WORD_NUMBER) {
-      const bool name =
-          rule < UBRK_WORD_LETTER || token.find_first_of("0123456789_@") != std::string_view::npos;
+      const bool name = rule < UBRK_WORD_LETTER || HoldsNameMark(token);
       if (open_ && afterHyphen_ && hyphenEnd_ == from) {
         end_ = to;
         holdsName_ = holdsName_ || name;
@@ -313,9 +338,14 @@ class PieceWords {
     }
     open_ = false;
     const std::string_view text = piece_.substr(begin_, end_ - begin_);
-    if (IsDottedName(text) || IsOptionLetter(piece_, begin_, end_)) return;
+    const bool mayStop = MayHoldFullStop(text);
+    if ((mayStop && IsDottedName(text)) || IsOptionLetter(piece_, begin_, end_)) return;
     const std::string_view abbreviation =
         end_ < piece_.size() && piece_[end_] == '.' ? piece_.substr(begin_, end_ + 1 - begin_) : "";
+    if (!mayStop) {
+      Emit(begin_, end_, abbreviation);
+      return;
+    }
     std::size_t start = 0, length = 0;
     for (std::size_t stop; (stop = NextFullStop(text, start, &length)) != std::string_view::npos;
          start = stop + length) {
@@ -358,7 +388,7 @@ class PieceWords {
 }  // namespace
 
 std::size_t ColumnAfter(std::string_view text, std::size_t column) {
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  const bool ascii = IsAscii(text);
   // Only other characters' widths need ICU.
   const std::optional<UnicodeLibrary> unicode =
       ascii ? std::nullopt : std::optional<UnicodeLibrary>(std::in_place);
@@ -381,21 +411,13 @@ std::size_t CharacterCount(std::string_view text) {
 
 struct TextWords::Iterator {
   UnicodeLibrary unicode;
-  UBreakIterator* words = nullptr;
-  UText* text = nullptr;
+  WordBoundaries boundaries{unicode};
+  std::vector<WordPiece> pieces;  // of the current piece of text
 };
 
-TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {
-  UErrorCode status = U_ZERO_ERROR;
-  iterator_->words = iterator_->unicode.breakOpen(UBRK_WORD, "", nullptr, 0, &status);
-  // ICU's data is part of libicudata: without it nothing here could work at all.
-  if (U_FAILURE(status) || iterator_->words == nullptr) std::abort();
-}
+TextWords::TextWords(bool places) : iterator_(std::make_unique<Iterator>()), places_(places) {}
 
-TextWords::~TextWords() {
-  iterator_->unicode.textClose(iterator_->text);
-  iterator_->unicode.breakClose(iterator_->words);
-}
+TextWords::~TextWords() = default;
 
 void TextWords::StartLine() {
   offset_ = 0;
@@ -407,17 +429,8 @@ void TextWords::Split(std::string_view piece, std::vector<TextWord>* words) {
   const UnicodeLibrary& unicode = iterator_->unicode;
   Cursor cursor{&unicode, 0, offset_, column_};
   PieceWords found(unicode, piece, cursor, places_, words);
-  UErrorCode status = U_ZERO_ERROR;
-  const std::string_view blanked = Blanked(unicode, piece, &blanked_);
-  iterator_->text = unicode.textOpenUtf8(iterator_->text, blanked.data(),
-                                         static_cast<int64_t>(blanked.size()), &status);
-  UBreakIterator* const iterator = iterator_->words;
-  unicode.breakSetText(iterator, iterator_->text, &status);
-  for (std::int32_t from = unicode.breakFirst(iterator), to = unicode.breakNext(iterator);
-       to != UBRK_DONE; from = to, to = unicode.breakNext(iterator)) {
-    found.Token(static_cast<std::size_t>(from), static_cast<std::size_t>(to),
-                unicode.breakRuleStatus(iterator));
-  }
+  iterator_->boundaries.Split(Blanked(unicode, piece, &blanked_), &iterator_->pieces);
+  for (const WordPiece& token : iterator_->pieces) found.Token(token.begin, token.end, token.rule);
   found.Flush();
   if (places_) cursor.MoveTo(piece, piece.size());
   offset_ = cursor.offset;

@@ -16,16 +16,21 @@ constexpr auto kRetryEvery = 50ms;
 
 WatchedDictionary::State WatchedDictionary::Check(Error* error) {
   if (Unchanged()) return State::kSame;
-  const auto deadline = std::chrono::steady_clock::now() + kSettleTime;
+  // A reader that goes on after a loss (the Enchant provider) waits for the file once only.
+  const auto deadline = std::chrono::steady_clock::now() + (lost_ ? 0s : kSettleTime);
   for (;;) {
     std::optional<Dictionary> reopened = Dictionary::Open(path_, error);
     // A file that changes while it is opened is opened once more.
     if (reopened && reopened->StillAt(path_)) {
       dictionary_ = std::move(*reopened);
+      lost_ = false;
       return State::kReloaded;
     }
     if (reopened) *error = {ErrorCode::kChangedOnDisk, "the file keeps changing"};
-    if (std::chrono::steady_clock::now() >= deadline) return State::kLost;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      lost_ = true;
+      return State::kLost;
+    }
     std::this_thread::sleep_for(kRetryEvery);
   }
 }

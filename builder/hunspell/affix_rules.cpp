@@ -126,6 +126,48 @@ void ResolveContinuations(AffixRules* rules) {
   }
 }
 
+// A COMPOUNDRULE pattern: flags, each alone or in parentheses (two letters or a number, as
+// the flag syntax has them), each followed by '*', '?' or nothing.
+bool ParseCompoundRule(std::string_view text, FlagSyntax syntax,
+                       std::vector<CompoundOptions::RuleElement>* rule, std::string* error) {
+  rule->clear();
+  while (!text.empty()) {
+    std::string_view flagText;
+    if (text[0] == '(') {
+      const std::size_t close = text.find(')');
+      if (close == std::string_view::npos) {
+        *error = "COMPOUNDRULE " + Quoted(text) + " has no closing parenthesis";
+        return false;
+      }
+      flagText = text.substr(1, close - 1);
+      text.remove_prefix(close + 1);
+    } else {
+      // One flag of the syntax: a byte, or a whole UTF-8 letter.
+      std::size_t length = 1;
+      if (syntax == FlagSyntax::kUtf8) {
+        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+          ++length;
+        }
+      }
+      flagText = text.substr(0, length);
+      text.remove_prefix(length);
+    }
+    Flag flag = 0;
+    if (!ParseOneFlag(flagText, syntax, &flag, error)) return false;
+    char quantifier = 0;
+    if (!text.empty() && (text[0] == '*' || text[0] == '?')) {
+      quantifier = text[0];
+      text.remove_prefix(1);
+    }
+    rule->push_back({flag, quantifier});
+  }
+  if (rule->empty() || rule->size() > 64) {
+    *error = "COMPOUNDRULE with " + std::to_string(rule->size()) + " parts";
+    return false;
+  }
+  return true;
+}
+
 // The member of options that a compounding keyword with a flag sets, or nothing.
 std::optional<std::optional<Flag>*> CompoundFlagNamed(std::string_view key,
                                                       CompoundOptions* options) {
@@ -136,6 +178,7 @@ std::optional<std::optional<Flag>*> CompoundFlagNamed(std::string_view key,
       {"COMPOUNDEND", &CompoundOptions::end},
       {"COMPOUNDPERMITFLAG", &CompoundOptions::permit},
       {"COMPOUNDFORBIDFLAG", &CompoundOptions::forbid},
+      {"FORCEUCASE", &CompoundOptions::forceCapital},
   };
   for (const auto& [name, member] : kFlags) {
     if (key == name) return &(options->*member);
@@ -150,6 +193,7 @@ std::optional<bool*> CompoundOptionNamed(std::string_view key, CompoundOptions* 
       {"CHECKCOMPOUNDCASE", &CompoundOptions::checkCase},
       {"CHECKCOMPOUNDTRIPLE", &CompoundOptions::checkTriple},
       {"SIMPLIFIEDTRIPLE", &CompoundOptions::simplifiedTriple},
+      {"CHECKCOMPOUNDREP", &CompoundOptions::checkReplacement},
   };
   for (const auto& [name, member] : kOptions) {
     if (key == name) return &(options->*member);
@@ -298,6 +342,7 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   Flag droppedFlag = 0;
   std::string reason;
   std::size_t aliasesLeft = 0;
+  bool ruleCountRead = false;
   const auto shortClass = [&] {
     if (openLeft > 0) {
       skipped->Add(name, openLine,
@@ -310,7 +355,9 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
   // hunspell reads FLAG before the rest, so that flags on lines above it follow it too (nl.aff
   // names KEEPCASE and ONLYINCOMPOUND before FLAG long).
   for (std::string_view rest = text; !rest.empty();) {
-    const std::vector<std::string_view> f = Fields(NextLine(&rest, rest.data() == text.data()));
+    const std::string_view line = NextLine(&rest, rest.data() == text.data());
+    if (line.find('\0') != std::string_view::npos) continue;
+    const std::vector<std::string_view> f = Fields(line);
     if (f.size() >= 2 && f[0] == "FLAG") {
       if (f[1] == "long") rules->flagSyntax = FlagSyntax::kLong;
       if (f[1] == "num") rules->flagSyntax = FlagSyntax::kNumber;
@@ -322,6 +369,16 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
     const std::vector<std::string_view> f = Fields(line);
     if (f.empty() || f[0].starts_with('#')) continue;
     const std::string_view key = f[0];
+    if (line.find('\0') != std::string_view::npos) {
+      skip("holds a NUL byte");
+      // An entry of the open class still takes its place, so that the class is not short.
+      Flag flag = 0;
+      if (openLeft > 0 && key == openKind && f.size() >= 2 &&
+          ParseOneFlag(f[1], rules->flagSyntax, &flag, &reason) && flag == open->flag) {
+        --openLeft;
+      }
+      continue;
+    }
     const auto special = [&](std::optional<Flag>* flag) {
       Flag value = 0;
       if (f.size() < 2) {
@@ -409,8 +466,34 @@ bool ParseAffixFile(std::string_view text, const std::string& name, AffixRules* 
       }
       (key == "COMPOUNDMIN" ? rules->compounding.minLetters : rules->compounding.maxParts) =
           std::max<std::uint32_t>(value, key == "COMPOUNDMIN" ? 1 : 0);
-    } else if (key == "COMPOUNDRULE") {
-      rules->compounding.patterns = true;
+    } else if (key == "COMPOUNDRULE" && f.size() >= 2) {
+      if (!ruleCountRead) {  // the first line gives their number
+        ruleCountRead = true;
+        continue;
+      }
+      std::vector<CompoundOptions::RuleElement> rule;
+      if (ParseCompoundRule(f[1], rules->flagSyntax, &rule, &reason)) {
+        rules->compounding.rules.push_back(std::move(rule));
+      } else {
+        skip(reason);
+      }
+    } else if ((key == "REP" || key == "CHECKCOMPOUNDPATTERN") && f.size() >= 3) {
+      // hunspell writes a space in a replacement as _, and anchors one with ^ and $: those
+      // never make one compound another word, and a pattern with flags needs the parts' flags.
+      const bool rep = key == "REP";
+      const std::string_view marks = rep ? "_^$" : "/";
+      if (f[1].find_first_of(marks) != std::string_view::npos ||
+          f[2].find_first_of(marks) != std::string_view::npos) {
+        continue;
+      }
+      std::pair<std::u32string, std::u32string> pair;
+      if (!rules->DecodeText(f[1], &pair.first) || !rules->DecodeText(f[2], &pair.second)) {
+        skip(std::string(key) + " is not text of the encoding " + rules->encoding);
+      } else if (rep) {
+        rules->replacements.push_back(std::move(pair));
+      } else {
+        rules->compounding.forbiddenJoints.push_back(std::move(pair));
+      }
     } else if (key == "PFX" || key == "SFX") {
       Flag flag = 0;
       if (f.size() < 4) {

@@ -1,7 +1,7 @@
 // The rules of a hunspell .aff file that decide which word forms a dictionary holds: the
 // encoding, the flag syntax, the prefix and suffix classes and the flags with a special
-// meaning, and the flags and options of compounding. Suggestion tables, morphology and
-// COMPOUNDRULE patterns are not read.
+// meaning, and the flags, options and rules of compounding. Suggestion tables other than REP
+// and morphology are not read.
 #pragma once
 
 #include <array>
@@ -74,9 +74,19 @@ struct CompoundOptions {
   std::uint32_t minLetters = 3;  // COMPOUNDMIN, hunspell's default when missing
   std::uint32_t maxParts = 0;    // COMPOUNDWORDMAX; 0 for no bound
   bool checkDuplicate = false, checkCase = false, checkTriple = false, simplifiedTriple = false;
-  bool patterns = false;  // COMPOUNDRULE lines, which are not read
+  // COMPOUNDRULE: each rule a pattern of flags, each flag standing for one part that has
+  // it, and '*' (any number of them) or '?' (one or none) after it, else 0
+  struct RuleElement {
+    Flag flag;
+    char quantifier;
+  };
+  std::vector<std::vector<RuleElement>> rules;
+  std::optional<Flag> forceCapital;  // FORCEUCASE: a last part that asks for a capital first
+  bool checkReplacement = false;     // CHECKCOMPOUNDREP
+  // CHECKCOMPOUNDPATTERN without flags: a part's end and the next part's start, never joined
+  std::vector<std::pair<std::u32string, std::u32string>> forbiddenJoints;
 
-  bool any() const { return flag || begin || end; }
+  bool any() const { return flag || begin || end || !rules.empty(); }
 };
 
 struct AffixRules {
@@ -90,6 +100,7 @@ struct AffixRules {
   std::u32string ignored;  // IGNORE: letters left out of every word
   std::vector<std::pair<std::u32string, std::u32string>> inputConversions;   // ICONV, from, to
   std::vector<std::pair<std::u32string, std::u32string>> outputConversions;  // OCONV, the same
+  std::vector<std::pair<std::u32string, std::u32string>> replacements;       // REP, unanchored ones
   std::vector<FlagSet> flagAliases;  // AF: alias n is flagAliases[n - 1]
   std::vector<AffixClass> prefixes, suffixes;
   std::unordered_map<Flag, std::uint32_t> prefixByFlag, suffixByFlag;

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "velk/export.h"
+
 namespace velk {
 
 // Byte that stands for a character the code page cannot represent (ASCII SUBSTITUTE). No
@@ -27,7 +29,7 @@ inline constexpr char32_t kMalformedUtf8 = 0xFFFFFFFF;
 // Decodes the UTF-8 sequence at utf8[i] and moves i past it; kMalformedUtf8, having moved one
 // byte, when the sequence is malformed (overlong, surrogate, past U+10FFFF, cut short).
 // REQUIRES: i < utf8.size().
-char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
+VELK_EXPORT char32_t DecodeUtf8(std::string_view utf8, std::size_t& i);
 
 // Unicode scalar value u (at most U+10FFFF) as UTF-8: its bytes, then how many there are.
 struct Utf8Form {
@@ -63,7 +65,7 @@ inline void AppendUtf8(char32_t u, std::string& out) {
 
 // One code page: a value with a table of 256 entries, immutable, safe to share between
 // threads. Every byte converts to a character and back to itself.
-class CodePage {
+class VELK_EXPORT CodePage {
  public:
   // Windows-1252: the code page of every dictionary that names no other. Its five undefined
   // bytes stand for the C1 controls of the same value.
@@ -91,6 +93,11 @@ class CodePage {
   // ("WINDOWS-1250", "cp1250", "MS-EE"; "ISO-8859-3", "latin3"), or Utf8() for "UTF-8" or
   // "UTF8", or nullptr when name is none of them. Its own name is found without iconv.
   static const CodePage* Named(std::string_view name);
+
+  // This code page with the letter cases of a language (a BCP 47 tag): Windows-1254 pairs
+  // I with i, as Unicode does, for any language but Turkish, Azerbaijani and Crimean Tatar;
+  // every other page, and an empty tag, is itself.
+  const CodePage& ForLanguage(std::string_view languageTag) const;
 
   // The code page's name as iconv spells it ("WINDOWS-1252").
   constexpr std::string_view name() const { return name_; }
@@ -161,6 +168,9 @@ class CodePage {
   // UTF-8's AppendAsUtf8: the well-formed sequences as they are, each byte of a malformed
   // one as U+FFFD, so that a damaged file gives no word that is no UTF-8.
   static char* WriteCheckedUtf8(std::string_view bytes, char* out);
+
+  // The same page with I/i paired, for a page that pairs I/ı as Turkish does; else nullptr.
+  const CodePage* LatinCased() const;
 
   // Copies bytes to out and tells whether they are all ASCII, which is its own UTF-8 in every
   // code page we hold and the bulk of most words. Eight bytes at a time, the last eight (or

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "velk/dictionary.h"
+#include "velk/export.h"
 
 namespace velk {
 
@@ -32,8 +33,9 @@ inline constexpr std::size_t kDefaultCorrectionCount = 10;
 // - among equal costs, fewer edits, then lower-case entries before the others (a Capitalised
 //   word may start a sentence), then byte order.
 // Returns early, with what it ranked by then, once stop is requested.
-std::vector<std::string> FindCorrections(const Dictionary& dictionary, std::string_view word,
-                                         std::size_t maxCount = kDefaultCorrectionCount,
-                                         std::stop_token stop = {});
+VELK_EXPORT std::vector<std::string> FindCorrections(const Dictionary& dictionary,
+                                                     std::string_view word,
+                                                     std::size_t maxCount = kDefaultCorrectionCount,
+                                                     std::stop_token stop = {});
 
 }  // namespace velk

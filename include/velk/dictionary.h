@@ -25,6 +25,7 @@
 
 #include "velk/code_page.h"
 #include "velk/error.h"
+#include "velk/export.h"
 
 namespace velk {
 
@@ -36,7 +37,7 @@ inline constexpr int kMaxWordBytes = 255;
 // operations, and every query on it, are safe from any number of threads at once.
 // A default-constructed Dictionary, and one moved from, holds no word; every query on it finds
 // nothing.
-class Dictionary {
+class VELK_EXPORT Dictionary {
  public:
   Dictionary();
   ~Dictionary();
@@ -93,13 +94,13 @@ class Dictionary {
 
 // True when the file at path starts with the dictionary magic and a nonzero size (two
 // ordinary 4-byte reads; nothing else is examined): a quick test before a real open.
-bool StartsLikeDictionaryFile(const std::string& path);
+VELK_EXPORT bool StartsLikeDictionaryFile(const std::string& path);
 
 // For a SIGBUS handler of the program's own (see the top of this file); async-signal-safe.
 // When info (the handler's siginfo_t) describes a read of an open dictionary's mapping past the
 // end of its file, puts zero pages there, records the loss and returns true: the handler then
 // returns, and the read runs again. Otherwise returns false and does nothing: the fault is the
 // program's.
-bool HandleDictionaryFault(const siginfo_t* info);
+VELK_EXPORT bool HandleDictionaryFault(const siginfo_t* info);
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "velk/error.h"
+#include "velk/export.h"
 
 namespace velk {
 
@@ -16,7 +17,7 @@ namespace velk {
 // own ($XDG_DATA_HOME/velk/dictionaries, else ~/.local/share/velk/dictionaries), then the
 // folders of $VELK_DICTIONARY_DIR (separated by ':') when it is set, else the install's
 // share/velk (beside the running program, then where this library was built to install).
-std::vector<std::string> DictionaryFolders();
+VELK_EXPORT std::vector<std::string> DictionaryFolders();
 
 struct InstalledDictionary {
   std::string path;
@@ -27,18 +28,20 @@ struct InstalledDictionary {
 
 // The dictionaries of folders that open, sorted by name. Where two folders hold a file of
 // the same name, the first folder's counts.
-std::vector<InstalledDictionary> InstalledDictionaries(const std::vector<std::string>& folders);
+VELK_EXPORT std::vector<InstalledDictionary> InstalledDictionaries(
+    const std::vector<std::string>& folders);
 
 // The file that name means: name itself when it holds a '/' or names an existing file; else
 // the dictionary of that file name (with or without ".bin") in folders; else the installed
 // dictionary of that language, the one of the same region first, then the one of no region,
 // then any other. Fails with kNoSuchDictionary, the message listing what is installed.
-std::optional<std::string> FindDictionary(std::string_view name,
-                                          const std::vector<std::string>& folders, Error* error);
+VELK_EXPORT std::optional<std::string> FindDictionary(std::string_view name,
+                                                      const std::vector<std::string>& folders,
+                                                      Error* error);
 
 // The language of the user's locale as a BCP 47 tag ("de-DE"): the first of LC_ALL,
 // LC_MESSAGES and LANG that is set. Empty for the C and POSIX locales and when none is set.
-std::string LocaleLanguage();
+VELK_EXPORT std::string LocaleLanguage();
 
 struct DefaultChoice {
   std::string path;
@@ -47,12 +50,12 @@ struct DefaultChoice {
 
 // The dictionary of the locale's language when one is installed, else the English one,
 // else the first installed. Fails with kNoSuchDictionary when none is installed.
-std::optional<DefaultChoice> DefaultDictionary(const std::vector<std::string>& folders,
-                                               Error* error);
+VELK_EXPORT std::optional<DefaultChoice> DefaultDictionary(const std::vector<std::string>& folders,
+                                                           Error* error);
 
 // How closely a dictionary's language tag serves a wanted language (both BCP 47 tags or
 // locale names, any case): 0 for another language, 1 for another region, 2 for a tag more
 // specific than wanted, 3 for a more general one ("en" for "en_US"), 4 for the same tag.
-int LanguageCloseness(std::string_view wanted, std::string_view tag);
+VELK_EXPORT int LanguageCloseness(std::string_view wanted, std::string_view tag);
 
 }  // namespace velk

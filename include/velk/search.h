@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "velk/dictionary.h"
+#include "velk/export.h"
 
 namespace velk {
 
@@ -25,7 +26,7 @@ namespace velk {
 enum class CaseMode { kEitherCase, kExactCase, kProseCase };
 
 // Where a search hands the words it finds, as it finds them.
-class ResultSink {
+class VELK_EXPORT ResultSink {
  public:
   virtual ~ResultSink() = default;
   // word: the found word, valid during the call only; distance: its edit distance from the
@@ -48,7 +49,7 @@ class CallbackSink final : public ResultSink {
 // far less per word than a call each. The search writes each word and a NUL into the sink's
 // buffer, and hands the sink the block when another word might not fit and when it ends; a
 // search that stops hands over what it wrote before request_stop() returns.
-class BlockSink {
+class VELK_EXPORT BlockSink {
  public:
   virtual ~BlockSink() = default;
   // The buffer the search writes into, the sink's own: at least kMinBlockBytes.
@@ -63,7 +64,7 @@ inline constexpr std::size_t kMinBlockBytes = kMaxWordBytes + 1;
 // True when word is a word of the dictionary, or a compound of its parts that its rules allow
 // (dictionaries made from hunspell's files may hold both). Words of 0 or more than
 // kMaxWordBytes bytes are none. The searches below list stored words only.
-bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode);
+VELK_EXPORT bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mode);
 
 // Hands the sink every close spelling of query: the words within edit distance 1 of a query
 // shorter than 7 bytes, 2 of a longer one (one-byte substitutions, deletions and insertions,
@@ -72,8 +73,8 @@ bool WordExists(const Dictionary& dictionary, std::string_view word, CaseMode mo
 //
 // Returns when done, when the sink says to end, or soon after stop is requested. Once
 // request_stop() has returned on stop's source, the sink receives no word.
-void FindCloseSpellings(const Dictionary& dictionary, std::string_view query, CaseMode mode,
-                        ResultSink& sink, std::stop_token stop = {});
+VELK_EXPORT void FindCloseSpellings(const Dictionary& dictionary, std::string_view query,
+                                    CaseMode mode, ResultSink& sink, std::stop_token stop = {});
 
 // How far a close-spellings search reaches: the most edits a word may be away (0 to
 // kMaxReachDistance); whether a swap of two neighbouring bytes ("wierd" for "weird") counts
@@ -88,25 +89,27 @@ inline constexpr int kMaxReachDistance = 2;
 
 // As above, within the given reach: the search behind a spell checker's corrections. A
 // distance outside 0 to kMaxReachDistance finds nothing.
-void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query, CaseMode mode,
-                              const CloseSpellingsReach& reach, ResultSink& sink,
-                              std::stop_token stop = {});
+VELK_EXPORT void FindCloseSpellingsWithin(const Dictionary& dictionary, std::string_view query,
+                                          CaseMode mode, const CloseSpellingsReach& reach,
+                                          ResultSink& sink, std::stop_token stop = {});
 
 // Hands the sink every word that matches the whole pattern, distance 0: "?" stands for one
 // byte, "*" for any run of bytes, "+" for a run of at least one. Each word arrives once, in
 // ascending byte order (strcmp), which is the order of the results. A pattern of more than
 // kMaxWordBytes bytes matches nothing. Returns and stops as FindCloseSpellings.
-void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
-                  ResultSink& sink, std::stop_token stop = {});
+VELK_EXPORT void MatchPattern(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
+                              ResultSink& sink, std::stop_token stop = {});
 // The same, a block at a time.
-void MatchPatternInBlocks(const Dictionary& dictionary, std::string_view pattern, CaseMode mode,
-                          BlockSink& sink, std::stop_token stop = {});
+VELK_EXPORT void MatchPatternInBlocks(const Dictionary& dictionary, std::string_view pattern,
+                                      CaseMode mode, BlockSink& sink, std::stop_token stop = {});
 
 // Hands the sink every word of the dictionary, distance 0, in ascending byte order. Paths are
 // followed to kMaxWordBytes bytes at most, so a file whose paths loop ends too. Returns and stops
 // as FindCloseSpellings.
-void ForEachWord(const Dictionary& dictionary, ResultSink& sink, std::stop_token stop = {});
+VELK_EXPORT void ForEachWord(const Dictionary& dictionary, ResultSink& sink,
+                             std::stop_token stop = {});
 // The same, a block at a time.
-void ForEachWordInBlocks(const Dictionary& dictionary, BlockSink& sink, std::stop_token stop = {});
+VELK_EXPORT void ForEachWordInBlocks(const Dictionary& dictionary, BlockSink& sink,
+                                     std::stop_token stop = {});
 
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "velk/export.h"
 #include "velk/search.h"
 
 namespace velk {
@@ -25,7 +26,7 @@ struct OrderedSuggestions {
 
 // Not thread-safe: one search adds at a time, and the list is read once it has ended.
 // Adding costs O(1) on average; ordering O(n log n), or O(n) when the words came in order.
-class SuggestionList final : public ResultSink {
+class VELK_EXPORT SuggestionList final : public ResultSink {
  public:
   // Far more than any real dictionary gives (english-huge has 348,454 words), far less than
   // the memory of a machine: a search on a hostile file stops there instead of growing.

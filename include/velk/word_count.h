@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "velk/dictionary.h"
+#include "velk/export.h"
 #include "velk/suggestion_list.h"
 
 namespace velk {
@@ -23,7 +24,7 @@ struct WordCount {
 // Counts every node's words once (the graph shares its suffixes, so a plain walk would
 // repeat itself): O(nodes) time and memory, whatever the number of words. The walk keeps
 // its own stack, so a path millions of nodes long is no danger.
-WordCount CountWords(const Dictionary& dictionary);
+VELK_EXPORT WordCount CountWords(const Dictionary& dictionary);
 
 // How many results a list of a dictionary's words may keep.
 struct ListCeiling {
@@ -45,10 +46,10 @@ struct ListCeiling {
   Reason reason;
 };
 
-ListCeiling CeilingOf(const WordCount& count);
+VELK_EXPORT ListCeiling CeilingOf(const WordCount& count);
 
 // Why a fixed ceiling holds, for a message: "its paths loop back, as only a damaged file's
 // do"; empty for kWordCount.
-const char* CeilingReason(ListCeiling::Reason reason);
+VELK_EXPORT const char* CeilingReason(ListCeiling::Reason reason);
 
 }  // namespace velk

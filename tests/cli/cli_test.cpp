@@ -323,6 +323,29 @@ TEST_F(CliTest, InfoDescribesAndDumpListsTheDictionary) {
   EXPECT_EQ(Run({"info"}, "", {"VELK_DICTIONARY=" + dict_}).out, info.out);
 }
 
+// A dictionary made from hunspell's files says what it compounds and by which rules.
+TEST_F(CliTest, InfoNamesTheCompoundPartsAndRules) {
+  dir_.Write("c.aff",
+             "SET UTF-8\nCOMPOUNDFLAG X\nCOMPOUNDMIN 2\nCHECKCOMPOUNDDUP\nCHECKCOMPOUNDREP\n"
+             "REP 1\nREP a e\nFORCEUCASE F\nCHECKCOMPOUNDPATTERN 1\nCHECKCOMPOUNDPATTERN r b\n"
+             "COMPOUNDRULE 1\nCOMPOUNDRULE nm*\n");
+  const std::string dic = dir_.Write("c.dic", "5\nfoo/X\nbar/XF\nbaz/X\n1/n\n2/m\n").string();
+  const std::string bin = (dir_.path() / "c.bin").string();
+  ASSERT_EQ(Run({"build", "--hunspell", dic, "-o", bin}).exitCode, 0);
+  const auto info = Run({"info", bin});
+  EXPECT_EQ(info.exitCode, 0);
+  EXPECT_NE(info.out.find("compound parts: 3 first, 3 inner, 3 last\n"), std::string::npos)
+      << info.out;
+  EXPECT_NE(info.out.find("compound rules: parts of 2 letters or more, no part twice in a row, "
+                          "none a replacement away from a stored word, 1 forbidden joints, 1 "
+                          "last parts that ask for a capital, 1 patterns of parts\n"),
+            std::string::npos)
+      << info.out;
+  // A last part of FORCEUCASE wants a capital; r and b do not join.
+  EXPECT_EQ(Run({"spell", "-d", bin}, "bazfoo Foobar foobar foobaz barbaz\n").out,
+            "foobar\nbarbaz\n");
+}
+
 // ICU is opened by the commands that split text, name a language or sort by one, and by no
 // other: the dynamic loader's own log (LD_DEBUG=files) names each library it opens.
 TEST_F(CliTest, OnlyTheCommandsThatNeedIcuLoadIt) {

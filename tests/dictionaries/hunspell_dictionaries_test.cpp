@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HunspellDictionaries, ::testing::ValuesIn(kBun
 
 // Each language's letters in both cases through velk-cli: a word of the dictionary typed in
 // another case is found while letters match either case, not while case matters; final ς has
-// no capital, but a Greek word in capitals writes it Σ, which a check takes (a pattern search
-// pairs each letter with its own other case only); Turkish pairs İ with i and I with ı.
+// no capital, but a Greek word in capitals writes it Σ and leaves out the tonos, which a check
+// and a pattern search take; Turkish pairs İ with i and I with ı.
 TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
   const struct {
     const char* name;
@@ -206,7 +206,8 @@ TEST(HunspellDictionaryCases, EachLanguageThroughVelkCli) {
       {"romanian", "șarpe", "ȘARPE", true, true},
       {"romanian", "țară", "ȚARĂ", true, true},
       {"greek", "σοφία", "ΣΟΦΊΑ", true, true},
-      {"greek", "λόγος", "ΛΌΓΟΣ", true, false},
+      {"greek", "λόγος", "ΛΌΓΟΣ", true, true},
+      {"greek", "λόγος", "ΛΟΓΟΣ", true, true},
       {"turkish", "ırmak", "IRMAK", true, true},
       {"turkish", "İstanbul", "istanbul", true, true},
       {"turkish", "İstanbul", "ISTANBUL", false, false},

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,10 +31,15 @@ std::vector<std::string> Taken(Call call) {
 class EnchantProviderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("VELK_DICTIONARY_DIR", VELK_DICT_DIR, 1);
     setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
     module_ = dlopen(VELK_ENCHANT_PROVIDER, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module_, nullptr) << dlerror();
+    Load(VELK_DICT_DIR);
+  }
+  // Loads the provider anew, as Enchant does, with its dictionaries in folder.
+  void Load(const std::string& folder) {
+    if (provider_ != nullptr) provider_->dispose(provider_);
+    setenv("VELK_DICTIONARY_DIR", folder.c_str(), 1);
     auto init = reinterpret_cast<EnchantProvider* (*)()>(dlsym(module_, "init_enchant_provider"));
     ASSERT_NE(init, nullptr);
     provider_ = init();
@@ -135,6 +142,74 @@ TEST_F(EnchantProviderTest, AddedWordsAreKnownAndSaved) {
   EXPECT_EQ(dict->check(dict, "Innyslow", 8), 0);
   dict->add_to_personal(dict, "Trzeci", 6);
   EXPECT_EQ(velk::test::FileContents(list), "Velkowy\nInnyslow\nTrzeci\n");
+  provider_->dispose_dict(provider_, dict);
+}
+
+// A desktop program keeps its dictionary for hours: a file written over in place or replaced
+// by rename is opened anew before the next answer, which comes from the new file alone. Each
+// row changes the file, then checks and asks for corrections.
+TEST_F(EnchantProviderTest, AReplacedDictionaryIsReloadedBeforeTheNextAnswer) {
+  namespace fs = std::filesystem;
+  velk::test::TempDir sources, folder;
+  const std::string english = sources.Write("english.txt", "cat\ndog\nthe\n").string();
+  const std::string polish = sources.Write("polish.txt", "kot\npies\nthe\nlas\n").string();
+  const std::string englishBin = (sources.path() / "english.bin").string();
+  const std::string polishBin = (sources.path() / "polish.bin").string();
+  for (const auto& [out, in] : {std::pair{englishBin, english}, std::pair{polishBin, polish}}) {
+    ASSERT_EQ(velk::test::RunCli({"build", "--language", "eo", "-o", out, in}).exitCode, 0);
+  }
+  // An in-place rewrite is seen by its size or its time; these differ in size.
+  ASSERT_NE(fs::file_size(englishBin), fs::file_size(polishBin));
+  const std::string mine = (folder.path() / "mine.bin").string();
+  fs::copy_file(englishBin, mine);
+  Load(folder.path().string());
+  EnchantDict* dict = provider_->request_dict(provider_, "eo");
+  ASSERT_NE(dict, nullptr);
+
+  const auto writeInPlace = [&](const std::string& from) {
+    const std::string bytes = velk::test::FileContents(from);
+    std::ofstream(mine, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc) << bytes;
+  };
+  struct Answers {
+    int cat, kot;           // Enchant's check: 0 known, 1 not
+    const char* corrected;  // the first correction of "dgo"
+  };
+  const Answers inEnglish = {0, 1, "dog"}, inPolish = {1, 0, nullptr};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Answers answers;
+  } cases[] = {
+      {"unchanged", [] {}, inEnglish},
+      {"copied over in place", [&] { writeInPlace(polishBin); }, inPolish},
+      {"rebuilt by rename",
+       [&] {
+         ASSERT_EQ(velk::test::RunCli({"build", "--language", "eo", "-o", mine, english}).exitCode,
+                   0);
+       },
+       inEnglish},
+      {"renamed over",
+       [&] {
+         fs::copy_file(polishBin, mine + ".new");
+         fs::rename(mine + ".new", mine);
+       },
+       inPolish},
+      {"copied over in place again", [&] { writeInPlace(englishBin); }, inEnglish},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(dict->check(dict, "cat", 3), c.answers.cat);
+    EXPECT_EQ(dict->check(dict, "kot", 3), c.answers.kot);
+    const std::vector<std::string> offered =
+        Taken([&](std::size_t* count) { return dict->suggest(dict, "dgo", 3, count); });
+    if (c.answers.corrected == nullptr) {
+      EXPECT_TRUE(offered.empty());
+    } else {
+      ASSERT_FALSE(offered.empty());
+      EXPECT_EQ(offered.front(), c.answers.corrected);
+    }
+  }
   provider_->dispose_dict(provider_, dict);
 }
 

@@ -28,8 +28,11 @@ std::string Words(std::initializer_list<std::uint32_t> words) {
 
 TEST(BlockFields, CompoundFieldReadsBack) {
   std::vector<std::uint32_t> field;
-  AppendCompoundField(2, 5, kCompoundCheckTriple,
-                      {{CompoundRole::kBegin, {0, 0x261}, 0}, {CompoundRole::kEnd, {0, 0x262}, 0}},
+  AppendCompoundField(2, 5, kCompoundCheckTriple | kCompoundCheckReplacement,
+                      {{CompoundRole::kBegin, {0, 0x261}, 0},
+                       {CompoundRole::kEnd, {0, 0x262}, 0},
+                       {CompoundRole::kForceCapital, {0, 0x263}, 0}},
+                      {{{"oon", "zor"}}, {{"ss", "\xDF"}, {"", "x"}}, {std::string("\0*\2\0", 4)}},
                       &field);
   EXPECT_EQ(field[0], kCompoundFieldTag);
   EXPECT_EQ(field[1], field.size() * 4);
@@ -40,11 +43,19 @@ TEST(BlockFields, CompoundFieldReadsBack) {
   EXPECT_TRUE(rules.any());
   EXPECT_EQ(rules.minLetters, 2u);
   EXPECT_EQ(rules.maxParts, 5u);
-  EXPECT_EQ(rules.options, kCompoundCheckTriple);
+  EXPECT_EQ(rules.options, kCompoundCheckTriple | kCompoundCheckReplacement);
   EXPECT_EQ(rules.begin.cellCount, 2u);
   EXPECT_EQ(rules.begin.cells[1], 0x261u);
   EXPECT_EQ(rules.end.cells[1], 0x262u);
+  EXPECT_EQ(rules.forceCapital.cells[1], 0x263u);
   EXPECT_EQ(rules.middle.rootBase, kNoNode);
+  const StringPairs joints{{"oon", "zor"}}, replacements{{"ss", "\xDF"}, {"", "x"}};
+  EXPECT_EQ(rules.forbiddenJoints, joints);
+  EXPECT_EQ(rules.replacements, replacements);
+  ASSERT_EQ(rules.patterns.size(), 1u);
+  EXPECT_EQ(rules.patterns[0], std::string_view("\0*\2\0", 4));
+  ASSERT_EQ(rules.ruleClasses.size(), 3u);  // the classes the rule names, tries or none
+  EXPECT_EQ(rules.ruleClasses[2].rootBase, kNoNode);
 }
 
 TEST(BlockFields, DamagedCompoundFieldsAreRefused) {
@@ -57,6 +68,12 @@ TEST(BlockFields, DamagedCompoundFieldsAreRefused) {
       {"no tries", Words({2, 0, 0, 0})},
       {"more tries than entries", Words({2, 0, 0, 3, 1, 0, 0})},
       {"cells past the payload", Words({2, 0, 0, 1, 1, 5, 0, 7})},
+      // One trie of one cell, then one joint whose strings run past the field's end.
+      {"joints past the payload", Words({2, 0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0x00616105})},
+      {"more joints than bytes", Words({2, 0, 0, 1, 1, 1, 0, 0, 0xFFFFFFFF, 0, 0, 0})},
+      // A rule of one part whose quantifier is "+", and one of an odd length.
+      {"a rule of an unknown quantifier", Words({2, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0x2B0002})},
+      {"a rule cut in the middle of a part", Words({2, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0x0001})},
   };
   for (const auto& c : cases) {
     CompoundRules rules;

@@ -1,6 +1,7 @@
 // Word lookup: the case rules, the limits, and a brute-force oracle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "tests/support/test_support.h"
 #include "velk/code_page.h"
 #include "velk/search.h"
+#include "velk/suggestion_list.h"
 
 namespace velk {
 namespace {
@@ -177,6 +179,44 @@ TEST(WordLookup, BitEightChangesNothing) {
     for (const auto& q : queries) a.push_back(WordExists(plainDictionary, q, mode));
     for (const auto& q : queries) b.push_back(WordExists(markedDictionary, q, mode));
     EXPECT_EQ(a, b);
+  }
+}
+
+// Letter cases follow the file's language, not its code page: in Windows-1254 a Swedish
+// file pairs I with i, a Turkish one I with ı and İ with i; so do the searches.
+TEST(WordLookup, CasesOfWindows1254FollowTheLanguage) {
+  const CodePage& page = *CodePage::Named("WINDOWS-1254");
+  const struct {
+    const char* tag;
+    const char* word;
+    CaseMode mode;
+    bool exists;
+  } cases[] = {
+      {"sv", "INTE", CaseMode::kProseCase, true},   {"sv", "Inte", CaseMode::kProseCase, true},
+      {"sv", "INTE", CaseMode::kEitherCase, true},  {"sv", "IRMAK", CaseMode::kProseCase, false},
+      {"sv", "İnte", CaseMode::kEitherCase, false}, {"tr", "IRMAK", CaseMode::kProseCase, true},
+      {"tr", "İNTE", CaseMode::kProseCase, true},   {"tr", "INTE", CaseMode::kProseCase, false},
+      {"tr", "INTE", CaseMode::kEitherCase, false}, {"", "IRMAK", CaseMode::kEitherCase, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words{page.FromUtf8("inte"), page.FromUtf8("ırmak")};
+    std::sort(words.begin(), words.end());
+    std::vector<std::uint32_t> image;
+    BuildStats stats;
+    Error error;
+    const DictionaryLanguage language =
+        *c.tag == '\0' ? DictionaryLanguage{} : DictionaryLanguage{c.tag, "Some language"};
+    ASSERT_TRUE(BuildDictionaryImage(words, &image, &stats, &error, page, language))
+        << error.message;
+    const auto dictionary = Dictionary::Attach(image.data(), image.size() * 4, &error);
+    ASSERT_TRUE(dictionary) << error.message;
+    EXPECT_EQ(WordExists(*dictionary, page.FromUtf8(c.word), c.mode), c.exists)
+        << c.tag << " " << c.word << " " << static_cast<int>(c.mode);
+    if (c.mode == CaseMode::kEitherCase) {
+      SuggestionList list;
+      MatchPattern(*dictionary, page.FromUtf8(c.word), c.mode, list);
+      EXPECT_EQ(list.number_suggestions(), c.exists ? 1 : 0) << c.tag << " " << c.word;
+    }
   }
 }
 

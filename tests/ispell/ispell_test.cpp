@@ -242,5 +242,20 @@ TEST_F(IspellTest, ElidedWordsAreKnownByTheirParts) {
   }
 }
 
+// A misspelt compound of a dictionary made from hunspell's files gets the compound meant,
+// in the case of the slip, not only the stored words near it.
+TEST_F(IspellTest, MisspeltCompoundsGetTheCompoundMeant) {
+  dir_.Write("de.aff", "SET UTF-8\nCOMPOUNDFLAG X\nCOMPOUNDMIN 3\n");
+  const std::string dic =
+      dir_.Write("de.dic", "5\nAusgabe/X\ndatei/X\nname/X\ndie\nfehlt\n").string();
+  const std::string german = (dir_.path() / "de.bin").string();
+  ASSERT_EQ(test::RunCli({"build", "--language", "de", "--hunspell", dic, "-o", german}).exitCode,
+            0);
+  const auto r = Ispell({"-a", "-d", german}, "Die Ausgabedatie fehlt, AUSGABEDATEINAEM\n");
+  EXPECT_EQ(r.out, kBanner +
+                       "*\n& Ausgabedatie 1 4: Ausgabedatei\n*\n"
+                       "& AUSGABEDATEINAEM 1 24: AUSGABEDATEINAME\n\n");
+}
+
 }  // namespace
 }  // namespace velk

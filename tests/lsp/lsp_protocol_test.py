@@ -8,6 +8,7 @@ Every wait for the server has its own timeout and says what it waited for."""
 import json
 import os
 import select
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -281,6 +282,95 @@ class ProtocolTest(unittest.TestCase):
         self.assertIn("no dictionary named 'xx'", shown["params"]["message"])
         self.assertEqual(self.server.diagnostics("file:///a.txt"), [(0, 0, 7, "zdrowie"),
                                                                     (0, 8, 11, "teh")])
+
+    def test_a_replaced_dictionary_is_reloaded_before_the_next_answer(self):
+        """An editor's session lasts hours: a dictionary written over in place or replaced by
+        rename is opened anew before the next answer, and every open document is checked
+        again with it; one that no longer opens ends the server with status 2."""
+        folder = self.home.name
+        built = {}
+        for name, words in (("english", "cat\ndog\nthe\n"), ("polish", "kot\npies\nthe\nlas\n")):
+            built[name] = os.path.join(folder, name + ".bin")
+            subprocess.run([VELK_CLI, "build", "-o", built[name], "-"], input=words, text=True,
+                           check=True, capture_output=True, timeout=WAIT_SECONDS)
+        mine = os.path.join(folder, "mine.bin")
+        shutil.copy(built["english"], mine)
+
+        def write_in_place(name):
+            with open(built[name], "rb") as source, open(mine, "r+b") as target:
+                target.truncate(0)
+                target.write(source.read())
+
+        def rename_over(name):
+            shutil.copy(built[name], mine + ".new")
+            os.replace(mine + ".new", mine)
+
+        def rebuild():
+            subprocess.run([VELK_CLI, "build", "-o", mine, "-"], input="cat\ndog\nthe\n",
+                           text=True, check=True, capture_output=True, timeout=WAIT_SECONDS)
+
+        server = self.server
+        server.initialize({"dictionary": mine})
+        a, b = "file:///a.txt", "file:///b.txt"
+        in_english = {a: [(0, 4, 7, "kot")], b: [(0, 0, 3, "kot"), (0, 4, 8, "pies")]}
+        in_polish = {a: [(0, 0, 3, "cat")], b: []}
+        self.assertEqual(server.open(a, "cat kot"), in_english[a])
+        self.assertEqual(server.open(b, "kot pies"), in_english[b])
+
+        def published(what):
+            """The diagnostics of both documents and the log's lines, until both came."""
+            shown, logged = {}, []
+            while len(shown) < 2:
+                message = server.notifications.pop(0) if server.notifications else server.read(what)
+                method = message.get("method")
+                if method == "textDocument/publishDiagnostics":
+                    shown[message["params"]["uri"]] = [
+                        (d["range"]["start"]["line"], d["range"]["start"]["character"],
+                         d["range"]["end"]["character"], d["message"].split(": ", 1)[1])
+                        for d in message["params"]["diagnostics"]]
+                elif method == "window/logMessage":
+                    logged.append(message["params"]["message"])
+            return shown, logged
+
+        version = 1
+        for what, change, expected in (("written over in place", lambda: write_in_place("polish"),
+                                        in_polish),
+                                       ("rebuilt by rename", rebuild, in_english),
+                                       ("renamed over", lambda: rename_over("polish"), in_polish)):
+            with self.subTest(what):
+                change()
+                # A space typed at the end of a (a column past the end is the end): its
+                # diagnostics, and b's, come from the new file.
+                version += 1
+                server.notify("textDocument/didChange", {
+                    "textDocument": {"uri": a, "version": version},
+                    "contentChanges": [edit(0, 1000, 0, 1000, " ")]})
+                shown, logged = published(f"the diagnostics after the file was {what}")
+                self.assertEqual(shown, expected)
+                self.assertEqual(logged, ["velk-lsp: dictionary reloaded: " + mine])
+
+        # A request is answered from the new file too: cat is unknown in English no more.
+        rename_over("english")
+        answer = server.request("textDocument/codeAction", {
+            "textDocument": {"uri": a}, "context": {"diagnostics": []},
+            "range": {"start": {"line": 0, "character": 1}, "end": {"line": 0, "character": 1}}})
+        self.assertEqual(answer["result"], [])
+        self.assertEqual(published("the diagnostics after the request")[0], in_english)
+
+        # A file that is no dictionary: the request fails, the user is told, and the server
+        # ends with status 2 once the file has had its two seconds to become whole.
+        with open(mine, "w") as damaged:
+            damaged.write("not a dictionary\n")
+        lost = f"{mine}: changed, and no longer opens: not a dictionary"
+        answer = server.request("textDocument/codeAction", {
+            "textDocument": {"uri": a}, "context": {"diagnostics": []},
+            "range": {"start": {"line": 0, "character": 1}, "end": {"line": 0, "character": 1}}})
+        self.assertEqual(answer.get("error"), {"code": -32803, "message": lost})
+        shown = [m for m in server.notifications if m.get("method") == "window/showMessage"]
+        self.assertEqual([m["params"]["message"] for m in shown], ["velk-lsp: " + lost])
+        self.assertNotIn("textDocument/publishDiagnostics",
+                         [m.get("method") for m in server.notifications])
+        self.assertEqual(self.server.process.wait(timeout=WAIT_SECONDS), 2)
 
     def test_protocol_errors(self):
         server = self.server

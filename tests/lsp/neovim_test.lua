@@ -4,37 +4,10 @@
 -- Run: VELK_LSP=... VELK_TEXT=... nvim --headless --clean -u neovim_test.lua
 -- Prints what differs and exits 1, else exits 0. Each wait is bounded and says what it awaited.
 
-local WAIT_MS = 20000
-local failures = {}
-
-local function fail(message)
-  table.insert(failures, message)
-end
-
-local function finish()
-  for _, message in ipairs(failures) do
-    io.stdout:write(message .. '\n')
-  end
-  vim.cmd(#failures == 0 and 'qall!' or 'cquit!')
-end
-
-local function wait_for(what, condition)
-  if not vim.wait(WAIT_MS, condition, 20) then
-    fail('no ' .. what .. ' within ' .. WAIT_MS / 1000 .. ' s')
-    finish()
-  end
-end
-
--- The diagnostics as "LINE:COLUMN-END WORD", columns in bytes as Neovim keeps them.
-local function shown()
-  local list = {}
-  for _, d in ipairs(vim.diagnostic.get(0)) do
-    table.insert(list, string.format('%d:%d-%d %s', d.lnum, d.col, d.end_col,
-                                     d.message:gsub('^Unknown word: ', '')))
-  end
-  table.sort(list)
-  return table.concat(list, ', ')
-end
+local support = dofile(vim.fn.fnamemodify(debug.getinfo(1, 'S').source:sub(2), ':h') ..
+                      '/neovim_support.lua')
+local WAIT_MS, fail, finish, wait_for, shown =
+  support.WAIT_MS, support.fail, support.finish, support.wait_for, support.shown
 
 -- Where word is on line (0-based), in bytes: what the server's UTF-16 columns must become.
 local function expected(line, word)

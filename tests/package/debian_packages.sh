@@ -61,8 +61,9 @@ expected_files=(
   "libenchant-2-velk ./usr/lib/$multiarch/enchant-2/enchant_velk.so"
   "libvelk-dev ./usr/include/velk/velk.h"
   "libvelk-dev ./usr/include/velk/version.h"
-  "libvelk-dev ./usr/lib/$multiarch/libvelk_engine.a"
-  "libvelk-dev ./usr/lib/$multiarch/libvelk_platform.a"
+  "libvelk1 ./usr/lib/$multiarch/libvelk.so.1"
+  "libvelk-dev ./usr/lib/$multiarch/libvelk.so"
+  "libvelk-dev ./usr/lib/$multiarch/libvelk.a"
   "libvelk-dev ./usr/lib/$multiarch/cmake/Velk/VelkConfig.cmake"
   "libvelk-dev ./usr/lib/$multiarch/pkgconfig/velk.pc"
   "velk-cli ./usr/share/doc/velk-cli/README.md.gz"
@@ -100,16 +101,25 @@ for package in velk velk-cli; do
     fail "$package does not recommend velk-dictionary-en | velk-dictionary"
 done
 
-# The static libraries need what velk.pc requires: libvelk-dev depends on the packages that
+# The static library needs what velk.pc requires: libvelk-dev depends on the packages that
 # hold those modules here.
 dev_depends=$(dpkg-deb -f "$(deb libvelk-dev)" Depends)
 dpkg-deb --fsys-tarfile "$(deb libvelk-dev)" |
   tar -xOf - "./usr/lib/$multiarch/pkgconfig/velk.pc" >"$work/velk.pc"
-for module in $(sed -n 's/^Requires: *//p' "$work/velk.pc" | tr ',' ' '); do
+for module in $(sed -n 's/^Requires\(\.private\)\?: *//p' "$work/velk.pc" | tr ',' ' '); do
   holder=$(dpkg -S "$(pkg-config --variable=pcfiledir "$module")/$module.pc" | cut -d: -f1)
   grep -qE "(^|, )$holder( |,|$)" <<<"$dev_depends" ||
     fail "libvelk-dev does not depend on $holder, which holds $module.pc"
 done
+
+# The shared library's package: named after its SONAME, with a symbols file, and the -dev
+# package tied to its exact version.
+[ "$(dpkg-deb -f "$(deb libvelk-dev)" Version)" = "$(dpkg-deb -f "$(deb libvelk1)" Version)" ] ||
+  fail "libvelk-dev and libvelk1 differ in version"
+grep -qE "(^|, )libvelk1 \(= $(dpkg-deb -f "$(deb libvelk1)" Version)\)" <<<"$dev_depends" ||
+  fail "libvelk-dev does not depend on libvelk1 of its own version"
+dpkg-deb --ctrl-tarfile "$(deb libvelk1)" | tar -tf - | grep -qx './symbols' ||
+  fail "libvelk1 has no symbols file"
 
 # Everything unpacked into one root, as dpkg would lay it out.
 root=$work/root

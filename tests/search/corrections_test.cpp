@@ -247,6 +247,32 @@ TEST(Corrections, LostAccentsAndConfusionsCostLittle) {
   }
 }
 
+// How often the corrections of a list of bench/slips (slip TAB word meant, UTF-8) put the
+// word meant first and in the first three, and the slips for which they do not.
+struct SlipScore {
+  int total = 0, first = 0, topThree = 0;
+  std::string notFirst, notTopThree;  // the slips, each after a space
+};
+
+SlipScore ScoreSlips(const Dictionary& dictionary, const std::string& listName) {
+  const CodePage& page = dictionary.codePage();
+  std::ifstream list(std::string(VELK_SOURCE_DIR "/bench/slips/") + listName);
+  SlipScore score;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    const std::string typed = line.substr(0, tab), meant = page.FromUtf8(line.substr(tab + 1));
+    const std::vector<std::string> got = FindCorrections(dictionary, page.FromUtf8(typed));
+    const auto at = std::find(got.begin(), got.end(), meant) - got.begin();
+    ++score.total;
+    score.first += at == 0;
+    score.topThree += at < 3;
+    if (at != 0) score.notFirst += " " + typed;
+    if (at >= 3) score.notTopThree += " " + typed;
+  }
+  return score;
+}
+
 // The slips of bench/slips (lost accents and confused letters of the commonest words of the
 // translated messages of five languages) on the bundled dictionaries: the word meant comes
 // first at least as often as hunspell 1.7.1 and aspell 0.60.8 put it first with their own
@@ -264,25 +290,45 @@ TEST(Corrections, LostAccentsOnTheBundledDictionaries) {
     const std::string path = std::string(VELK_DICT_DIR "/") + l.dictionary + ".bin";
     if (!std::ifstream(path)) continue;  // compiled only where its word list is installed
     const Dictionary dictionary = test::OpenFile(path);
-    const CodePage& page = dictionary.codePage();
-    std::ifstream list(std::string(VELK_SOURCE_DIR "/bench/slips/") + l.language + ".tsv");
-    ASSERT_TRUE(list) << l.language;
-    int total = 0, first = 0, topThree = 0;
-    std::string misses;
-    for (std::string line; std::getline(list, line);) {
-      if (line.empty() || line[0] == '#') continue;
-      const std::size_t tab = line.find('\t');
-      const std::string typed = line.substr(0, tab), meant = page.FromUtf8(line.substr(tab + 1));
-      const std::vector<std::string> got = FindCorrections(dictionary, page.FromUtf8(typed));
-      const auto at = std::find(got.begin(), got.end(), meant) - got.begin();
-      ++total;
-      first += at == 0;
-      topThree += at < 3;
-      if (at != 0) misses += " " + typed;
-    }
-    EXPECT_EQ(total, 60) << l.language;
-    EXPECT_GE(first, l.bestPeer) << l.language << ", not first:" << misses;
-    EXPECT_GE(topThree * 100, total * 95) << l.language << ", not first:" << misses;
+    const SlipScore score = ScoreSlips(dictionary, std::string(l.language) + ".tsv");
+    ASSERT_GT(score.total, 0) << l.language;
+    EXPECT_EQ(score.total, 60) << l.language;
+    EXPECT_GE(score.first, l.bestPeer) << l.language << ", not first:" << score.notFirst;
+    EXPECT_GE(score.topThree * 100, score.total * 95)
+        << l.language << ", not first:" << score.notFirst;
+  }
+}
+
+// The compound slips of bench/slips (one slip in each of the commonest compounds of the
+// translated messages of six languages, made by bench/make-compound-slips) on the bundled
+// dictionaries: the compound meant comes first about as often as hunspell 1.7.1 puts it first
+// with its own dictionary (at least 95% of its count), and in the first three at least as
+// often as hunspell and for 80% (docs/hunspell-dictionaries.md).
+TEST(Corrections, CompoundSlipsOnTheBundledDictionaries) {
+  const struct {
+    const char* language;
+    const char* dictionary;
+    int hunspellFirst, hunspellTopThree;  // of 150
+  } languages[] = {
+      {"de", "german", 132, 146},
+      {"nl", "dutch", 133, 137},
+      {"sv", "swedish", 0, 0},
+      {"da", "danish", 0, 0},
+      {"nb", "norwegian-bokmaal", 125, 142},
+      {"et", "estonian", 70, 102},
+  };
+  for (const auto& l : languages) {
+    const std::string path = std::string(VELK_DICT_DIR "/") + l.dictionary + ".bin";
+    if (!std::ifstream(path)) continue;  // compiled only where its hunspell dictionary is installed
+    const Dictionary dictionary = test::OpenFile(path);
+    const SlipScore score = ScoreSlips(dictionary, std::string(l.language) + "-compounds.tsv");
+    ASSERT_GT(score.total, 0) << l.language;
+    EXPECT_EQ(score.total, 150) << l.language;
+    EXPECT_GE(score.first * 100, l.hunspellFirst * 95) << l.language;
+    EXPECT_GE(score.topThree, l.hunspellTopThree)
+        << l.language << ", not in the first three:" << score.notTopThree;
+    EXPECT_GE(score.topThree * 100, score.total * 80)
+        << l.language << ", not in the first three:" << score.notTopThree;
   }
 }
 

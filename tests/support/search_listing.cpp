@@ -63,6 +63,17 @@ Listing TakeListing(SuggestionList& list) {
   return listing;
 }
 
+std::string ShownListing(const Listing& listing, const CodePage& page) {
+  std::string shown;
+  for (const Listed& entry : listing) {
+    if (!shown.empty()) shown += ' ';
+    shown += page.ToUtf8(entry.word);
+    shown += ':';
+    shown += std::to_string(entry.distance);
+  }
+  return shown;
+}
+
 // CloseDistance when it is at most limit; otherwise some number above limit.
 int CloseDistanceUpTo(const std::string& query, const std::string& word, bool caseSensitive,
                       int limit, const CodePage& codePage) {

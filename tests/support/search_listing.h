@@ -25,6 +25,9 @@ using Listing = std::vector<Listed>;
 // The list in the results box's order, which must be consistent; the list is emptied.
 Listing TakeListing(SuggestionList& list);
 
+// listing as "word:distance" for each entry, space-separated, the words in UTF-8 from page.
+std::string ShownListing(const Listing& listing, const CodePage& page);
+
 // What a search on dictionary lists, through a suggestion list of its own.
 Listing CloseSpellingsOf(const Dictionary& dictionary, const std::string& query,
                          CaseMode mode = CaseMode::kEitherCase);
