@@ -2,11 +2,11 @@
 # The shared library exports the public interface and nothing else: every symbol it defines
 # is of namespace velk, and each name in it (velk::Dictionary::Open: Dictionary, Open) is
 # declared in an installed header; each function the headers declare is exported. Its SONAME
-# carries the project's major version.
-# Usage: exported_names.sh LIBRARY MAJOR HEADER...
+# carries the project's major version, and the package's symbols file lists every export.
+# Usage: exported_names.sh LIBRARY MAJOR SYMBOLS_FILE HEADER...
 set -euo pipefail
-library=$1 major=$2
-shift 2
+library=$1 major=$2 symbols_file=$3
+shift 3
 soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 if [ "$soname" != "libvelk.so.$major" ]; then
   echo "$library: SONAME '$soname', not libvelk.so.$major" >&2
@@ -55,6 +55,16 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "$library does not export these functions of the installed headers (VELK_EXPORT):" >&2
   printf '  %s\n' "${missing[@]}" >&2
+  exit 1
+fi
+# The package build refuses an export that the symbols file lacks: say so here already.
+unlisted=()
+while IFS= read -r symbol; do
+  grep -qF -- "(c++)\"$symbol@Base\"" "$symbols_file" || unlisted+=("$symbol")
+done <<<"$symbols"
+if [ ${#unlisted[@]} -gt 0 ]; then
+  echo "$symbols_file lacks these exports (scripts/library-symbols writes them in):" >&2
+  printf '  %s\n' "${unlisted[@]}" >&2
   exit 1
 fi
 echo "$library ($soname) exports $(wc -l <<<"$symbols") symbols, all of the public interface"
