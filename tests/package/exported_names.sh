@@ -3,7 +3,8 @@
 # is of namespace velk, and each name in it (velk::Dictionary::Open: Dictionary, Open) is
 # declared in an installed header; each function the headers declare is exported. Its SONAME
 # carries the project's major version, and the package's symbols file lists every export.
-# Usage: exported_names.sh LIBRARY MAJOR SYMBOLS_FILE HEADER...
+# Usage: exported_names.sh LIBRARY MAJOR SYMBOLS_FILE HEADER...   (SYMBOLS_FILE "-": not checked,
+# as for a sanitizer build, whose library exports more of the compiler's own)
 set -euo pipefail
 library=$1 major=$2 symbols_file=$3
 shift 3
@@ -59,7 +60,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 # The package build refuses an export that the symbols file lacks: say so here already.
 unlisted=()
-while IFS= read -r symbol; do
+[ "$symbols_file" = - ] || while IFS= read -r symbol; do
   grep -qF -- "(c++)\"$symbol@Base\"" "$symbols_file" || unlisted+=("$symbol")
 done <<<"$symbols"
 if [ ${#unlisted[@]} -gt 0 ]; then

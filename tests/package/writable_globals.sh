@@ -12,6 +12,7 @@ found=$(for library in "$@"; do
       section = $7; gsub(/ /, "", section); name = $1; sub(/ +$/, "", name)
       if (section !~ /^\.(data|bss|tdata|tbss)/ || section ~ /^\.data\.rel\.ro/) next
       if (name ~ /^DW\.ref\./) next  # the compiler'"'"'s own, for catching exceptions
+      if (name ~ /^__odr_asan\./) next  # AddressSanitizer'"'"'s own, one for each global
       if (member == "signal_state_posix.cpp.o") next     # what the signal handlers reach
       print library ": " member ": " name " (" section ")"
     }'

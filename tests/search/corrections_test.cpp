@@ -11,6 +11,8 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "builder/dictionary_builder.h"
 #include "tests/support/search_listing.h"
@@ -320,6 +322,10 @@ TEST(Corrections, CompoundSlipsOnTheBundledDictionaries) {
   for (const auto& l : languages) {
     const std::string path = std::string(VELK_DICT_DIR "/") + l.dictionary + ".bin";
     if (!std::ifstream(path)) continue;  // compiled only where its hunspell dictionary is installed
+    if (std::string_view(VELK_COMPOUND_BUILT).find(std::string(",") + l.dictionary + ",") ==
+        std::string_view::npos) {
+      continue;  // made from its word list in this build
+    }
     const Dictionary dictionary = test::OpenFile(path);
     const SlipScore score = ScoreSlips(dictionary, std::string(l.language) + "-compounds.tsv");
     ASSERT_GT(score.total, 0) << l.language;
