@@ -210,8 +210,10 @@ PositionSet<kWords> PatternAutomaton::StepOnCharacter(const PositionSet<kWords>&
   // ASCII steps as a byte does; other characters by the literals that take them.
   if (u < 0x80) return StepPositions<kWords>(live, static_cast<unsigned char>(u));
   PositionSet<kWords> taking = live & Words<kWords>(anyCharacterPositions_);
+  using Literal = std::pair<char32_t, int>;
   const auto [from, to] =
-      std::ranges::equal_range(literalsBeyondAscii_, u, {}, &std::pair<char32_t, int>::first);
+      std::equal_range(literalsBeyondAscii_.begin(), literalsBeyondAscii_.end(), Literal{u, 0},
+                       [](const Literal& a, const Literal& b) { return a.first < b.first; });
   for (auto literal = from; literal != to; ++literal) {
     if (literal->second < 64 * kWords && live.Has(literal->second)) taking.Set(literal->second);
   }
