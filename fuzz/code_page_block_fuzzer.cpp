@@ -143,8 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "a block that reads opens, but for a bad field of check rules or compounds");
     return 0;
   }
-  fuzz::Require(&dictionary->codePage() == (block ? block->codePage : &CodePage::Windows1252()),
-                "the dictionary is in the block's code page");
+  // The page's letter cases follow the language (Windows-1254 pairs I with i outside Turkish).
+  const CodePage* expected =
+      block ? &block->codePage->ForLanguage(dictionary->languageTag()) : &CodePage::Windows1252();
+  fuzz::Require(&dictionary->codePage() == expected, "the dictionary is in the block's code page");
   WordExists(*dictionary, "ab", CaseMode::kEitherCase);
   return 0;
 }
